@@ -1,0 +1,1 @@
+// the game library is never empty, whatever areas have landed
