@@ -1,0 +1,159 @@
+"""Builds narration, music, effect sounds, fonts and the small data files: build.py OUTDIR.
+
+Every output has a key (a hash of what it is made from: its text or recipe, the
+settings and the program that makes it). A file whose key is unchanged since the
+last build is kept, so a second build does nothing. Work runs in parallel.
+"""
+import concurrent.futures
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+ASSETS = os.path.join(REPO, "assets")
+PYTHON = "/usr/bin/python3"
+
+# espeak-ng's Persian voice, a little slower and brighter than its default, for small children.
+VOICE = ["-v", "fa+f3", "-s", "140", "-p", "58", "-a", "170", "-g", "1"]
+# Clips lose the voice's own leading and trailing silence, are levelled to one peak and
+# get a short breath of silence at each end.
+CLIP_SOX = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
+            "norm", "-2", "pad", "0.04", "0.12"]
+
+
+def readFile(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def digest(*parts):
+    h = hashlib.sha256()
+    for p in parts:
+        h.update(p if isinstance(p, bytes) else str(p).encode("utf-8"))
+        h.update(b"\0")
+    return h.hexdigest()
+
+
+def run(cmd):
+    r = subprocess.run(cmd, capture_output=True, text=True)
+    if r.returncode != 0:
+        raise RuntimeError(f"{' '.join(cmd[:2])} failed: {r.stderr.strip()[:400]}")
+
+
+class Job:
+    def __init__(self, target, key, make, extras=()):
+        self.target, self.key, self.make = target, key, make
+        self.extras = list(extras)  # further files the same job writes
+
+
+def narrationJobs():
+    jobs = []
+    code = readFile(os.path.join(HERE, "build.py"))
+    with open(os.path.join(ASSETS, "narration", "script.tsv"), encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    for path, text, _meaning in rows[1:]:
+        def make(out, tmp, text=text):
+            wav = os.path.join(tmp, "voice.wav")
+            run(["espeak-ng", *VOICE, "-w", wav, text])
+            run(["sox", wav, "-C", "5", out, *CLIP_SOX])
+        jobs.append(Job(path, digest(text, VOICE, CLIP_SOX, code), make))
+    return jobs
+
+
+def synthJobs(script, recipes, group, encode):
+    jobs = []
+    data = readFile(recipes)
+    code = readFile(os.path.join(HERE, script)) + readFile(os.path.join(HERE, "synth.py"))
+    for path, spec in json.loads(data)[group].items():
+        def make(out, tmp, path=path):
+            wav = os.path.join(tmp, "synth.wav")
+            run([PYTHON, os.path.join(HERE, script), recipes, path, wav])
+            encode(wav, out)
+        jobs.append(Job(path, digest(json.dumps(spec, sort_keys=True), code, encode.__name__), make))
+    return jobs
+
+
+def oggMusic(wav, out):
+    run(["oggenc", "-Q", "-q", "4", "-o", out, wav])
+
+
+def mp3Effect(wav, out):
+    run(["lame", "--quiet", "-b", "128", wav, out])
+
+
+def fontJob(out):
+    spec = os.path.join(ASSETS, "misc", "fonts.json")
+    key = digest(readFile(spec), readFile(os.path.join(HERE, "fonts.py")))
+    names = list(json.loads(readFile(spec))["fonts"])
+    extras = names[1:] + ["licenses/" + n.rsplit(".", 1)[0] + ".txt" for n in names]
+
+    def make(part, tmp):
+        # fonts.py writes every face and licence in place, each atomically.
+        run([PYTHON, os.path.join(HERE, "fonts.py"), spec, out])
+    return Job(names[0], key, make, extras)
+
+
+def copyJobs():
+    jobs = []
+    for name in ("im_seeing_stars.json", "userInfo.json", "readme.txt"):
+        src = os.path.join(ASSETS, "misc", name)
+
+        def make(out, tmp, src=src):
+            shutil.copyfile(src, out)
+        jobs.append(Job(name, digest(readFile(src)), make))
+    return jobs
+
+
+def main():
+    out = os.path.abspath(sys.argv[1])
+    cache = os.path.join(out, ".sound-cache")
+    os.makedirs(cache, exist_ok=True)
+    jobs = (narrationJobs()
+            + synthJobs("music.py", os.path.join(ASSETS, "music", "tracks.json"), "tracks", oggMusic)
+            + synthJobs("sfx.py", os.path.join(ASSETS, "sfx", "effects.json"), "effects", mp3Effect)
+            + [fontJob(out)] + copyJobs())
+
+    def stampOf(job):
+        return os.path.join(cache, hashlib.sha1(job.target.encode("utf-8")).hexdigest())
+
+    def fresh(job):
+        stamp = stampOf(job)
+        return (all(os.path.isfile(os.path.join(out, t)) for t in [job.target] + job.extras)
+                and os.path.isfile(stamp)
+                and readFile(stamp).decode() == job.key)
+
+    def build(job):
+        target = os.path.join(out, job.target)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with tempfile.TemporaryDirectory(prefix=".sound-", dir=out) as tmp:
+            part = os.path.join(tmp, "out" + os.path.splitext(job.target)[1])
+            job.make(part, tmp)
+            if os.path.isfile(part):
+                os.replace(part, target)
+        with open(stampOf(job), "w") as f:
+            f.write(job.key)
+        return job.target
+
+    todo = [j for j in jobs if not fresh(j)]
+    failed = []
+    # Slow jobs (music) go first so they overlap the many short ones.
+    todo.sort(key=lambda j: 0 if j.target.startswith("sounds/") and j.target.count("/") == 1 else 1)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        for job, fut in [(j, pool.submit(build, j)) for j in todo]:
+            try:
+                fut.result()
+            except Exception as e:  # report every failure, then fail the build
+                failed.append(f"{job.target}: {e}")
+    print(f"sound: {len(jobs)} outputs, {len(todo) - len(failed)} rebuilt, {len(jobs) - len(todo)} cached")
+    if failed:
+        print("sound: failed:\n  " + "\n  ".join(failed), file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
