@@ -19,6 +19,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--simulator") {
             o.simulator = true;
+        } else if (a == "--test-scenes") {
+            o.testScenes = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screen") {

@@ -21,6 +21,7 @@ struct Options {
     bool storeAvailable = true;   // what the headless bridge answers
     int musicVolume = 15;
     std::string startScene = "mainmenu";
+    bool testScenes = false;      // registers the runtime's own test scenes (tests only)
 };
 
 // Parses argv; on a bad option fills `error` and returns nullopt.

@@ -1,0 +1,112 @@
+#include "app/test_scenes.h"
+
+#include "runtime/core/trace.h"
+
+namespace pebble {
+namespace {
+
+// "test.a": a red box that logs its touches and taps, a box that passes touches on, and a
+// draggable ball that takes the touch focus and comes to the front.
+class SceneA : public Scene {
+public:
+    void create(const SceneEvent&) override {
+        auto* v = view();
+        auto bg = newRect(v, 240, 160, 480, 320);
+        bg->setFillColor(0.85, 0.93, 1);
+        auto box = newRect(v, 100, 100, 80, 80);
+        box->setFillColor(1, 0, 0);
+        box->setField("name", "box");
+        box->onTouch = [](const TouchEvent& e) {
+            consoleLine(std::string("box ") + phaseName(e.phase));
+            return true;
+        };
+        box->onTap = [](const TapEvent&) {
+            consoleLine("box tap");
+            return true;
+        };
+        auto glass = newRect(v, 100, 100, 40, 40);
+        glass->alpha = 0;
+        glass->hitTestable = true;
+        glass->setField("name", "glass");
+        glass->onTouch = [](const TouchEvent& e) {
+            consoleLine(std::string("glass ") + phaseName(e.phase));
+            return false;
+        };
+        auto ball = newRoundedRect(v, 300, 200, 50, 50, 25);
+        ball->setFillColor(0.2, 0.6, 1);
+        ball->setStrokeColor(0, 0, 0.5);
+        ball->strokeWidth = 2;
+        ball->setField("name", "ball");
+        std::weak_ptr<Rect> weak = ball;
+        ball->onTouch = [weak](const TouchEvent& e) {
+            auto b = weak.lock();
+            if (!b) return false;
+            if (e.phase == TouchPhase::Began) {
+                rt().stage.setFocus(b.get());
+                b->toFront();
+            } else if (e.phase == TouchPhase::Moved) {
+                b->x = e.x;
+                b->y = e.y;
+            } else {
+                rt().stage.setFocus(nullptr);
+                consoleLine("ball dropped");
+            }
+            return true;
+        };
+        auto label = newText(v, "سلام ۱۲۳ Pebble Hop 45", 240, 40, "BYekan.ttf", 22);
+        label->setFillColor(0, 0, 0);
+        label->setField("name", "label");
+    }
+};
+
+// "test.b": a label that spins for a second on show, and an endless timer.
+class SceneB : public Scene {
+public:
+    void create(const SceneEvent&) override {
+        auto bg = newRect(view(), 240, 160, 480, 320);
+        bg->setFillColor(1, 0.95, 0.8);
+        label_ = newText(view(), "بخش آموزش", 240, 160, "BHoma.ttf", 30);
+        label_->setFillColor(0.2, 0.2, 0.2);
+        label_->setField("name", "title");
+    }
+    void show(const SceneEvent& e) override {
+        if (e.phase != ScenePhase::Did) return;
+        scope().to(std::weak_ptr<TweenTarget>(label_),
+                   TweenSpec{.rotation = 360.0, .time = 1000, .easing = Easing::OutBack, .tag = "spinTransition"});
+        ticks_ = scope().every(500, 0, [](int n) { consoleLine("tick " + std::to_string(n)); });
+    }
+    void hide(const SceneEvent& e) override {
+        if (e.phase == ScenePhase::Will) scope().cancel(ticks_);
+    }
+
+private:
+    std::shared_ptr<Text> label_;
+    TimerHandle ticks_;
+};
+
+// "test.overlay": a modal panel with a close button.
+class Overlay : public Scene {
+public:
+    void create(const SceneEvent&) override {
+        auto dim = newRect(view(), 240, 160, 480, 320);
+        dim->setFillColor(0, 0, 0);
+        dim->alpha = 0.5;
+        auto close = newRoundedRect(view(), 240, 160, 120, 60, 12);
+        close->setFillColor(1, 1, 1);
+        close->setField("name", "close");
+        close->onTap = [this](const TapEvent&) {
+            scenes().hideOverlay(SceneChange{Effect::Fade, 100});
+            return true;
+        };
+    }
+};
+
+}  // namespace
+
+void registerTestScenes(Runtime& runtime) {
+    runtime.scenes.registerScene("test.a", [] { return std::make_unique<SceneA>(); });
+    runtime.scenes.registerScene("test.b", [] { return std::make_unique<SceneB>(); });
+    runtime.scenes.registerScene("test.overlay", [] { return std::make_unique<Overlay>(); });
+}
+
+}  // namespace pebble

@@ -1,0 +1,247 @@
+#include "backend/sdl/text_layout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fribidi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "runtime/core/trace.h"
+
+namespace pebble {
+namespace {
+
+constexpr int kMeasureScale = 4;  // measuring resolution: pixels per content unit
+
+bool ttfReady() {
+    static bool ok = TTF_Init() == 0;
+    return ok;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+        } else if (c != '\r') {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+}  // namespace
+
+std::string fallbackPersianFont() {
+    static const char* candidates[] = {
+        // Persian letters and digits, and Latin letters too.
+        "/usr/share/fonts/truetype/farsiweb/nazli.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+    };
+    for (const char* c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::exists(c, ec)) return c;
+    }
+    return "";
+}
+
+TextLayout::TextLayout(std::function<std::string(const std::string&)> findFont) : findFont_(std::move(findFont)) {}
+
+TextLayout::~TextLayout() {
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextLayout::font(const std::string& name, int pixelSize) {
+    if (!ttfReady()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 2000);
+    auto key = std::make_pair(name, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    auto pit = paths_.find(name);
+    if (pit == paths_.end()) {
+        std::string path = findFont_ ? findFont_(name) : "";
+        if (path.empty()) {
+            path = fallbackPersianFont();
+            consoleLine("Font \"" + name + "\" not found; using " + std::filesystem::path(path).filename().string());
+        }
+        pit = paths_.emplace(name, path).first;
+    }
+    TTF_Font* f = pit->second.empty() ? nullptr : TTF_OpenFont(pit->second.c_str(), pixelSize);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    // Many sizes of one font may be asked for; keep the cache bounded.
+    if (fonts_.size() > 64) {
+        for (auto& [k, ff] : fonts_) TTF_CloseFont(ff);
+        fonts_.clear();
+    }
+    if (f) fonts_[key] = f;
+    return f;
+}
+
+std::vector<TextLayout::Run> TextLayout::visualRuns(const std::string& line) const {
+    std::vector<Run> runs;
+    if (line.empty()) return runs;
+    std::vector<FriBidiChar> u(line.size() + 1);
+    FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.c_str(),
+                                                   static_cast<FriBidiStrIndex>(line.size()), u.data());
+    if (n <= 0) return runs;
+    std::vector<FriBidiCharType> types(n);
+    std::vector<FriBidiBracketType> brackets(n);
+    std::vector<FriBidiLevel> levels(n);
+    fribidi_get_bidi_types(u.data(), n, types.data());
+    fribidi_get_bracket_types(u.data(), n, types.data(), brackets.data());
+    FriBidiParType base = FRIBIDI_PAR_WRTL;  // a text of the game is Persian unless it starts otherwise
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data())) {
+        return {Run{line, true}};
+    }
+    // Logical runs of one level.
+    struct LRun {
+        int start, len;
+        FriBidiLevel level;
+    };
+    std::vector<LRun> lr;
+    for (int i = 0; i < n;) {
+        int j = i;
+        while (j < n && levels[j] == levels[i]) ++j;
+        lr.push_back({i, j - i, levels[i]});
+        i = j;
+    }
+    // Reverse, from the highest level down to the lowest odd one, every stretch at that level or above.
+    FriBidiLevel maxLevel = 0, minOdd = 255;
+    for (auto& r : lr) {
+        maxLevel = std::max(maxLevel, r.level);
+        if (r.level % 2) minOdd = std::min(minOdd, r.level);
+    }
+    for (int lvl = maxLevel; lvl >= minOdd && lvl > 0; --lvl) {
+        for (size_t i = 0; i < lr.size();) {
+            if (lr[i].level >= lvl) {
+                size_t j = i;
+                while (j < lr.size() && lr[j].level >= lvl) ++j;
+                std::reverse(lr.begin() + static_cast<long>(i), lr.begin() + static_cast<long>(j));
+                i = j;
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (auto& r : lr) {
+        std::vector<char> buf(static_cast<size_t>(r.len) * 4 + 1);
+        fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, u.data() + r.start, r.len, buf.data());
+        runs.push_back(Run{std::string(buf.data()), (r.level % 2) == 1});
+    }
+    return runs;
+}
+
+int TextLayout::lineWidth(TTF_Font* f, const std::string& line) {
+    int total = 0;
+    for (auto& r : visualRuns(line)) {
+        TTF_SetFontDirection(f, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(f, r.rtl ? "Arab" : "Latn");
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, r.utf8.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+std::vector<std::string> TextLayout::lines(const std::string& text, const TextStyle& style) {
+    auto paragraphs = splitLines(text);
+    if (style.width <= 0) return paragraphs;
+    TTF_Font* f = font(style.font, static_cast<int>(std::lround(style.size * kMeasureScale)));
+    if (!f) return paragraphs;
+    int limit = static_cast<int>(style.width * kMeasureScale);
+    std::vector<std::string> out;
+    for (auto& p : paragraphs) {
+        std::string cur;
+        size_t i = 0;
+        while (i <= p.size()) {
+            size_t sp = p.find(' ', i);
+            if (sp == std::string::npos) sp = p.size();
+            std::string word = p.substr(i, sp - i);
+            std::string trial = cur.empty() ? word : cur + " " + word;
+            if (!cur.empty() && lineWidth(f, trial) > limit) {
+                out.push_back(cur);
+                cur = word;
+            } else {
+                cur = trial;
+            }
+            i = sp + 1;
+        }
+        out.push_back(cur);
+    }
+    return out;
+}
+
+std::pair<double, double> TextLayout::measure(const std::string& text, const TextStyle& style) {
+    TTF_Font* f = font(style.font, static_cast<int>(std::lround(style.size * kMeasureScale)));
+    auto ls = lines(text, style);
+    if (!f) return {style.size * 0.5 * static_cast<double>(text.size()), style.size * 1.2 * static_cast<double>(ls.size())};
+    int w = 0;
+    for (auto& l : ls) w = std::max(w, lineWidth(f, l));
+    int h = TTF_FontLineSkip(f) * static_cast<int>(ls.size());
+    double width = style.width > 0 ? style.width : w / static_cast<double>(kMeasureScale);
+    return {width, h / static_cast<double>(kMeasureScale)};
+}
+
+SDL_Surface* TextLayout::renderLine(TTF_Font* f, const std::string& line) {
+    std::vector<SDL_Surface*> parts;
+    int w = 0, h = TTF_FontHeight(f);
+    for (auto& r : visualRuns(line)) {
+        TTF_SetFontDirection(f, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(f, r.rtl ? "Arab" : "Latn");
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, r.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        parts.push_back(s);
+        w += s->w;
+        h = std::max(h, s->h);
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        for (auto* s : parts) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    int x = 0;
+    for (auto* s : parts) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, 0, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, out, &dst);
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+SDL_Surface* TextLayout::render(const std::string& text, const TextStyle& style, double pixelsPerUnit) {
+    int px = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
+    TTF_Font* f = font(style.font, px);
+    if (!f) return nullptr;
+    auto [cw, ch] = measure(text, style);
+    auto ls = lines(text, style);
+    int skip = TTF_FontLineSkip(f);
+    int width = std::max(1, static_cast<int>(std::ceil(cw * pixelsPerUnit)));
+    int height = std::max(1, skip * static_cast<int>(ls.size()));
+    (void)ch;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    int y = 0;
+    for (auto& l : ls) {
+        if (SDL_Surface* s = renderLine(f, l)) {
+            int x = 0;
+            if (style.align == "center") x = (width - s->w) / 2;
+            else if (style.align == "right") x = width - s->w;
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, y, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &dst);
+            SDL_FreeSurface(s);
+        }
+        y += skip;
+    }
+    return out;
+}
+
+}  // namespace pebble

@@ -1,0 +1,86 @@
+#include "runtime/core/loop.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace pebble {
+
+Loop::Loop() { nextFrame_ = kFrameMs; }
+
+Loop::Id Loop::at(double due, std::function<void()> fn) {
+    Id id = nextId_++;
+    Key k{std::max(due, now_), id};
+    queue_.emplace(k, std::move(fn));
+    index_.emplace(id, k);
+    return id;
+}
+
+void Loop::cancel(Id id) {
+    auto it = index_.find(id);
+    if (it == index_.end()) return;
+    queue_.erase(it->second);
+    index_.erase(it);
+}
+
+void Loop::addSource(EventSource* source) { sources_.push_back(source); }
+
+void Loop::removeSource(EventSource* source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+}
+
+Loop::Id Loop::addFrameListener(std::function<void(double)> fn) {
+    Id id = nextId_++;
+    frameListeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Loop::removeFrameListener(Id id) {
+    for (auto& [fid, fn] : frameListeners_) {
+        if (fid == id) fn = nullptr;  // removed lazily: a listener may remove itself while running
+    }
+}
+
+void Loop::advanceTo(double t) {
+    if (t < now_) t = now_;
+    for (;;) {
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        double queued = queue_.empty() ? inf : queue_.begin()->first.due;
+        double sourced = inf;
+        EventSource* source = nullptr;
+        for (EventSource* s : sources_) {
+            if (auto d = s->nextDue(); d && *d < sourced) {
+                sourced = std::max(*d, now_);
+                source = s;
+            }
+        }
+        double next = std::min({queued, sourced, nextFrame_});
+        if (next > t) break;
+        now_ = std::max(now_, next);
+        if (queued <= sourced && queued <= nextFrame_) {
+            auto it = queue_.begin();
+            auto fn = std::move(it->second);
+            index_.erase(it->first.seq);
+            queue_.erase(it);
+            if (fn) fn();
+        } else if (source && sourced <= nextFrame_) {
+            source->runDue(now_);
+        } else {
+            nextFrame_ += kFrameMs;
+            ++frames_;
+            // Listeners added during a frame wait for the next one.
+            std::size_t n = frameListeners_.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                if (frameListeners_[i].second) {
+                    auto fn = frameListeners_[i].second;
+                    fn(now_);
+                }
+            }
+            frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(),
+                                                 [](auto& p) { return !p.second; }),
+                                  frameListeners_.end());
+        }
+    }
+    now_ = t;
+}
+
+}  // namespace pebble

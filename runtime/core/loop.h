@@ -1,0 +1,71 @@
+#pragma once
+// The one event loop: a clock in milliseconds, an ordered queue of things due, and frames at
+// 30 a second. Headless, the clock is virtual and moves only when asked; in the window it follows
+// real time. Whatever is due at t runs with the clock reading t, so chained waits never drift.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace pebble {
+
+// Something outside the queue that has work due at known times (headless audio, for one).
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    virtual std::optional<double> nextDue() const = 0;
+    virtual void runDue(double now) = 0;
+};
+
+class Loop {
+public:
+    using Id = std::uint64_t;
+    static constexpr double kFrameMs = 1000.0 / 30.0;
+
+    Loop();
+
+    double now() const { return now_; }
+    std::uint64_t frameCount() const { return frames_; }
+
+    // Runs fn once when the clock reaches `due` (at once, in order, if due is already past).
+    Id at(double due, std::function<void()> fn);
+    void cancel(Id id);
+    bool isScheduled(Id id) const { return index_.count(id) != 0; }
+    std::size_t scheduledCount() const { return queue_.size(); }
+
+    void addSource(EventSource* source);
+    void removeSource(EventSource* source);
+
+    // Called once per frame, after everything due at that time.
+    Id addFrameListener(std::function<void(double now)> fn);
+    void removeFrameListener(Id id);
+
+    // Runs everything due up to and including t, frames included, and leaves the clock at t.
+    void advanceTo(double t);
+    void advanceBy(double ms) { advanceTo(now_ + ms); }
+    // Runs what is due now without moving the clock (after a touch, for instance).
+    void runDueNow() { advanceTo(now_); }
+
+    bool stopRequested() const { return stop_; }
+    void requestStop() { stop_ = true; }
+
+private:
+    struct Key {
+        double due;
+        Id seq;
+        bool operator<(const Key& o) const { return due < o.due || (due == o.due && seq < o.seq); }
+    };
+    double now_ = 0;
+    double nextFrame_ = 0;
+    std::uint64_t frames_ = 0;
+    Id nextId_ = 1;
+    bool stop_ = false;
+    std::map<Key, std::function<void()>> queue_;
+    std::unordered_map<Id, Key> index_;
+    std::vector<EventSource*> sources_;
+    std::vector<std::pair<Id, std::function<void(double)>>> frameListeners_;
+};
+
+}  // namespace pebble

@@ -1,0 +1,159 @@
+#include "runtime/core/scope.h"
+
+#include <vector>
+
+namespace pebble {
+namespace {
+std::uint64_t nextHandle = 1;
+std::set<const Scope*>& scopes() {
+    static std::set<const Scope*> s;
+    return s;
+}
+}  // namespace
+
+std::size_t liveScopeTimers() {
+    std::size_t n = 0;
+    for (auto* s : scopes()) n += s->liveTimers();
+    return n;
+}
+std::size_t liveScopeTweens() {
+    std::size_t n = 0;
+    for (auto* s : scopes()) n += s->liveTweens();
+    return n;
+}
+
+Scope::Scope(Loop& loop, std::string name) : loop_(loop), name_(std::move(name)), alive_(std::make_shared<bool>(true)) {
+    scopes().insert(this);
+    frameListener_ = loop_.addFrameListener([this](double now) { sample(now); });
+}
+
+Scope::~Scope() {
+    *alive_ = false;
+    cancelAll();
+    loop_.removeFrameListener(frameListener_);
+    scopes().erase(this);
+}
+
+TimerHandle Scope::after(double delayMs, std::function<void()> fn) {
+    auto f = std::make_shared<std::function<void(int)>>([fn = std::move(fn)](int) { if (fn) fn(); });
+    std::uint64_t id = nextHandle++;
+    timers_.emplace(id, Timer{loop_.now(), delayMs < 0 ? 0 : delayMs, 1, 0, 0, std::move(f)});
+    armTimer(id);
+    return TimerHandle{id};
+}
+
+TimerHandle Scope::every(double delayMs, int iterations, std::function<void(int)> fn) {
+    // A repeating timer with no delay would never let the clock move; it runs once a frame instead.
+    if (delayMs <= 0) delayMs = Loop::kFrameMs;
+    std::uint64_t id = nextHandle++;
+    auto f = std::make_shared<std::function<void(int)>>(std::move(fn));
+    timers_.emplace(id, Timer{loop_.now(), delayMs < 0 ? 0 : delayMs, iterations, 0, 0, std::move(f)});
+    armTimer(id);
+    return TimerHandle{id};
+}
+
+void Scope::armTimer(std::uint64_t id) {
+    auto& t = timers_.at(id);
+    double due = t.start + t.delay * (t.count + 1);
+    t.event = loop_.at(due, [this, id] { fireTimer(id); });
+}
+
+void Scope::fireTimer(std::uint64_t id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    Timer& t = it->second;
+    t.event = 0;
+    ++t.count;
+    int count = t.count;
+    auto fn = t.fn;  // keeps the callback alive while it runs, even if it cancels itself
+    bool last = t.iterations > 0 && t.count >= t.iterations;
+    if (last) {
+        timers_.erase(it);
+    } else {
+        armTimer(id);
+    }
+    if (*fn) (*fn)(count);
+}
+
+void Scope::cancel(TimerHandle h) {
+    auto it = timers_.find(h.id);
+    if (it == timers_.end()) return;
+    loop_.cancel(it->second.event);
+    timers_.erase(it);
+}
+
+TweenHandle Scope::to(std::weak_ptr<TweenTarget> target, TweenSpec spec) {
+    std::uint64_t id = nextHandle++;
+    double start = loop_.now() + (spec.delay > 0 ? spec.delay : 0);
+    if (spec.time < 0) spec.time = 0;
+    auto& t = tweens_.emplace(id, Tween{std::move(target), std::move(spec), start}).first->second;
+    t.event = loop_.at(start, [this, id] { beginTween(id); });
+    return TweenHandle{id};
+}
+
+void Scope::beginTween(std::uint64_t id) {
+    auto it = tweens_.find(id);
+    if (it == tweens_.end()) return;
+    Tween& t = it->second;
+    auto target = t.target.lock();
+    if (!target) {
+        tweens_.erase(it);
+        return;
+    }
+    for (int i = 0; i < kPropCount; ++i) t.from[i] = target->prop(static_cast<Prop>(i));
+    t.begun = true;
+    t.event = loop_.at(t.start + t.spec.time, [this, id] { endTween(id); });
+}
+
+void Scope::apply(Tween& t, double progress) {
+    auto target = t.target.lock();
+    if (!target) return;
+    double e = ease(t.spec.easing, progress);
+    auto goals = t.spec.targets();
+    for (int i = 0; i < kPropCount; ++i) {
+        if (!goals[i]) continue;
+        target->setProp(static_cast<Prop>(i), t.from[i] + (*goals[i] - t.from[i]) * e);
+    }
+}
+
+void Scope::endTween(std::uint64_t id) {
+    auto it = tweens_.find(id);
+    if (it == tweens_.end()) return;
+    Tween t = std::move(it->second);
+    tweens_.erase(it);
+    apply(t, 1.0);
+    if (t.spec.onComplete && !t.target.expired()) t.spec.onComplete();
+}
+
+void Scope::sample(double now) {
+    for (auto& [id, t] : tweens_) {
+        if (!t.begun) continue;
+        double p = t.spec.time <= 0 ? 1.0 : (now - t.start) / t.spec.time;
+        if (p > 1) p = 1;
+        apply(t, p);
+    }
+}
+
+void Scope::cancel(TweenHandle h) {
+    auto it = tweens_.find(h.id);
+    if (it == tweens_.end()) return;
+    loop_.cancel(it->second.event);
+    tweens_.erase(it);
+}
+
+void Scope::cancelTag(const std::string& tag) {
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, t] : tweens_) {
+        if (t.spec.tag == tag) ids.push_back(id);
+    }
+    for (auto id : ids) cancel(TweenHandle{id});
+}
+
+void Scope::cancelAll() {
+    for (auto& [id, t] : timers_) loop_.cancel(t.event);
+    timers_.clear();
+    for (auto& [id, t] : tweens_) loop_.cancel(t.event);
+    tweens_.clear();
+}
+
+}  // namespace pebble

@@ -1,0 +1,49 @@
+#include "runtime/runtime.h"
+
+#include <chrono>
+
+#include "runtime/core/trace.h"
+
+namespace pebble {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(Options o, ContentArea a)
+    : options(std::move(o)), area(a), stage(a.width, a.height), scenes(loop, stage), appScope(loop, "app") {
+    using namespace std::chrono;
+    epoch_ = options.epoch ? *options.epoch
+                           : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
+    Trace::setClock([this] { return loop.now(); });
+}
+
+Runtime::~Runtime() {
+    Trace::setClock(nullptr);
+    if (current == this) current = nullptr;
+}
+
+bool Runtime::key(const KeyEvent& ev) {
+    for (auto it = keyInterceptors.rbegin(); it != keyInterceptors.rend(); ++it) {
+        auto fn = *it;
+        if (fn && fn(ev)) return true;
+    }
+    if (keyListener) {
+        auto fn = keyListener;
+        return fn(ev);
+    }
+    return false;
+}
+
+double Runtime::wallSeconds() const { return epoch_ + loop.now() / 1000.0; }
+
+int Runtime::randomInt(int lo, int hi) {
+    if (hi < lo) std::swap(lo, hi);
+    std::uniform_int_distribution<int> d(lo, hi);
+    return d(random);
+}
+
+Runtime& rt() { return *current; }
+bool hasRuntime() { return current != nullptr; }
+void setRuntime(Runtime* r) { current = r; }
+
+}  // namespace pebble

@@ -1,0 +1,64 @@
+#pragma once
+// Everything the game reaches of the runtime, for the whole run: one loop, one stage, one scene
+// manager, the app's own scope, the services, the one key listener and the one random generator.
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runtime/core/loop.h"
+#include "runtime/core/scope.h"
+#include "runtime/display/content_area.h"
+#include "runtime/display/stage.h"
+#include "runtime/platform/options.h"
+#include "runtime/scene/scene_manager.h"
+
+namespace pebble {
+
+class Audio;
+class HttpClient;
+
+struct KeyEvent {
+    std::string name;   // "back" for the back key
+    std::string phase;  // "down" or "up"
+};
+
+class Runtime {
+public:
+    Runtime(Options options, ContentArea area);
+    ~Runtime();
+
+    Options options;
+    ContentArea area;
+    Loop loop;
+    Stage stage;
+    SceneManager scenes;
+    Scope appScope;  // what outlives a scene: toasts, the back key's guard, ...
+
+    Audio* audio = nullptr;
+    HttpClient* http = nullptr;
+
+    // The app's one key listener; it returns whether it used the event.
+    std::function<bool(const KeyEvent&)> keyListener;
+    // Asked before the key listener, top first (an alert takes the back key).
+    std::vector<std::function<bool(const KeyEvent&)>> keyInterceptors;
+    bool key(const KeyEvent& ev);
+
+    // Wall-clock seconds now: the epoch plus the virtual time headless, the real clock otherwise.
+    double wallSeconds() const;
+
+    // The app's one generator: a fixed seed at start, reseeded only where the game says.
+    std::mt19937 random{20260101u};
+    // A whole number from 1 to n inclusive, drawn uniformly.
+    int randomInt(int lo, int hi);
+
+private:
+    double epoch_;
+};
+
+Runtime& rt();
+bool hasRuntime();
+void setRuntime(Runtime* r);
+
+}  // namespace pebble
