@@ -1,0 +1,7 @@
+#include "runtime/net/http.h"
+
+namespace pebble {
+
+HttpClient::~HttpClient() = default;
+
+}  // namespace pebble
