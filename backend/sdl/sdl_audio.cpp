@@ -1,0 +1,242 @@
+#include "backend/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "backend/headless/headless_audio.h"
+#include "runtime/core/trace.h"
+
+namespace pebble {
+
+// The open mixer. Every loaded sound keeps it alive, so nothing is freed after the device closed.
+class SdlAudio::Session {
+public:
+    static std::shared_ptr<Session> open(std::string& error) {
+        auto s = std::shared_ptr<Session>(new Session());
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                error = SDL_GetError();
+                return nullptr;
+            }
+            s->ownsSubsystem_ = true;
+        }
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            error = Mix_GetError();
+            return nullptr;
+        }
+        s->open_ = true;
+        Mix_AllocateChannels(kChannelCount + 1);  // mixer channel n is our channel n
+        return s;
+    }
+    ~Session() {
+        if (open_) Mix_CloseAudio();
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+private:
+    Session() = default;
+    bool ownsSubsystem_ = false;
+    bool open_ = false;
+};
+
+namespace {
+
+class SdlSound : public Sound {
+public:
+    SdlSound(std::string path, bool stream, std::shared_ptr<SdlAudio::Session> session,
+             std::shared_ptr<Mix_Chunk> chunk, Mix_Music* music)
+        : Sound(std::move(path), stream, chunk || music),
+          session_(std::move(session)),
+          chunk_(std::move(chunk)),
+          music_(music) {}
+    ~SdlSound() override {
+        if (music_) Mix_FreeMusic(music_);
+    }
+    Mix_Chunk* chunk() const { return chunk_.get(); }
+    Mix_Music* music() const { return music_; }
+
+private:
+    std::shared_ptr<SdlAudio::Session> session_;  // first in, last out
+    std::shared_ptr<Mix_Chunk> chunk_;
+    Mix_Music* music_;
+};
+
+int mixerVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+
+bool fileExists(const std::string& file) {
+    std::error_code ec;
+    return !file.empty() && std::filesystem::is_regular_file(file, ec);
+}
+
+}  // namespace
+
+std::atomic<SdlAudio*> SdlAudio::active_{nullptr};
+
+std::unique_ptr<Audio> SdlAudio::open(Resolver resolve, Clock now) {
+    std::string error = "another one is open";
+    std::shared_ptr<Session> session;
+    if (!active_.load()) session = Session::open(error);
+    if (!session) {
+        consoleLine("audio: no sound device (" + error + "), playing silently");
+        return std::make_unique<HeadlessAudio>(std::move(resolve), std::move(now));
+    }
+    return std::unique_ptr<Audio>(new SdlAudio(std::move(resolve), std::move(now), std::move(session)));
+}
+
+SdlAudio::SdlAudio(Resolver resolve, Clock now, std::shared_ptr<Session> session)
+    : resolve_(std::move(resolve)), now_(std::move(now)), session_(std::move(session)) {
+    active_.store(this);
+    Mix_ChannelFinished(&SdlAudio::channelDone);
+    Mix_HookMusicFinished(&SdlAudio::musicDone);
+    for (int c = 1; c <= kChannelCount; ++c) Mix_Volume(c, MIX_MAX_VOLUME);
+}
+
+SdlAudio::~SdlAudio() {
+    // Silence without completions: the game is going away.
+    Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    active_.store(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+
+std::string SdlAudio::fileFor(const std::string& resourcePath) const {
+    return resolve_ ? resolve_(resourcePath) : resourcePath;
+}
+
+SoundPtr SdlAudio::loadSound(const std::string& resourcePath) {
+    std::string file = fileFor(resourcePath);
+    std::shared_ptr<Mix_Chunk> chunk;
+    if (auto it = chunks_.find(file); it != chunks_.end()) chunk = it->second.lock();
+    if (!chunk) {
+        if (!fileExists(file)) {
+            consoleLine("audio: sound not found: " + resourcePath);
+        } else if (Mix_Chunk* raw = Mix_LoadWAV(file.c_str()); !raw || raw->alen == 0) {
+            if (raw) Mix_FreeChunk(raw);
+            consoleLine("audio: sound not decodable: " + resourcePath);
+        } else {
+            auto session = session_;
+            chunk = std::shared_ptr<Mix_Chunk>(raw, [session](Mix_Chunk* c) { Mix_FreeChunk(c); });
+            chunks_[file] = chunk;
+        }
+    }
+    return std::make_shared<SdlSound>(resourcePath, false, session_, chunk, nullptr);
+}
+
+SoundPtr SdlAudio::loadStream(const std::string& resourcePath) {
+    std::string file = fileFor(resourcePath);
+    Mix_Music* music = nullptr;
+    if (!fileExists(file)) {
+        consoleLine("audio: sound not found: " + resourcePath);
+    } else if (music = Mix_LoadMUS(file.c_str()); !music || Mix_MusicDuration(music) == 0) {
+        if (music) Mix_FreeMusic(music);
+        music = nullptr;
+        consoleLine("audio: sound not decodable: " + resourcePath);
+    }
+    return std::make_shared<SdlSound>(resourcePath, true, session_, nullptr, music);
+}
+
+bool SdlAudio::startOn(int channel, const Playing& playing) {
+    auto* s = dynamic_cast<const SdlSound*>(playing.sound.get());
+    if (!s) return false;
+    int v = mixerVolume(volume(channel));
+    if (Mix_Music* music = s->music()) {
+        // The mixer counts plays, where we count repeats; both take -1 as without end.
+        int plays = playing.loops < 0 || playing.loops >= INT_MAX - 1 ? -1 : playing.loops + 1;
+        Mix_VolumeMusic(v);
+        {
+            std::lock_guard lock(mutex_);
+            musicId_ = playing.id;
+            musicChannel_ = channel;
+        }
+        int rc = playing.fadeInMs > 0 ? Mix_FadeInMusic(music, plays, playing.fadeInMs)
+                                      : Mix_PlayMusic(music, plays);
+        if (rc != 0) {
+            std::lock_guard lock(mutex_);
+            musicId_ = 0;
+            return false;
+        }
+        return true;
+    }
+    Mix_Volume(channel, v);
+    {
+        std::lock_guard lock(mutex_);
+        chunkIds_[channel] = playing.id;
+    }
+    int rc = playing.fadeInMs > 0
+                 ? Mix_FadeInChannel(channel, s->chunk(), playing.loops, playing.fadeInMs)
+                 : Mix_PlayChannel(channel, s->chunk(), playing.loops);
+    if (rc < 0) {
+        std::lock_guard lock(mutex_);
+        chunkIds_[channel] = 0;
+        return false;
+    }
+    return true;
+}
+
+void SdlAudio::haltOn(int channel, const Playing& playing) {
+    // Forget the play first, so the mixer's report of this halt is not taken for a natural end.
+    // Our lock is never held while calling the mixer: its thread takes them the other way round.
+    if (playing.sound->isStream()) {
+        {
+            std::lock_guard lock(mutex_);
+            musicId_ = 0;
+        }
+        Mix_HaltMusic();
+    } else {
+        {
+            std::lock_guard lock(mutex_);
+            chunkIds_[channel] = 0;
+        }
+        Mix_HaltChannel(channel);
+    }
+}
+
+void SdlAudio::applyVolume(int channel, double volume) {
+    Mix_Volume(channel, mixerVolume(volume));
+    const Playing* p = playingOn(channel);
+    if (p && p->sound->isStream()) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void SdlAudio::channelDone(int mixerChannel) {
+    SdlAudio* self = active_.load();
+    if (!self || mixerChannel < 1 || mixerChannel > kChannelCount) return;
+    std::lock_guard lock(self->mutex_);
+    if (std::uint64_t id = self->chunkIds_[mixerChannel]) {
+        self->finished_.emplace_back(mixerChannel, id);
+        self->chunkIds_[mixerChannel] = 0;
+    }
+}
+
+void SdlAudio::musicDone() {
+    SdlAudio* self = active_.load();
+    if (!self) return;
+    std::lock_guard lock(self->mutex_);
+    if (self->musicId_) {
+        self->finished_.emplace_back(self->musicChannel_, self->musicId_);
+        self->musicId_ = 0;
+    }
+}
+
+std::optional<double> SdlAudio::nextDue() const {
+    std::lock_guard lock(mutex_);
+    if (finished_.empty()) return std::nullopt;
+    return now_ ? now_() : 0.0;
+}
+
+void SdlAudio::runDue(double) {
+    std::vector<std::pair<int, std::uint64_t>> ended;
+    {
+        std::lock_guard lock(mutex_);
+        ended.swap(finished_);
+    }
+    for (auto [channel, id] : ended) finishPlaying(channel, id);
+}
+
+}  // namespace pebble
