@@ -1,0 +1,33 @@
+#pragma once
+// The folders of FileSystem on a POSIX disk. Writable folders and subfolders are made owner only
+// (0700) on first use; written files are owner only (0600).
+#include "backend/desktop/desktop_folders.h"
+#include "runtime/platform/file_system.h"
+
+namespace pebble {
+
+class DesktopFileSystem : public FileSystem {
+public:
+    explicit DesktopFileSystem(FolderRoots roots);
+
+    std::string folderPath(Folder folder) override;
+    std::optional<std::string> path(Folder folder, std::string_view name) override;
+    std::optional<std::string> read(Folder folder, std::string_view name, std::string* error) override;
+    bool write(Folder folder, std::string_view name, std::string_view content, std::string* error) override;
+    bool writeWith(Folder folder, std::string_view name, const ContentProducer& produce,
+                   std::string* error) override;
+    bool append(Folder folder, std::string_view name, std::string_view content) override;
+    bool exists(Folder folder, std::string_view name) override;
+    bool remove(Folder folder, std::string_view name) override;
+
+    const FolderRoots& roots() const { return roots_; }
+
+private:
+    const std::string& root(Folder folder) const;
+    // Path for writing: refuses the resource folder and makes the file's parent folders.
+    std::optional<std::string> writablePath(Folder folder, std::string_view name, std::string* error);
+
+    FolderRoots roots_;
+};
+
+}  // namespace pebble

@@ -1,0 +1,36 @@
+#include "game/bridge/bridge_cipher.h"
+
+#include "game/bridge/save_cipher.h"
+#include "runtime/core/trace.h"
+
+namespace pebble {
+
+BridgeCipher::BridgeCipher(SecretText settingsMaterial, FileSystem& files)
+    : settingsMaterial_(std::move(settingsMaterial)), files_(files) {}
+
+const SecretText& BridgeCipher::ownMaterial() {
+    if (own_) return *own_;
+    if (!settingsMaterial_.empty()) return *(own_ = settingsMaterial_);
+    if (auto stored = files_.read(Folder::Documents, kMaterialFile)) {
+        std::string text = *stored;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+        if (!text.empty()) return *(own_ = SecretText(std::move(text)));
+    }
+    std::string made = makeKeyMaterial();
+    std::string error;
+    if (!files_.write(Folder::Documents, kMaterialFile, made + "\n", &error)) {
+        // Saves still work this run; they will not read after a restart.
+        consoleLine("Save key material could not be kept: " + error);
+    }
+    return *(own_ = SecretText(std::move(made)));
+}
+
+std::string BridgeCipher::secureJson(bool encipher, const std::string& text, const std::string& key, bool keyMode) {
+    if (keyMode) return deriveSaveKey(text.empty() ? ownMaterial().reveal() : text);
+    if (encipher) return encipherSaveText(text, key);
+    if (auto plain = decipherSaveText(text, key)) return *plain;
+    consoleLine("Save text does not decipher");
+    return "";
+}
+
+}  // namespace pebble

@@ -1,0 +1,41 @@
+#pragma once
+// Whole-file access to the app's folders. Names are relative to their folder and refused when
+// they would leave it; the resource folder is read only. Writes replace a file atomically: the
+// old content stays readable until the new one is complete on disk.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/platform/folder.h"
+
+namespace pebble {
+
+// Hands one piece of the new content to the file; false when it could not be written.
+using ChunkWriter = std::function<bool(std::string_view chunk)>;
+// Produces the whole content through the writer; false aborts the write.
+using ContentProducer = std::function<bool(const ChunkWriter& write)>;
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The folder's absolute path; a writable folder is made (owner only) when missing.
+    virtual std::string folderPath(Folder folder) = 0;
+    // The absolute path of name in folder, or nullopt when the name would leave the folder.
+    virtual std::optional<std::string> path(Folder folder, std::string_view name) = 0;
+
+    // The whole file, or nullopt; error (when given) gets the system's message.
+    virtual std::optional<std::string> read(Folder folder, std::string_view name,
+                                            std::string* error = nullptr) = 0;
+    virtual bool write(Folder folder, std::string_view name, std::string_view content,
+                       std::string* error = nullptr) = 0;
+    virtual bool writeWith(Folder folder, std::string_view name, const ContentProducer& produce,
+                           std::string* error = nullptr) = 0;
+    // Adds to the end of a file (made owner only when missing): logs, not records.
+    virtual bool append(Folder folder, std::string_view name, std::string_view content) = 0;
+    virtual bool exists(Folder folder, std::string_view name) = 0;
+    virtual bool remove(Folder folder, std::string_view name) = 0;
+};
+
+}  // namespace pebble
