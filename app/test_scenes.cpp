@@ -5,6 +5,21 @@
 namespace pebble {
 namespace {
 
+void goBack() {
+    rt().scenes.gotoScene("test.a", SceneChange{Effect::Fade, 200});
+    rt().scenes.removeScene("test.b");
+}
+
+void button(Group* parent, const std::string& name, double x, double y, std::function<void()> action) {
+    auto b = newRoundedRect(parent, x, y, 70, 40, 8);
+    b->setFillColor(0.3, 0.8, 0.4);
+    b->setField("name", name);
+    b->onTap = [action](const TapEvent&) {
+        action();
+        return true;
+    };
+}
+
 // "test.a": a red box that logs its touches and taps, a box that passes touches on, and a
 // draggable ball that takes the touch focus and comes to the front.
 class SceneA : public Scene {
@@ -56,6 +71,8 @@ public:
         auto label = newText(v, "سلام ۱۲۳ Pebble Hop 45", 240, 40, "BYekan.ttf", 22);
         label->setFillColor(0, 0, 0);
         label->setField("name", "label");
+        button(v, "go", 420, 290, [] { rt().scenes.gotoScene("test.b", SceneChange{Effect::SlideLeft, 500}); });
+        button(v, "missing", 330, 290, [] { rt().scenes.gotoScene("edu1"); });
     }
 };
 
@@ -68,6 +85,8 @@ public:
         label_ = newText(view(), "بخش آموزش", 240, 160, "BHoma.ttf", 30);
         label_->setFillColor(0.2, 0.2, 0.2);
         label_->setField("name", "title");
+        button(view(), "overlay", 60, 290, [] { rt().scenes.showOverlay("test.overlay", SceneChange{Effect::Fade, 100}); });
+        button(view(), "back", 420, 290, goBack);
     }
     void show(const SceneEvent& e) override {
         if (e.phase != ScenePhase::Did) return;
@@ -104,6 +123,12 @@ public:
 }  // namespace
 
 void registerTestScenes(Runtime& runtime) {
+    runtime.keyListener = [](const KeyEvent& e) {
+        consoleLine("key " + e.name + " " + e.phase);
+        // On "test.b" the back key goes back, whatever overlay stands.
+        if (e.name == "back" && e.phase == "down" && rt().scenes.current() == "test.b") goBack();
+        return e.name == "back";
+    };
     runtime.scenes.registerScene("test.a", [] { return std::make_unique<SceneA>(); });
     runtime.scenes.registerScene("test.b", [] { return std::make_unique<SceneB>(); });
     runtime.scenes.registerScene("test.overlay", [] { return std::make_unique<Overlay>(); });

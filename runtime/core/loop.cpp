@@ -65,8 +65,9 @@ void Loop::advanceTo(double t) {
         } else if (source && sourced <= nextFrame_) {
             source->runDue(now_);
         } else {
-            nextFrame_ += kFrameMs;
             ++frames_;
+            // From the count, not by adding up, so that frame 30 falls on 1000 ms exactly.
+            nextFrame_ = static_cast<double>(frames_ + 1) * 1000.0 / 30.0;
             // Listeners added during a frame wait for the next one.
             std::size_t n = frameListeners_.size();
             for (std::size_t i = 0; i < n; ++i) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/core/loop.h"
+#include "runtime/core/scope.h"
+
+using namespace pebble;
+
+TEST(Timers, RunWithTheClockAtTheirDueTimeAndChainsDoNotDrift) {
+    Loop loop;
+    Scope scope(loop);
+    std::vector<double> seen;
+    // A chain of 300 ms waits, each started from inside the previous one.
+    std::function<void()> step = [&] {
+        seen.push_back(loop.now());
+        if (seen.size() < 100) scope.after(300, step);
+    };
+    scope.after(300, step);
+    loop.advanceTo(40'000);
+    ASSERT_EQ(seen.size(), 100u);
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_DOUBLE_EQ(seen[i], 300.0 * (i + 1));
+}
+
+TEST(Timers, CountedEndlessAndCancelled) {
+    Loop loop;
+    Scope scope(loop);
+    std::vector<std::pair<int, double>> counted;
+    scope.every(250, 3, [&](int n) { counted.emplace_back(n, loop.now()); });
+    int endless = 0;
+    auto forever = scope.every(100, 0, [&](int) { ++endless; });
+    int cancelled = 0;
+    auto gone = scope.after(50, [&] { ++cancelled; });
+    scope.cancel(gone);
+    scope.cancel(gone);  // twice is harmless
+    loop.advanceTo(1000);
+    EXPECT_EQ(counted, (std::vector<std::pair<int, double>>{{1, 250}, {2, 500}, {3, 750}}));
+    EXPECT_EQ(endless, 10);
+    EXPECT_EQ(cancelled, 0);
+    scope.cancel(forever);
+    loop.advanceTo(2000);
+    EXPECT_EQ(endless, 10);
+    EXPECT_EQ(scope.liveTimers(), 0u);
+}
+
+TEST(Timers, SameDueTimeRunInOrderOfCreationAndATimerMayCancelItsNeighbour) {
+    Loop loop;
+    Scope scope(loop);
+    std::vector<int> order;
+    TimerHandle second;
+    scope.after(100, [&] {
+        order.push_back(1);
+        scope.cancel(second);
+    });
+    second = scope.after(100, [&] { order.push_back(2); });
+    scope.after(100, [&] { order.push_back(3); });
+    loop.advanceTo(100);
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+}
+
+TEST(Timers, EndingAScopeCancelsOnlyItsOwn) {
+    Loop loop;
+    Scope app(loop, "app");
+    int appRuns = 0, sceneRuns = 0;
+    app.after(100, [&] { ++appRuns; });
+    {
+        Scope scene(loop, "scene");
+        scene.after(100, [&] { ++sceneRuns; });
+        scene.every(10, 0, [&](int) { ++sceneRuns; });
+    }
+    loop.advanceTo(500);
+    EXPECT_EQ(appRuns, 1);
+    EXPECT_EQ(sceneRuns, 0);
+    EXPECT_EQ(loop.scheduledCount(), 0u);
+}
+
+TEST(Loop, FramesComeThirtyASecond) {
+    Loop loop;
+    std::vector<double> frames;
+    loop.addFrameListener([&](double t) { frames.push_back(t); });
+    loop.advanceTo(1000);
+    ASSERT_EQ(frames.size(), 30u);
+    EXPECT_NEAR(frames.front(), 1000.0 / 30, 1e-9);
+    EXPECT_NEAR(frames.back(), 1000.0, 1e-6);
+}
