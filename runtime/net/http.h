@@ -14,7 +14,7 @@
 //   removed when the download fails, is cancelled or answers with another status. A download that
 //   does not end in place never touches a file already standing under the final name.
 // - After cancel(id) nothing more is delivered for id; cancelling a finished or unknown handle is
-//   harmless.
+//   harmless. Every cancel of a handle this client gave out is traced as http.cancel.
 //
 // Every exchange has a time limit (30 s unless given) and a size limit (1 MiB for answers,
 // 8 MiB for downloads unless given); a transfer is aborted as soon as it goes over.

@@ -166,8 +166,9 @@ TEST_F(HttpRequestTest, CancelledRequestDeliversNothing) {
     server.on("/quick", [](const LoopbackRequest&, LoopbackConnection& c) { c.respond(200, "quick"); });
 
     const int slow = client->request(requestTo(server.url("/slow")), recorder());
-    pollFor(200);
+    for (int i = 0; i < 300 && server.received().empty(); ++i) pollFor(10);
     ASSERT_EQ(server.received().size(), 1u);
+    pollFor(50);  // the first bytes are in
     client->cancel(slow);
     client->cancel(slow);  // twice is harmless
     EXPECT_EQ(client->pending(), 0u);

@@ -12,10 +12,10 @@ TEST_F(HttpTraceTest, EventsFollowAnExchangeWithSecretsMasked) {
     LoopbackServer server;
     server.on("/api/getAds", [](const LoopbackRequest&, LoopbackConnection& c) { c.respond(200, "{}"); });
     HttpRequest r;
-    r.url = server.url("/api/getAds?password=731");
-    r.headers = {{"Content-Type", "application/json"}, {"Authorization", "Basic bWU6NzMx-731"}};
-    r.body = R"({"version":"1","coin":0,"gem":0,"email":"maker@example.com","password":"731"})";
-    r.secrets = {"731", "bWU6NzMx"};
+    r.url = server.url("/api/getAds?password=p731");
+    r.headers = {{"Content-Type", "application/json"}, {"Authorization", "Basic bWU6NzMx-p731"}};
+    r.body = R"({"version":"1","coin":0,"gem":0,"email":"maker@example.com","password":"p731"})";
+    r.secrets = {"p731", "bWU6NzMx"};
     const int id = client->request(r, recorder());
     await(id);
     // The server got the real values; only what is traced is masked.
@@ -31,7 +31,7 @@ TEST_F(HttpTraceTest, EventsFollowAnExchangeWithSecretsMasked) {
     ASSERT_EQ(eventsNamed("http.response").size(), 1u);
     EXPECT_EQ(eventsNamed("http.response")[0], (Json{{"ev", "http.response"}, {"t", 0.0}, {"id", id}, {"error", false}, {"status", 200}}));
 
-    for (const Json& ev : events) EXPECT_EQ(ev.dump().find("731"), std::string::npos) << ev.dump();
+    for (const Json& ev : events) EXPECT_EQ(ev.dump().find("p731"), std::string::npos) << ev.dump();
 }
 
 TEST_F(HttpTraceTest, RefusalsAndErrorsNeverShowSecrets) {

@@ -30,6 +30,8 @@ inline HttpRequest requestTo(std::string url, int timeoutMs = 0, std::size_t max
 class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The servers are on this machine; a proxy from the environment would be in the way.
+        for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) ::unsetenv(name);
         Trace::setSink([this](const Json& e) { events.push_back(e); });
         std::string pattern = (std::filesystem::temp_directory_path() / "pebble-net-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
