@@ -12,10 +12,10 @@ public:
 
     std::string folderPath(Folder folder) override;
     std::optional<std::string> path(Folder folder, std::string_view name) override;
-    std::optional<std::string> read(Folder folder, std::string_view name, std::string* error) override;
-    bool write(Folder folder, std::string_view name, std::string_view content, std::string* error) override;
+    std::optional<std::string> read(Folder folder, std::string_view name, std::string* error = nullptr) override;
+    bool write(Folder folder, std::string_view name, std::string_view content, std::string* error = nullptr) override;
     bool writeWith(Folder folder, std::string_view name, const ContentProducer& produce,
-                   std::string* error) override;
+                   std::string* error = nullptr) override;
     bool append(Folder folder, std::string_view name, std::string_view content) override;
     bool exists(Folder folder, std::string_view name) override;
     bool remove(Folder folder, std::string_view name) override;

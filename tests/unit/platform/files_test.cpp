@@ -1,0 +1,134 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "backend/desktop/desktop_file_system.h"
+#include "backend/desktop/file_io.h"
+#include "runtime/platform/safe_name.h"
+#include "tests/unit/platform/temp_dir.h"
+
+namespace pebble {
+namespace {
+
+namespace fs = std::filesystem;
+
+FolderRoots rootsIn(const testing::TempDir& dir) {
+    return {dir / "resources", dir / "documents", dir / "caches", dir / "tmp"};
+}
+
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 0777;
+}
+
+TEST(SafeName, AcceptsNamesInsideTheFolderOnly) {
+    struct Case {
+        const char* name;
+        bool ok;
+    } cases[] = {
+        {"setting.json", true},      {"game/1-5/1.png", true},  {"sounds/duble/game/GQ7.ogg", true},
+        {"main/button/sound up.png", true}, {".savekey", true},  {"a..b", true},
+        {"", false},                 {"/etc/passwd", false},    {"..", false},
+        {"../setting.json", false},  {"game/../../x", false},   {"game/..", false},
+        {".", false},                {"./x", false},            {"a//b", false},
+        {"dir/", false},             {"a\\..\\b", false},       {"sub/.hidden", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isSafeRelativeName(c.name), c.ok) << '"' << c.name << '"';
+    EXPECT_FALSE(isSafeRelativeName(std::string_view("a\0b", 3)));
+}
+
+TEST(DesktopFiles, RefusesNamesThatLeaveTheFolder) {
+    testing::TempDir dir;
+    DesktopFileSystem files(rootsIn(dir));
+    std::ofstream(dir / "outside.txt") << "secret";
+
+    for (const char* name : {"../outside.txt", "/etc/passwd", "", "sub/../../outside.txt"}) {
+        EXPECT_FALSE(files.path(Folder::Documents, name)) << name;
+        EXPECT_FALSE(files.read(Folder::Documents, name)) << name;
+        EXPECT_FALSE(files.write(Folder::Documents, name, "x")) << name;
+        EXPECT_FALSE(files.remove(Folder::Documents, name)) << name;
+    }
+    std::ifstream in(dir / "outside.txt");
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "secret");
+}
+
+TEST(DesktopFiles, FoldersAndFilesAreOwnerOnlyAndResourcesReadOnly) {
+    testing::TempDir dir;
+    DesktopFileSystem files(rootsIn(dir));
+    EXPECT_FALSE(fs::exists(dir / "documents"));  // made on first use only
+
+    ASSERT_TRUE(files.write(Folder::Documents, "setting.json", "{}"));
+    ASSERT_TRUE(files.write(Folder::Caches, "deep/er/file.bin", "abc"));
+    EXPECT_EQ(modeOf(dir / "documents"), 0700u);
+    EXPECT_EQ(modeOf(dir / "caches/deep/er"), 0700u);
+    EXPECT_EQ(modeOf(dir / "documents/setting.json"), 0600u);
+    EXPECT_EQ(files.read(Folder::Caches, "deep/er/file.bin").value_or(""), "abc");
+    EXPECT_TRUE(files.append(Folder::Temporary, "log.txt", "a"));
+    EXPECT_TRUE(files.append(Folder::Temporary, "log.txt", "b"));
+    EXPECT_EQ(files.read(Folder::Temporary, "log.txt").value_or(""), "ab");
+    EXPECT_EQ(modeOf(dir / "tmp/log.txt"), 0600u);
+
+    fs::create_directories(dir / "resources/game/1-5");
+    std::ofstream(dir / "resources/game/1-5/1.png") << "png";
+    EXPECT_EQ(files.read(Folder::Resource, "game/1-5/1.png").value_or(""), "png");
+    std::string error;
+    EXPECT_FALSE(files.write(Folder::Resource, "game/1-5/1.png", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(files.remove(Folder::Resource, "game/1-5/1.png"));
+    EXPECT_EQ(files.read(Folder::Resource, "game/1-5/1.png").value_or(""), "png");
+
+    std::string readError;
+    EXPECT_FALSE(files.read(Folder::Documents, "missing.json", &readError));
+    EXPECT_NE(readError.find("No such file"), std::string::npos) << readError;
+    EXPECT_FALSE(files.exists(Folder::Documents, "missing.json"));
+    EXPECT_TRUE(files.exists(Folder::Documents, "setting.json"));
+    EXPECT_TRUE(files.remove(Folder::Documents, "setting.json"));
+    EXPECT_FALSE(files.exists(Folder::Documents, "setting.json"));
+}
+
+TEST(AtomicWrite, AWriteThatFailsMidwayLeavesTheOldFileAndNoLeftovers) {
+    testing::TempDir dir;
+    const std::string path = dir / "setting.json";
+    ASSERT_TRUE(writeFileAtomic(path, std::string_view("{\"old\":true}")));
+
+    std::string error;
+    bool ok = writeFileAtomic(
+        path,
+        [](const ChunkWriter& write) {
+            write("{\"new\":");  // half the record reaches the disk, then the writer gives up
+            return false;
+        },
+        &error);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readWholeFile(path).value_or(""), "{\"old\":true}");
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        ++entries;
+        EXPECT_EQ(e.path().filename(), "setting.json");
+    }
+    EXPECT_EQ(entries, 1);
+
+    ASSERT_TRUE(writeFileAtomic(path, std::string_view("{\"new\":1}")));
+    EXPECT_EQ(readWholeFile(path).value_or(""), "{\"new\":1}");
+}
+
+TEST(AtomicWrite, AFailedRenameLeavesNoTemporaryFileBehind) {
+    testing::TempDir dir;
+    fs::create_directories(dir / "setting.json/inner");  // a folder stands where the file should go
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(dir / "setting.json", std::string_view("{}"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(dir / "setting.json/inner"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace pebble
