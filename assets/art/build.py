@@ -1,0 +1,66 @@
+"""Renders every picture at @1x, @2x and @4x into the resource folder."""
+import os
+import sys
+import cairo
+from multiprocessing import Pool
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import style  # noqa: E402
+import registry  # noqa: E402
+
+VARIANTS = ((1, ""), (2, "@2x"), (4, "@4x"))
+# Outline weight on screen, in content units.
+OUTLINE_UNITS = 1.3
+
+
+def variant_path(out, path, suffix):
+    base, ext = os.path.splitext(path)
+    return os.path.join(out, base + suffix + ext)
+
+
+def render(task):
+    out, path, k, suffix = task
+    w, h, scale, fn = registry.PICTURES[path]
+    jpg = path.lower().endswith(".jpg")
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, w * k, h * k)
+    ctx = cairo.Context(surf)
+    ctx.set_antialias(cairo.ANTIALIAS_BEST)
+    if jpg:
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.paint()
+    ctx.scale(k, k)
+    style.set_outline(OUTLINE_UNITS / scale * k)
+    fn(ctx, w, h)
+    surf.flush()
+    dest = variant_path(out, path, suffix)
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    tmp = dest + ".part"
+    if jpg:
+        from PIL import Image
+        img = Image.frombuffer("RGBA", (w * k, h * k), bytes(surf.get_data()), "raw", "BGRA", surf.get_stride(), 1)
+        img.convert("RGB").save(tmp, "JPEG", quality=90, optimize=True)
+    else:
+        surf.write_to_png(tmp)
+    os.replace(tmp, dest)
+    return dest
+
+
+def main():
+    out = sys.argv[1]
+    only = sys.argv[2:]  # optional path prefixes, for quick looks while drawing
+    pics = registry.load_all()
+    tasks = []
+    for path, (w, h, _, _) in pics.items():
+        if only and not any(path.startswith(p) for p in only):
+            continue
+        for k, suffix in VARIANTS:
+            tasks.append((w * h * k * k, (out, path, k, suffix)))
+    tasks.sort(key=lambda t: -t[0])
+    with Pool(os.cpu_count() or 4) as pool:
+        for _ in pool.imap_unordered(render, [t for _, t in tasks], chunksize=1):
+            pass
+    print("art: %d pictures, %d files" % (len(tasks) // 3, len(tasks)))
+
+
+if __name__ == "__main__":
+    main()

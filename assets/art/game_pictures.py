@@ -1,0 +1,1 @@
+"""Level pictures: game/<h-k>/."""

@@ -1,0 +1,1 @@
+"""Lesson pictures: education/items/."""
