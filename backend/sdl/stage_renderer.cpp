@@ -124,6 +124,26 @@ StageRenderer::Tex* StageRenderer::text(const Text& t, double pixelsPerUnit) {
 
 void StageRenderer::quad(SDL_Texture* tex, const Affine& m, const Bounds& r, const Color& c, double alpha) {
     SDL_Color col = toColor(c, alpha);
+    // Turned and scaled but not skewed (the usual case): a plain copy is much cheaper than triangles.
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (tex && sx > 1e-9 && sy > 1e-9 && std::fabs(m.a * m.c + m.b * m.d) < 1e-6 * sx * sy) {
+        double det = m.a * m.d - m.b * m.c;
+        double angle = std::atan2(m.b, m.a) * 180 / M_PI;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        if (det < 0) flip = SDL_FLIP_VERTICAL;  // a mirror is a vertical flip turned by the angle
+        Vec2 centre = m.apply({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
+        double w = r.width() * sx, h = r.height() * sy;
+        SDL_FRect dst{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2), static_cast<float>(w),
+                      static_cast<float>(h)};
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        if (std::fabs(angle) < 1e-9 && flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, flip);
+        }
+        return;
+    }
     Vec2 p[4] = {m.apply({r.xMin, r.yMin}), m.apply({r.xMax, r.yMin}), m.apply({r.xMax, r.yMax}),
                  m.apply({r.xMin, r.yMax})};
     float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
