@@ -64,17 +64,18 @@ def pear(ctx, c=rgb("#b5d334")):
 
 @kind("cherry")
 def cherry(ctx, c=rgb("#e0283c")):
-    # one stalk, two cherries: a single bunch, as the word is used
-    line(ctx, [(-0.2, 0.18), (0.0, -0.2), (0.06, -0.42)], DKGREEN, 1.4)
-    line(ctx, [(0.22, 0.14), (0.1, -0.16), (0.06, -0.42)], DKGREEN, 1.4)
-    ctx.move_to(0.06, -0.42)
-    ctx.curve_to(0.2, -0.5, 0.36, -0.44, 0.38, -0.36)
-    ctx.curve_to(0.26, -0.3, 0.14, -0.34, 0.06, -0.42)
+    # a single cherry on its stalk, so that a row of them counts true
+    ctx.move_to(0.0, 0.0)
+    ctx.curve_to(0.02, -0.2, 0.08, -0.34, 0.16, -0.44)
+    from style import _stroke
+    _stroke(ctx, DKGREEN, 1.6)
+    ctx.move_to(0.16, -0.44)
+    ctx.curve_to(0.28, -0.5, 0.42, -0.42, 0.44, -0.34)
+    ctx.curve_to(0.32, -0.28, 0.2, -0.32, 0.16, -0.44)
     paint(ctx, GREEN)
-    for x, y in ((-0.2, 0.26), (0.22, 0.22)):
-        circle(ctx, x, y, 0.2)
-        paint(ctx, c)
-        shine(ctx, x - 0.07, y - 0.07, 0.04, 0.07, 0.6)
+    circle(ctx, -0.02, 0.16, 0.3)
+    paint(ctx, c)
+    shine(ctx, -0.13, 0.05, 0.06, 0.1, 0.6)
 
 
 @kind("banana")
