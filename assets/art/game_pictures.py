@@ -268,7 +268,7 @@ GROUP_SIZE = {1: 0.62, 2: 0.5, 3: 0.38, 4: 0.36, 5: 0.3}
 def group(ctx, w, h, d, r, thing=None):
     kind_name, opt = thing or GROUP_THINGS[r]
     pts = GROUP_LAYOUTS[r][d]
-    s = min(w, h) * GROUP_SIZE[d] * (0.82 if kind_name == "fish" else 1.0)
+    s = min(w, h) * GROUP_SIZE[d] * (0.74 if kind_name == "fish" else 1.0)
     for i, (x, y) in enumerate(pts):
         extra = {}
         if r == 5:
