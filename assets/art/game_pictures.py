@@ -488,7 +488,7 @@ def count_picture(ctx, w, h, n, kind_name, opt):
     rnd = random.Random(n * 7 + len(kind_name))
     rows = 1 if n <= 3 else 2
     cols = (n + rows - 1) // rows
-    s = min(w / cols, h / rows) * 0.84
+    s = min(w / cols, h / rows) * 0.98
     k = 0
     for rr in range(rows):
         in_row = cols if rr < rows - 1 else n - cols * (rows - 1)
