@@ -1,41 +1,40 @@
-// Pebble Hop: parses the command line, picks the window or the headless driver, and starts the
-// first scene.
-#include <SDL.h>
-
+// Pebble Hop: parses the command line, makes the services of the window or of the headless
+// driver, and starts the first scene.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/test_scenes.h"
+#include "backend/desktop/desktop_platform.h"
 #include "backend/headless/driver.h"
+#include "backend/headless/headless_audio.h"
+#include "backend/sdl/sdl_audio.h"
 #include "backend/sdl/sdl_media.h"
 #include "backend/sdl/window_app.h"
+#include "game/bridge/make_bridge.h"
 #include "game/scenes.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/trace.h"
 #include "runtime/display/display.h"
+#include "runtime/net/http.h"
 #include "runtime/runtime.h"
 
-namespace fs = std::filesystem;
 using namespace pebble;
 
 namespace {
 
-fs::path executableDir(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) self = fs::absolute(argv0, ec);
-    return self.parent_path();
-}
+// Audio's natural ends are due at known times: the loop runs them with its clock at that time.
+class AudioSource : public EventSource {
+public:
+    explicit AudioSource(Audio& a) : audio_(a) {}
+    std::optional<double> nextDue() const override { return audio_.nextDue(); }
+    void runDue(double now) override { audio_.runDue(now); }
 
-bool safeName(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    for (auto& part : fs::path(name)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
+private:
+    Audio& audio_;
+};
 
 }  // namespace
 
@@ -47,43 +46,67 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pebblehop: %s\n", error.c_str());
         return 2;
     }
-    Options options = *parsed;
-    fs::path resources = options.resourcesDir.empty() ? executableDir(argv[0]) / "resources" : fs::path(options.resourcesDir);
-    fs::path data = options.dataDir.empty() ? fs::path() : fs::path(options.dataDir);
+    const Options options = *parsed;
 
-    PathResolver resolve = [resources, data](Folder folder, const std::string& name) -> std::string {
-        if (!safeName(name)) return {};
-        switch (folder) {
-            case Folder::Resource: return (resources / name).string();
-            case Folder::Documents: return data.empty() ? std::string() : (data / "documents" / name).string();
-            case Folder::Caches: return data.empty() ? std::string() : (data / "caches" / name).string();
-            case Folder::Temporary: return data.empty() ? std::string() : (data / "tmp" / name).string();
-        }
-        return {};
-    };
-    SdlMedia media(resolve);
+    Runtime runtime(options, contentAreaFor(options.screenWidth, options.screenHeight));
+    setRuntime(&runtime);
+    PlatformServices platform = makePlatformServices(options, [&runtime] { runtime.loop.requestStop(); });
+    DesktopFileSystem& files = *platform.files;
+    runtime.files = platform.files.get();
+    runtime.control = platform.control.get();
+    runtime.settings = &platform.settings;
+
+    SdlMedia media([&files](Folder folder, const std::string& name) { return files.path(folder, name).value_or(""); });
     setMedia(&media);
 
-    ContentArea area = contentAreaFor(options.screenWidth, options.screenHeight);
-    Runtime runtime(options, area);
-    setRuntime(&runtime);
+    Audio::Resolver soundFile = [&files](const std::string& name) {
+        return files.path(Folder::Resource, name).value_or("");
+    };
+    HeadlessAudio* headlessAudio = nullptr;
+    std::unique_ptr<Audio> audio;
+    if (options.headless) {
+        auto a = std::make_unique<HeadlessAudio>(soundFile, [&runtime] { return runtime.loop.now(); });
+        headlessAudio = a.get();
+        audio = std::move(a);
+    } else {
+        audio = SdlAudio::open(soundFile, [&runtime] { return runtime.loop.now(); });
+    }
+    runtime.audio = audio.get();
+    AudioSource audioSource(*audio);
+    runtime.loop.addSource(&audioSource);
+
+    std::unique_ptr<HttpClient> http = makeCurlHttpClient();
+    runtime.http = http.get();
+
+    std::unique_ptr<Bridge> bridge = makeBridge(options, platform.settings, files, *platform.control);
 
     int status = 0;
-    if (options.headless) {
-        HeadlessDriver driver(runtime, media, DriverHooks{});
-        registerGameScenes(runtime);
+    {
+        std::unique_ptr<HeadlessDriver> driver;
+        if (options.headless) {
+            DriverHooks hooks;
+            hooks.finishAudio = [headlessAudio](int channel) { return headlessAudio->finishNow(channel); };
+            // Answers are delivered only here, so that a headless run does not depend on how fast
+            // a server happens to answer.
+            hooks.waitNetwork = [&http](int ms) { return http->waitIdle(ms); };
+            driver = std::make_unique<HeadlessDriver>(runtime, media, hooks);
+        }
+        registerGameScenes(runtime, GameServices{bridge.get()});
         if (options.testScenes) registerTestScenes(runtime);
         runtime.scenes.gotoScene(options.startScene);
         runtime.loop.runDueNow();
-        status = driver.run(std::cin, std::cout);
-    } else {
-        registerGameScenes(runtime);
-        if (options.testScenes) registerTestScenes(runtime);
-        runtime.scenes.gotoScene(options.startScene);
-        status = runWindow(runtime, media, WindowHooks{});
+        if (driver) {
+            status = driver->run(std::cin, std::cout);
+        } else {
+            status = runWindow(runtime, media, WindowHooks{[&http] { http->poll(); }});
+        }
+        // Whatever is still pending ends with the run, before the services it would call.
+        runtime.scenes.scope().cancelAll();
+        runtime.appScope.cancelAll();
+        audio->stop(0);
     }
-    runtime.scenes.scope().cancelAll();
-    setRuntime(nullptr);
+    runtime.loop.removeSource(&audioSource);
     setMedia(nullptr);
+    setRuntime(nullptr);
     return status;
 }

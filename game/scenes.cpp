@@ -2,8 +2,10 @@
 
 namespace pebble {
 
-void registerGameScenes(Runtime& runtime) {
-    (void)runtime;  // the areas of the game register their scenes here as they land
+void registerGameScenes(Runtime& runtime, GameServices services) {
+    // The areas of the game register their scenes here as they land.
+    (void)runtime;
+    (void)services;
 }
 
 }  // namespace pebble

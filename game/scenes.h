@@ -4,6 +4,13 @@
 
 namespace pebble {
 
-void registerGameScenes(Runtime& runtime);
+class Bridge;
+
+// What the game has beyond the runtime: the native bridge (nullptr in the development simulator).
+struct GameServices {
+    Bridge* bridge = nullptr;
+};
+
+void registerGameScenes(Runtime& runtime, GameServices services);
 
 }  // namespace pebble

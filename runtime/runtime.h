@@ -18,6 +18,9 @@ namespace pebble {
 
 class Audio;
 class HttpClient;
+class FileSystem;
+class AppControl;
+struct Settings;
 
 struct KeyEvent {
     std::string name;   // "back" for the back key
@@ -38,6 +41,9 @@ public:
 
     Audio* audio = nullptr;
     HttpClient* http = nullptr;
+    FileSystem* files = nullptr;
+    AppControl* control = nullptr;
+    const Settings* settings = nullptr;
 
     // The app's one key listener; it returns whether it used the event.
     std::function<bool(const KeyEvent&)> keyListener;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "backend/sdl/stage_renderer.h"
 #include "runtime/core/trace.h"
@@ -24,6 +25,13 @@ std::string keyName(SDL_Keycode k) {
 int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "pebblehop: no display to open a window on (%s); try --headless\n", SDL_GetError());
+        return 1;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; a window nobody sees is no window.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "pebblehop: no display to open a window on; try --headless\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

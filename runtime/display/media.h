@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace pebble {
+#include "runtime/platform/folder.h"
 
-enum class Folder { Resource, Documents, Caches, Temporary };
+namespace pebble {
 
 struct TextStyle {
     std::string font;   // resource name such as "BHoma.ttf"
