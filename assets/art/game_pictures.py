@@ -164,17 +164,17 @@ def _pic_frame(ctx, w, h):
 CHART12 = dict(w=410, h=250, icon_x=62, xs=(150, 220, 290, 360), ys=(55, 125, 195), box=64)
 
 
-def chart(ctx, spec, extra_col=None):
-    w, h = spec["w"], spec["h"]
+def chart(ctx, layout, extra_col=None):
+    w, h = layout["w"], layout["h"]
     rrect(ctx, 6, 6, w - 12, h - 12, 24)
     paint(ctx, rgb("#ffe9a8"), rgb("#d9a441"), 1.2)
-    bw, bh = spec["box"], spec.get("boxh", spec["box"])
-    for y in spec["ys"]:
+    bw, bh = layout["box"], layout.get("boxh", layout["box"])
+    for y in layout["ys"]:
         rrect(ctx, 16, y - bh / 2 - 3, w - 32, bh + 6, 14)
         paint(ctx, rgb("#fff6d6"), None)
-        circle(ctx, spec["icon_x"], y, bh * 0.48)
+        circle(ctx, layout["icon_x"], y, bh * 0.48)
         paint(ctx, WHITE, rgb("#e0c27a"), 0.8)
-        for x in spec["xs"]:
+        for x in layout["xs"]:
             cell(ctx, x, y, bw, bh, 10)
         if extra_col is not None:
             rrect(ctx, extra_col - bh * 0.45, y - bh * 0.45, bh * 0.9, bh * 0.9, 12)
