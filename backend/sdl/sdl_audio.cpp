@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -66,6 +67,8 @@ private:
     std::shared_ptr<Mix_Chunk> chunk_;
     Mix_Music* music_;
 };
+
+constexpr double kFadeStepMs = 20;
 
 int mixerVolume(double v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
 
@@ -164,17 +167,20 @@ bool SdlAudio::startOn(int channel, const Playing& playing) {
         }
         return true;
     }
+    double now = now_ ? now_() : 0.0;
+    if (playing.fadeInMs > 0) {
+        fades_[channel] = Fade{playing.id, now, double(playing.fadeInMs), now + kFadeStepMs};
+        v = 0;
+    }
     Mix_Volume(channel, v);
     {
         std::lock_guard lock(mutex_);
         chunkIds_[channel] = playing.id;
     }
-    int rc = playing.fadeInMs > 0
-                 ? Mix_FadeInChannel(channel, s->chunk(), playing.loops, playing.fadeInMs)
-                 : Mix_PlayChannel(channel, s->chunk(), playing.loops);
-    if (rc < 0) {
+    if (Mix_PlayChannel(channel, s->chunk(), playing.loops) < 0) {
         std::lock_guard lock(mutex_);
         chunkIds_[channel] = 0;
+        fades_[channel].reset();
         return false;
     }
     return true;
@@ -194,14 +200,40 @@ void SdlAudio::haltOn(int channel, const Playing& playing) {
             std::lock_guard lock(mutex_);
             chunkIds_[channel] = 0;
         }
+        fades_[channel].reset();
         Mix_HaltChannel(channel);
     }
 }
 
 void SdlAudio::applyVolume(int channel, double volume) {
-    Mix_Volume(channel, mixerVolume(volume));
     const Playing* p = playingOn(channel);
-    if (p && p->sound->isStream()) Mix_VolumeMusic(mixerVolume(volume));
+    if (p && p->sound->isStream()) Mix_VolumeMusic(mixerVolume(volume));  // its fade follows this
+    Mix_Volume(channel, mixerVolume(volume * fadeLevel(channel, now_ ? now_() : 0.0)));
+}
+
+double SdlAudio::fadeLevel(int channel, double now) const {
+    const auto& f = fades_[channel];
+    if (!f) return 1.0;
+    return std::clamp((now - f->start) / f->ms, 0.0, 1.0);
+}
+
+void SdlAudio::stepFades(double now) {
+    for (int c = 1; c <= kChannelCount; ++c) {
+        auto& f = fades_[c];
+        if (!f || f->next > now) continue;
+        const Playing* p = playingOn(c);
+        if (!p || p->id != f->id) {
+            f.reset();
+            continue;
+        }
+        double level = fadeLevel(c, now);
+        Mix_Volume(c, mixerVolume(volume(c) * level));
+        if (level >= 1.0) {
+            f.reset();
+        } else {
+            f->next = now + kFadeStepMs;
+        }
+    }
 }
 
 void SdlAudio::channelDone(int mixerChannel) {
@@ -225,18 +257,23 @@ void SdlAudio::musicDone() {
 }
 
 std::optional<double> SdlAudio::nextDue() const {
+    std::optional<double> due;
+    for (const auto& f : fades_) {
+        if (f && (!due || f->next < *due)) due = f->next;
+    }
     std::lock_guard lock(mutex_);
-    if (finished_.empty()) return std::nullopt;
-    return now_ ? now_() : 0.0;
+    if (!finished_.empty()) return now_ ? now_() : 0.0;
+    return due;
 }
 
-void SdlAudio::runDue(double) {
+void SdlAudio::runDue(double now) {
     std::vector<std::pair<int, std::uint64_t>> ended;
     {
         std::lock_guard lock(mutex_);
         ended.swap(finished_);
     }
     for (auto [channel, id] : ended) finishPlaying(channel, id);
+    stepFades(now);
 }
 
 }  // namespace pebble

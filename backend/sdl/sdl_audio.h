@@ -29,7 +29,8 @@ public:
     SoundPtr loadSound(const std::string& resourcePath) override;
     SoundPtr loadStream(const std::string& resourcePath) override;
 
-    // "now" while the mixer has reported ends not yet delivered.
+    // "now" while the mixer has reported ends not yet delivered; the next step of a sound's
+    // fade-in while one runs.
     std::optional<double> nextDue() const override;
     void runDue(double now) override;
 
@@ -43,6 +44,16 @@ protected:
 private:
     SdlAudio(Resolver resolve, Clock now, std::shared_ptr<Session> session);
     std::string fileFor(const std::string& resourcePath) const;
+    // Sounds fade in here rather than in the mixer, whose fade would undo a volume set meanwhile.
+    struct Fade {
+        std::uint64_t id;
+        double start;
+        double ms;
+        double next;
+    };
+    void stepFades(double now);
+    double fadeLevel(int channel, double now) const;
+
     static void channelDone(int mixerChannel);
     static void musicDone();
 
@@ -50,6 +61,7 @@ private:
     Clock now_;
     std::shared_ptr<Session> session_;
     std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>> chunks_;  // shared while loaded
+    std::array<std::optional<Fade>, kChannelCount + 1> fades_{};
 
     // Which play each mixer channel and the music carry, so a late report of an end that was
     // already stopped is recognised and dropped. Shared with the mixer's thread.

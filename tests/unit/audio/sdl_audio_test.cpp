@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -44,7 +46,7 @@ protected:
     void pump(Audio& audio, double forMs, F until) {
         double end = ms() + forMs;
         while (ms() < end && !until()) {
-            if (auto due = audio.nextDue()) audio.runDue(*due);
+            if (auto due = audio.nextDue(); due && *due <= ms()) audio.runDue(ms());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
@@ -91,6 +93,25 @@ TEST_F(SdlAudioTest, StopAndReplaceCompleteAsStoppedAndNothingLater) {
     pump(*audio, 2000, [&] { return log.size() == 3; });
     pump(*audio, 100, [] { return false; });  // room for a stray late report
     EXPECT_EQ(log, (std::vector<std::string>{"music stopped", "clip stopped", "click done"}));
+}
+
+TEST_F(SdlAudioTest, FadeInRampsToTheVolumeSetMeanwhile) {
+    auto audio = openAudio();
+    ASSERT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
+    SoundPtr s = audio->loadSound("sounds/long.wav");
+    double began = ms();
+    audio->play(s, {.channel = 3, .loops = -1, .fadeInMs = 200});
+    EXPECT_EQ(Mix_Volume(3, -1), 0);
+    pump(*audio, 100, [] { return false; });
+    int midway = Mix_Volume(3, -1);
+    EXPECT_GT(midway, 0);
+    if (ms() - began < 180) EXPECT_LT(midway, MIX_MAX_VOLUME);  // unless this machine stalled
+    audio->setVolume(3, 0.5);
+    EXPECT_LE(Mix_Volume(3, -1), MIX_MAX_VOLUME / 2);
+    pump(*audio, 250, [] { return false; });
+    EXPECT_EQ(Mix_Volume(3, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_FALSE(audio->nextDue().has_value());  // no more steps once faded in
+    audio->stop(3);
 }
 
 TEST_F(SdlAudioTest, MissingFilePlaysNothing) {
