@@ -105,7 +105,9 @@ TEST_F(SdlAudioTest, FadeInRampsToTheVolumeSetMeanwhile) {
     pump(*audio, 100, [] { return false; });
     int midway = Mix_Volume(3, -1);
     EXPECT_GT(midway, 0);
-    if (ms() - began < 180) EXPECT_LT(midway, MIX_MAX_VOLUME);  // unless this machine stalled
+    if (ms() - began < 180) {  // unless this machine stalled
+        EXPECT_LT(midway, MIX_MAX_VOLUME);
+    }
     audio->setVolume(3, 0.5);
     EXPECT_LE(Mix_Volume(3, -1), MIX_MAX_VOLUME / 2);
     pump(*audio, 250, [] { return false; });
