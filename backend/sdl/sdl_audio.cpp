@@ -15,10 +15,10 @@
 namespace pebble {
 
 // The open mixer. Every loaded sound keeps it alive, so nothing is freed after the device closed.
-class SdlAudio::Session {
+class SdlAudio::MixerDevice {
 public:
-    static std::shared_ptr<Session> open(std::string& error) {
-        auto s = std::shared_ptr<Session>(new Session());
+    static std::shared_ptr<MixerDevice> open(std::string& error) {
+        auto s = std::shared_ptr<MixerDevice>(new MixerDevice());
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
                 error = SDL_GetError();
@@ -35,13 +35,13 @@ public:
         Mix_AllocateChannels(kChannelCount + 1);  // mixer channel n is our channel n
         return s;
     }
-    ~Session() {
+    ~MixerDevice() {
         if (open_) Mix_CloseAudio();
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
 private:
-    Session() = default;
+    MixerDevice() = default;
     bool ownsSubsystem_ = false;
     bool open_ = false;
 };
@@ -50,10 +50,10 @@ namespace {
 
 class SdlSound : public Sound {
 public:
-    SdlSound(std::string path, bool stream, std::shared_ptr<SdlAudio::Session> session,
+    SdlSound(std::string path, bool stream, std::shared_ptr<SdlAudio::MixerDevice> device,
              std::shared_ptr<Mix_Chunk> chunk, Mix_Music* music)
         : Sound(std::move(path), stream, chunk || music),
-          session_(std::move(session)),
+          device_(std::move(device)),
           chunk_(std::move(chunk)),
           music_(music) {}
     ~SdlSound() override {
@@ -63,7 +63,7 @@ public:
     Mix_Music* music() const { return music_; }
 
 private:
-    std::shared_ptr<SdlAudio::Session> session_;  // first in, last out
+    std::shared_ptr<SdlAudio::MixerDevice> device_;  // first in, last out
     std::shared_ptr<Mix_Chunk> chunk_;
     Mix_Music* music_;
 };
@@ -83,17 +83,17 @@ std::atomic<SdlAudio*> SdlAudio::active_{nullptr};
 
 std::unique_ptr<Audio> SdlAudio::open(Resolver resolve, Clock now) {
     std::string error = "another one is open";
-    std::shared_ptr<Session> session;
-    if (!active_.load()) session = Session::open(error);
-    if (!session) {
+    std::shared_ptr<MixerDevice> device;
+    if (!active_.load()) device = MixerDevice::open(error);
+    if (!device) {
         consoleLine("audio: no sound device (" + error + "), playing silently");
         return std::make_unique<HeadlessAudio>(std::move(resolve), std::move(now));
     }
-    return std::unique_ptr<Audio>(new SdlAudio(std::move(resolve), std::move(now), std::move(session)));
+    return std::unique_ptr<Audio>(new SdlAudio(std::move(resolve), std::move(now), std::move(device)));
 }
 
-SdlAudio::SdlAudio(Resolver resolve, Clock now, std::shared_ptr<Session> session)
-    : resolve_(std::move(resolve)), now_(std::move(now)), session_(std::move(session)) {
+SdlAudio::SdlAudio(Resolver resolve, Clock now, std::shared_ptr<MixerDevice> device)
+    : resolve_(std::move(resolve)), now_(std::move(now)), device_(std::move(device)) {
     active_.store(this);
     Mix_ChannelFinished(&SdlAudio::channelDone);
     Mix_HookMusicFinished(&SdlAudio::musicDone);
@@ -124,12 +124,12 @@ SoundPtr SdlAudio::loadSound(const std::string& resourcePath) {
             if (raw) Mix_FreeChunk(raw);
             consoleLine("audio: sound not decodable: " + resourcePath);
         } else {
-            auto session = session_;
-            chunk = std::shared_ptr<Mix_Chunk>(raw, [session](Mix_Chunk* c) { Mix_FreeChunk(c); });
+            auto device = device_;
+            chunk = std::shared_ptr<Mix_Chunk>(raw, [device](Mix_Chunk* c) { Mix_FreeChunk(c); });
             chunks_[file] = chunk;
         }
     }
-    return std::make_shared<SdlSound>(resourcePath, false, session_, chunk, nullptr);
+    return std::make_shared<SdlSound>(resourcePath, false, device_, chunk, nullptr);
 }
 
 SoundPtr SdlAudio::loadStream(const std::string& resourcePath) {
@@ -142,7 +142,7 @@ SoundPtr SdlAudio::loadStream(const std::string& resourcePath) {
         music = nullptr;
         consoleLine("audio: sound not decodable: " + resourcePath);
     }
-    return std::make_shared<SdlSound>(resourcePath, true, session_, nullptr, music);
+    return std::make_shared<SdlSound>(resourcePath, true, device_, nullptr, music);
 }
 
 bool SdlAudio::startOn(int channel, const Playing& playing) {

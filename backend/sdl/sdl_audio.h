@@ -34,7 +34,7 @@ public:
     std::optional<double> nextDue() const override;
     void runDue(double now) override;
 
-    class Session;
+    class MixerDevice;
 
 protected:
     bool startOn(int channel, const Playing& playing) override;
@@ -42,7 +42,7 @@ protected:
     void applyVolume(int channel, double volume) override;
 
 private:
-    SdlAudio(Resolver resolve, Clock now, std::shared_ptr<Session> session);
+    SdlAudio(Resolver resolve, Clock now, std::shared_ptr<MixerDevice> device);
     std::string fileFor(const std::string& resourcePath) const;
     // Sounds fade in here rather than in the mixer, whose fade would undo a volume set meanwhile.
     struct Fade {
@@ -59,7 +59,7 @@ private:
 
     Resolver resolve_;
     Clock now_;
-    std::shared_ptr<Session> session_;
+    std::shared_ptr<MixerDevice> device_;
     std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>> chunks_;  // shared while loaded
     std::array<std::optional<Fade>, kChannelCount + 1> fades_{};
 
