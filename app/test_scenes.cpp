@@ -1,5 +1,6 @@
 #include "app/test_scenes.h"
 
+#include "runtime/audio/audio.h"
 #include "runtime/core/trace.h"
 
 namespace pebble {
@@ -120,6 +121,37 @@ public:
     }
 };
 
+// "test.audio": a question clip on channel 4 that chains its continuation after a natural end
+// only, and a button that stops the channel.
+class AudioScene : public Scene {
+public:
+    void create(const SceneEvent&) override {
+        auto bg = newRect(view(), 240, 160, 480, 320);
+        bg->setFillColor(0.9, 1, 0.9);
+        first_ = rt().audio->loadSound("sounds/duble/game/GQ7.ogg");
+        second_ = rt().audio->loadSound("sounds/duble/game/GQ7_CONTINUE.ogg");
+        button(view(), "play", 120, 160, [this] { playChain(); });
+        button(view(), "stop", 360, 160, [] { rt().audio->stop(4); });
+    }
+
+private:
+    void playChain() {
+        rt().audio->setVolume(4, 1);
+        PlayOptions o;
+        o.channel = 4;
+        o.onComplete = [this](bool completed) {
+            consoleLine(std::string("first ") + (completed ? "ended" : "stopped"));
+            if (!completed) return;
+            PlayOptions next;
+            next.channel = 4;
+            next.onComplete = [](bool done) { consoleLine(std::string("second ") + (done ? "ended" : "stopped")); };
+            rt().audio->play(second_, next);
+        };
+        rt().audio->play(first_, o);
+    }
+    SoundPtr first_, second_;
+};
+
 }  // namespace
 
 void registerTestScenes(Runtime& runtime) {
@@ -132,6 +164,7 @@ void registerTestScenes(Runtime& runtime) {
     runtime.scenes.registerScene("test.a", [] { return std::make_unique<SceneA>(); });
     runtime.scenes.registerScene("test.b", [] { return std::make_unique<SceneB>(); });
     runtime.scenes.registerScene("test.overlay", [] { return std::make_unique<Overlay>(); });
+    runtime.scenes.registerScene("test.audio", [] { return std::make_unique<AudioScene>(); });
 }
 
 }  // namespace pebble
