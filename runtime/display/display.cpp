@@ -39,7 +39,7 @@ void DisplayObject::removeSelf() {
     if (parent_) parent_->remove(this);
 }
 
-void DisplayObject::toFront() {
+void DisplayObject::moveWithinParent(bool toFront) {
     Group* p = parent_;
     if (!p) return;
     auto& ch = p->children_;
@@ -47,19 +47,11 @@ void DisplayObject::toFront() {
     if (it == ch.end()) return;
     ObjectPtr keep = *it;
     ch.erase(it);
-    ch.push_back(std::move(keep));
+    ch.insert(toFront ? ch.end() : ch.begin(), std::move(keep));
 }
 
-void DisplayObject::toBack() {
-    Group* p = parent_;
-    if (!p) return;
-    auto& ch = p->children_;
-    auto it = std::find_if(ch.begin(), ch.end(), [this](const ObjectPtr& o) { return o.get() == this; });
-    if (it == ch.end()) return;
-    ObjectPtr keep = *it;
-    ch.erase(it);
-    ch.insert(ch.begin(), std::move(keep));
-}
+void DisplayObject::toFront() { moveWithinParent(true); }
+void DisplayObject::toBack() { moveWithinParent(false); }
 
 Affine DisplayObject::localTransform() const { return Affine::trs(x, y, rotation, xScale, yScale); }
 

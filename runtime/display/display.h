@@ -98,6 +98,7 @@ protected:
 
 private:
     friend class Group;
+    void moveWithinParent(bool toFront);
     ObjectKind kind_;
     std::uint64_t id_;
     Group* parent_ = nullptr;
