@@ -1,0 +1,61 @@
+#include "app/alert_test_scenes.h"
+
+#include "runtime/core/trace.h"
+#include "runtime/display/emitter_maker.h"
+#include "runtime/platform/alerts.h"
+
+namespace pebble {
+namespace {
+
+void background(Group* view, double r, double g, double b) {
+    auto bg = newRect(view, rt().stage.contentWidth() / 2, rt().stage.contentHeight() / 2, rt().stage.contentWidth(),
+                      rt().stage.contentHeight());
+    bg->setFillColor(r, g, b);
+}
+
+// "test.alert": the blocked-version alert with the new-version alert above it, as both can stand.
+class AlertScene : public Scene {
+public:
+    void create(const SceneEvent&) override {
+        background(view(), 0.55, 0.8, 0.95);
+        auto hint = newRect(view(), 80, 60, 80, 40);
+        hint->setFillColor(1, 0.5, 0.2);
+        hint->setField("name", "under");
+        hint->onTap = [](const TapEvent&) {
+            consoleLine("under tapped");
+            return true;
+        };
+    }
+    void show(const SceneEvent& e) override {
+        if (e.phase != ScenePhase::Did) return;
+        auto told = [](const char* which) {
+            return [which](int k) { consoleLine(std::string(which) + " answered " + std::to_string(k)); };
+        };
+        showAlert("پبل هاپ!", "این نسخه از بازی دیگه از کار افتاده :( نسخه جدید پبل هاپ رو بگیر",
+                  {"همین الان از کافه بازار بگیر", "خروج"}, told("blocked"));
+        showAlert("پبل هاپ!", std::string("نسخه جدید پبل هاپ رو بگیر ، اینم تغییرات جدیدش : \n ") + "رفع اشکال",
+                  {"همین الان از کافه بازار بگیر", "بعدا"}, told("new"));
+    }
+};
+
+// "test.emitter": the stars of the well-done board, at half size in the centre.
+class EmitterScene : public Scene {
+public:
+    void create(const SceneEvent&) override {
+        background(view(), 0.15, 0.2, 0.35);
+        auto e = newEmitter(view(), "im_seeing_stars.json", scope());
+        e->x = rt().stage.contentWidth() / 2;
+        e->y = rt().stage.contentHeight() / 2;
+        e->xScale = e->yScale = 0.5;
+        e->setField("name", "stars");
+    }
+};
+
+}  // namespace
+
+void registerAlertTestScenes(Runtime& runtime) {
+    runtime.scenes.registerScene("test.alert", [] { return std::make_unique<AlertScene>(); });
+    runtime.scenes.registerScene("test.emitter", [] { return std::make_unique<EmitterScene>(); });
+}
+
+}  // namespace pebble

@@ -1,0 +1,300 @@
+#include "runtime/platform/alerts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "runtime/core/trace.h"
+#include "runtime/display/display.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+namespace {
+
+// The resource font that has the brackets and signs besides the Persian letters (":(" in a message).
+constexpr const char* kFont = "BHoma.ttf";
+constexpr double kTitleSize = 20;
+constexpr double kMessageSize = 15;
+constexpr double kButtonTextSize = 15;
+constexpr double kPad = 16;
+constexpr double kButtonHeight = 30;
+constexpr double kButtonGap = 8;
+constexpr double kMinButtonWidth = 64;
+constexpr double kDimAlpha = 0.4;
+
+const Color kButtonFill{0.93, 0.95, 0.98};
+const Color kButtonPressed{0.80, 0.86, 0.94};
+
+struct StandingAlert {
+    int id = 0;
+    std::string title;
+    int buttonCount = 0;
+    GroupPtr view;
+    AlertListener listener;
+};
+
+struct AlertStack {
+    Runtime* owner = nullptr;
+    GroupPtr layer;
+    std::vector<StandingAlert> alerts;  // bottom first
+    bool swallowBackUp = false;         // the "up" of a back key whose "down" dismissed an alert
+    int nextId = 1;
+};
+
+// The stack lives inside the runtime's key interceptor, so it ends with the runtime; this only
+// finds it again.
+std::weak_ptr<AlertStack> currentStack;
+
+bool interceptKey(AlertStack& s, const KeyEvent& ev);
+
+AlertStack& stack() {
+    auto s = currentStack.lock();
+    Runtime& r = rt();
+    if (!s || s->owner != &r) {
+        s = std::make_shared<AlertStack>();
+        s->owner = &r;
+        s->layer = newGroup(nullptr);
+        r.keyInterceptors.push_back([s](const KeyEvent& ev) { return interceptKey(*s, ev); });
+        currentStack = s;
+    }
+    Group* top = r.stage.topLayer();
+    if (s->layer->parent() != top) {
+        s->layer->removeSelf();
+        top->insert(s->layer);
+    }
+    r.stage.setTopModal(s->layer.get());
+    return *s;
+}
+
+// One dim, right under the top alert, as on a phone: the alerts below it are dimmed with the rest.
+// The dims of those below stay as clear glass that still holds touches.
+void restack(AlertStack& s) {
+    for (std::size_t i = 0; i < s.alerts.size(); ++i) {
+        const auto& children = s.alerts[i].view->children();
+        if (children.empty()) continue;
+        DisplayObject& dim = *children.front();
+        dim.alpha = i + 1 == s.alerts.size() ? kDimAlpha : 0;
+        dim.hitTestable = true;
+    }
+}
+
+void answer(AlertStack& s, int id, int button) {
+    auto it = std::find_if(s.alerts.begin(), s.alerts.end(), [id](const StandingAlert& a) { return a.id == id; });
+    if (it == s.alerts.end()) return;  // already answered: a second tap in the same touch
+    StandingAlert a = std::move(*it);
+    s.alerts.erase(it);
+    a.view->removeSelf();
+    restack(s);
+    Trace::emit("alert.answer", {{"title", a.title}, {"button", button == 0 ? Json("dismiss") : Json(button)}});
+    if (a.listener) a.listener(button);
+}
+
+bool interceptKey(AlertStack& s, const KeyEvent& ev) {
+    if (ev.name != "back") return false;
+    if (ev.phase == "down") {
+        s.swallowBackUp = false;
+        if (s.alerts.empty()) return false;
+        s.swallowBackUp = true;
+        answer(s, s.alerts.back().id, 0);
+        return true;
+    }
+    if (ev.phase == "up" && s.swallowBackUp) {
+        s.swallowBackUp = false;
+        return true;
+    }
+    // While an alert stands, no back key reaches what lies under it.
+    return !s.alerts.empty();
+}
+
+std::shared_ptr<Text> addText(Group* g, const std::string& text, double size, double width, const Color& color) {
+    TextStyle style;
+    style.font = kFont;
+    style.size = size;
+    style.width = width;
+    style.align = "right";
+    auto t = newText(g, text, 0, 0, style);
+    t->fill = color;
+    return t;
+}
+
+GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons) {
+    Runtime& r = rt();
+    const double w = r.stage.contentWidth(), h = r.stage.contentHeight();
+    const double panelW = std::min(360.0, w - 40);
+    const double innerW = panelW - 2 * kPad;
+
+    auto g = newGroup(s.layer.get());
+    auto dim = newRect(g.get(), w / 2, h / 2, w, h);
+    dim->setFillColor(0, 0, 0);
+    dim->alpha = kDimAlpha;
+    dim->setField("alert", id);
+    dim->setField("alertPart", "dim");
+    // Nothing under the top alert is reached, also the buttons of the alerts below it.
+    dim->onTouch = [](const TouchEvent&) { return true; };
+    dim->onTap = [](const TapEvent&) { return true; };
+
+    auto panel = newRoundedRect(g.get(), w / 2, h / 2, panelW, 10, 10);
+    panel->setFillColor(1, 1, 1);
+    panel->setField("alert", id);
+    panel->setField("alertPart", "panel");
+
+    std::shared_ptr<Text> titleText, messageText;
+    if (!title.empty()) {
+        titleText = addText(g.get(), title, kTitleSize, innerW, Color{0.1, 0.1, 0.12});
+        titleText->setField("alert", id);
+        titleText->setField("alertPart", "title");
+    }
+    if (!message.empty()) {
+        messageText = addText(g.get(), message, kMessageSize, innerW, Color{0.3, 0.3, 0.33});
+        messageText->setField("alert", id);
+        messageText->setField("alertPart", "message");
+    }
+
+    // Buttons stand in a row from the right; when the row would not fit, they stack, the first on top.
+    struct Button {
+        std::shared_ptr<Rect> box;
+        std::shared_ptr<Text> label;
+    };
+    std::vector<Button> made;
+    double rowW = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        int k = static_cast<int>(i) + 1;
+        auto box = newRoundedRect(g.get(), 0, 0, kMinButtonWidth, kButtonHeight, 6);
+        box->fill = kButtonFill;
+        box->setStrokeColor(0.78, 0.82, 0.9);
+        box->strokeWidth = 1;
+        box->setField("alert", id);
+        box->setField("alertButton", k);
+        std::weak_ptr<Rect> weakBox = box;
+        box->onTouch = [weakBox](const TouchEvent& e) {
+            auto b = weakBox.lock();
+            if (!b) return true;
+            if (e.phase == TouchPhase::Began) {
+                b->fill = kButtonPressed;
+                rt().stage.setFocus(b.get());
+            } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
+                b->fill = kButtonFill;
+                rt().stage.setFocus(nullptr);
+            }
+            return true;
+        };
+        std::weak_ptr<AlertStack> weakStack = currentStack;
+        box->onTap = [weakStack, id, k](const TapEvent&) {
+            if (auto st = weakStack.lock()) answer(*st, id, k);
+            return true;
+        };
+        TextStyle style;
+        style.font = kFont;
+        style.size = kButtonTextSize;
+        auto label = newText(g.get(), buttons[i], 0, 0, style);
+        label->fill = Color{0.08, 0.42, 0.78};
+        label->setField("alert", id);
+        label->setField("alertButtonLabel", k);
+        box->w = std::max(kMinButtonWidth, label->width() + 24);
+        rowW += box->w + (i > 0 ? kButtonGap : 0);
+        made.push_back({box, label});
+    }
+    const bool inRow = rowW <= innerW;
+    const double buttonsH = made.empty() ? 0
+                            : inRow      ? kButtonHeight
+                                         : made.size() * kButtonHeight + (made.size() - 1) * kButtonGap;
+
+    double contentH = 0;
+    if (titleText) contentH += titleText->height();
+    if (messageText) contentH += (titleText ? 6 : 0) + messageText->height();
+    if (!made.empty()) contentH += (contentH > 0 ? 14 : 0) + buttonsH;
+    const double panelH = contentH + 2 * kPad;
+    panel->h = panelH;
+
+    const double left = w / 2 - panelW / 2, right = w / 2 + panelW / 2;
+    double y = h / 2 - panelH / 2 + kPad;
+    if (titleText) {
+        titleText->x = w / 2;
+        titleText->y = y + titleText->height() / 2;
+        y += titleText->height();
+    }
+    if (messageText) {
+        if (titleText) y += 6;
+        messageText->x = w / 2;
+        messageText->y = y + messageText->height() / 2;
+        y += messageText->height();
+    }
+    if (!made.empty() && (titleText || messageText)) y += 14;
+    double x = right - kPad;
+    for (auto& b : made) {
+        if (inRow) {
+            b.box->x = x - b.box->w / 2;
+            x -= b.box->w + kButtonGap;
+        } else {
+            b.box->w = innerW;
+            b.box->x = left + kPad + innerW / 2;
+        }
+        b.box->y = y + kButtonHeight / 2;
+        b.label->x = b.box->x;
+        b.label->y = b.box->y;
+        if (!inRow) y += kButtonHeight + kButtonGap;
+    }
+    return g;
+}
+
+}  // namespace
+
+int showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
+              AlertListener listener) {
+    AlertStack& s = stack();
+    s.layer->toFront();
+    int id = s.nextId++;
+    StandingAlert a;
+    a.id = id;
+    a.title = title;
+    a.buttonCount = static_cast<int>(buttons.size());
+    a.view = buildView(s, id, title, message, buttons);
+    a.listener = std::move(listener);
+    s.alerts.push_back(std::move(a));
+    restack(s);
+    Trace::emit("alert.show", {{"title", title}, {"message", message}, {"buttons", buttons}});
+    return id;
+}
+
+bool cancelAlert(int id) {
+    if (!hasRuntime()) return false;
+    AlertStack& s = stack();
+    auto it = std::find_if(s.alerts.begin(), s.alerts.end(), [id](const StandingAlert& a) { return a.id == id; });
+    if (it == s.alerts.end()) return false;
+    it->view->removeSelf();
+    s.alerts.erase(it);
+    restack(s);
+    return true;
+}
+
+int standingAlerts() {
+    if (!hasRuntime()) return 0;
+    return static_cast<int>(stack().alerts.size());
+}
+
+bool answerTopAlert(const Json& button, std::string& error) {
+    if (!hasRuntime() || stack().alerts.empty()) {
+        error = "no alert is standing";
+        return false;
+    }
+    AlertStack& s = stack();
+    const StandingAlert& top = s.alerts.back();
+    if (button.is_string() && button.get<std::string>() == "dismiss") {
+        answer(s, top.id, 0);
+        return true;
+    }
+    if (button.is_number()) {
+        double k = button.get<double>();
+        if (std::isfinite(k) && k == std::floor(k) && k >= 1 && k <= top.buttonCount) {
+            answer(s, top.id, static_cast<int>(k));
+            return true;
+        }
+        error = "the top alert has no button " + button.dump();
+        return false;
+    }
+    error = "button is a number from 1 or \"dismiss\"";
+    return false;
+}
+
+}  // namespace pebble
