@@ -38,16 +38,25 @@ public:
     }
 };
 
-// "test.emitter": the stars of the well-done board, at half size in the centre.
+// "test.emitter": the stars of the well-done board, at half size in the centre, between the dim
+// and the frame as the board stacks them.
 class EmitterScene : public Scene {
 public:
     void create(const SceneEvent&) override {
-        background(view(), 0.15, 0.2, 0.35);
+        const double cx = rt().stage.contentWidth() / 2, cy = rt().stage.contentHeight() / 2;
+        background(view(), 0.55, 0.8, 0.95);
+        auto dim = newRect(view(), cx, cy, rt().stage.contentWidth(), rt().stage.contentHeight());
+        dim->setFillColor(0, 0, 0);
+        dim->alpha = 0.3;
         auto e = newEmitter(view(), "im_seeing_stars.json", scope());
-        e->x = rt().stage.contentWidth() / 2;
-        e->y = rt().stage.contentHeight() / 2;
+        e->x = cx;
+        e->y = cy;
         e->xScale = e->yScale = 0.5;
         e->setField("name", "stars");
+        auto frame = newImage(view(), "main/mainmenu/afteredu.png");
+        frame->x = cx;
+        frame->y = cy;
+        frame->xScale = frame->yScale = 0.35;
     }
 };
 
