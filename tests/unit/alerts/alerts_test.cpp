@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -194,6 +196,51 @@ TEST_F(AlertFixture, DriverAnswersFitTheTopAlertOrAreRefused) {
     EXPECT_TRUE(answerTopAlert("dismiss", error));
     EXPECT_EQ(answers, (std::vector<std::string>{"top 2", "next 0", "after 1", "low 0"}));
     EXPECT_FALSE(answerTopAlert("dismiss", error));
+}
+
+// Measures like a font that wraps: every character half the size wide.
+class WrappingMedia : public Media {
+public:
+    std::optional<std::pair<double, double>> imageSize(const std::string&, Folder) override { return std::nullopt; }
+    std::pair<double, double> textSize(const std::string& text, const TextStyle& style) override {
+        double charW = style.size * 0.5, lines = 0, widest = 0, chars = 0;
+        auto endLine = [&] {
+            double w = chars * charW;
+            widest = std::max(widest, w);
+            lines += style.width > 0 ? std::max(1.0, std::ceil(w / style.width)) : 1;
+            chars = 0;
+        };
+        for (unsigned char c : text) {
+            if (c == '\n') endLine();
+            else if ((c & 0xC0) != 0x80) chars += 1;
+        }
+        endLine();
+        return {style.width > 0 ? style.width : widest, lines * style.size * 1.3};
+    }
+};
+
+TEST_F(AlertFixture, AMessageTooLongForTheScreenIsCutAndTheButtonsStayOnIt) {
+    WrappingMedia wrapping;
+    setMedia(&wrapping);
+    std::string notes;
+    for (int i = 0; i < 200; ++i) notes += "رفع اشکال ";
+    showAlert("پبل هاپ!", "تغییرات : \n " + notes, {"همین الان از کافه بازار بگیر", "بعدا"}, note("v"));
+    setMedia(nullptr);
+
+    EXPECT_EQ(named("alert.show")[0]["message"], "تغییرات : \n " + notes);  // the event tells it whole
+    for (auto& o : describeStage(rt.stage)) {
+        if (o["layer"] != "top" || o["fields"].value("alertPart", "") == "dim") continue;
+        auto b = o["bounds"];
+        EXPECT_GE(b[1].get<double>(), 0) << o.dump();
+        EXPECT_LE(b[3].get<double>(), 270) << o.dump();
+        if (o["fields"].value("alertPart", "") == "message") {
+            std::string shown = o["text"];
+            EXPECT_LT(shown.size(), notes.size());
+            EXPECT_EQ(shown.substr(shown.size() - std::string("…").size()), "…");
+        }
+    }
+    tapButton(1, 2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"v 2"}));
 }
 
 }  // namespace
