@@ -274,6 +274,7 @@ GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::s
 
 int showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
               AlertListener listener) {
+    if (!hasRuntime()) return 0;
     AlertStack& s = stack();
     s.layer->toFront();
     int id = s.nextId++;

@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 // Told which button was pressed, from 1, or 0 when the alert was dismissed.
 using AlertListener = std::function<void(int buttonIndex)>;
 
-// Shows an alert above everything else and returns its id (from 1).
+// Shows an alert above everything else and returns its id (from 1; 0 when there is no runtime).
 int showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
               AlertListener listener);
 // Takes the alert away without telling its listener; false when it no longer stands.
