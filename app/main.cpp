@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/alert_test_scenes.h"
 #include "app/test_scenes.h"
 #include "backend/desktop/desktop_platform.h"
 #include "backend/headless/driver.h"
@@ -19,6 +20,7 @@
 #include "runtime/core/trace.h"
 #include "runtime/display/display.h"
 #include "runtime/net/http.h"
+#include "runtime/platform/alerts.h"
 #include "runtime/runtime.h"
 
 using namespace pebble;
@@ -89,10 +91,14 @@ int main(int argc, char** argv) {
             // Answers are delivered only here, so that a headless run does not depend on how fast
             // a server happens to answer.
             hooks.waitNetwork = [&http](int ms) { return http->waitIdle(ms); };
+            hooks.answerAlert = [](const Json& button, std::string& err) { return answerTopAlert(button, err); };
             driver = std::make_unique<HeadlessDriver>(runtime, media, hooks);
         }
         registerGameScenes(runtime, GameServices{bridge.get()});
-        if (options.testScenes) registerTestScenes(runtime);
+        if (options.testScenes) {
+            registerTestScenes(runtime);
+            registerAlertTestScenes(runtime);
+        }
         runtime.scenes.gotoScene(options.startScene);
         runtime.loop.runDueNow();
         if (driver) {
