@@ -51,6 +51,19 @@ std::string fallbackPersianFont() {
     return "";
 }
 
+// Latin letters, brackets and the rest that a Persian face may lack.
+std::string spareFont() {
+    static const char* candidates[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/farsiweb/nazli.ttf",
+    };
+    for (const char* c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::exists(c, ec)) return c;
+    }
+    return fallbackPersianFont();
+}
+
 TextLayout::TextLayout(std::function<std::string(const std::string&)> findFont) : findFont_(std::move(findFont)) {}
 
 TextLayout::~TextLayout() {
@@ -62,6 +75,7 @@ TTF_Font* TextLayout::font(const std::string& name, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 2000);
     auto key = std::make_pair(name, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (name == "\x01spare" && !paths_.count(name)) paths_[name] = spareFont();
     auto pit = paths_.find(name);
     if (pit == paths_.end()) {
         std::string path = findFont_ ? findFont_(name) : "";
@@ -136,13 +150,50 @@ std::vector<TextLayout::Run> TextLayout::visualRuns(const std::string& line) con
     return runs;
 }
 
-int TextLayout::lineWidth(TTF_Font* f, const std::string& line) {
-    int total = 0;
+std::vector<TextLayout::Piece> TextLayout::pieces(TTF_Font* f, int pixelSize, const std::string& line) {
+    std::vector<Piece> out;
+    TTF_Font* spare = nullptr;
     for (auto& r : visualRuns(line)) {
-        TTF_SetFontDirection(f, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(f, r.rtl ? "Arab" : "Latn");
+        // Split the run where the style's font lacks a character; those stretches use the spare font.
+        std::vector<FriBidiChar> u(r.utf8.size() + 1);
+        FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, r.utf8.c_str(),
+                                                       static_cast<FriBidiStrIndex>(r.utf8.size()), u.data());
+        std::vector<Piece> runPieces;
+        int start = 0;
+        auto flush = [&](int end, TTF_Font* font) {
+            if (end <= start) return;
+            std::vector<char> buf(static_cast<size_t>(end - start) * 4 + 1);
+            fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, u.data() + start, end - start, buf.data());
+            runPieces.push_back(Piece{std::string(buf.data()), r.rtl, font});
+        };
+        TTF_Font* current = nullptr;
+        for (int i = 0; i < n; ++i) {
+            TTF_Font* want = f;
+            if (!TTF_GlyphIsProvided32(f, u[i]) && u[i] > 0x20) {
+                if (!spare) spare = font(std::string("\x01spare"), pixelSize);
+                if (spare && TTF_GlyphIsProvided32(spare, u[i])) want = spare;
+            }
+            if (current && want != current) {
+                flush(i, current);
+                start = i;
+            }
+            current = want;
+        }
+        flush(n, current ? current : f);
+        // A right-to-left run reads from its end on the left.
+        if (r.rtl) std::reverse(runPieces.begin(), runPieces.end());
+        for (auto& p : runPieces) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+int TextLayout::lineWidth(TTF_Font* f, int pixelSize, const std::string& line) {
+    int total = 0;
+    for (auto& p : pieces(f, pixelSize, line)) {
+        TTF_SetFontDirection(p.font, p.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(p.font, p.rtl ? "Arab" : "Latn");
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(f, r.utf8.c_str(), &w, &h) == 0) total += w;
+        if (TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h) == 0) total += w;
     }
     return total;
 }
@@ -150,7 +201,8 @@ int TextLayout::lineWidth(TTF_Font* f, const std::string& line) {
 std::vector<std::string> TextLayout::lines(const std::string& text, const TextStyle& style) {
     auto paragraphs = splitLines(text);
     if (style.width <= 0) return paragraphs;
-    TTF_Font* f = font(style.font, static_cast<int>(std::lround(style.size * kMeasureScale)));
+    const int kMeasurePx = static_cast<int>(std::lround(style.size * kMeasureScale));
+    TTF_Font* f = font(style.font, kMeasurePx);
     if (!f) return paragraphs;
     int limit = static_cast<int>(style.width * kMeasureScale);
     std::vector<std::string> out;
@@ -162,7 +214,7 @@ std::vector<std::string> TextLayout::lines(const std::string& text, const TextSt
             if (sp == std::string::npos) sp = p.size();
             std::string word = p.substr(i, sp - i);
             std::string trial = cur.empty() ? word : cur + " " + word;
-            if (!cur.empty() && lineWidth(f, trial) > limit) {
+            if (!cur.empty() && lineWidth(f, kMeasurePx, trial) > limit) {
                 out.push_back(cur);
                 cur = word;
             } else {
@@ -176,41 +228,49 @@ std::vector<std::string> TextLayout::lines(const std::string& text, const TextSt
 }
 
 std::pair<double, double> TextLayout::measure(const std::string& text, const TextStyle& style) {
-    TTF_Font* f = font(style.font, static_cast<int>(std::lround(style.size * kMeasureScale)));
+    const int measurePx = static_cast<int>(std::lround(style.size * kMeasureScale));
+    TTF_Font* f = font(style.font, measurePx);
     auto ls = lines(text, style);
     if (!f) return {style.size * 0.5 * static_cast<double>(text.size()), style.size * 1.2 * static_cast<double>(ls.size())};
     int w = 0;
-    for (auto& l : ls) w = std::max(w, lineWidth(f, l));
+    for (auto& l : ls) w = std::max(w, lineWidth(f, measurePx, l));
     int h = TTF_FontLineSkip(f) * static_cast<int>(ls.size());
     double width = style.width > 0 ? style.width : w / static_cast<double>(kMeasureScale);
     return {width, h / static_cast<double>(kMeasureScale)};
 }
 
-SDL_Surface* TextLayout::renderLine(TTF_Font* f, const std::string& line) {
-    std::vector<SDL_Surface*> parts;
-    int w = 0, h = TTF_FontHeight(f);
-    for (auto& r : visualRuns(line)) {
-        TTF_SetFontDirection(f, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(f, r.rtl ? "Arab" : "Latn");
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, r.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+SDL_Surface* TextLayout::renderLine(TTF_Font* f, int pixelSize, const std::string& line) {
+    // Pieces in other fonts sit on the same baseline as the style's font.
+    struct Part {
+        SDL_Surface* s;
+        int ascent;
+    };
+    std::vector<Part> parts;
+    int w = 0, ascent = TTF_FontAscent(f);
+    for (auto& p : pieces(f, pixelSize, line)) {
+        TTF_SetFontDirection(p.font, p.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(p.font, p.rtl ? "Arab" : "Latn");
+        SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) continue;
-        parts.push_back(s);
+        parts.push_back({s, TTF_FontAscent(p.font)});
         w += s->w;
-        h = std::max(h, s->h);
+        ascent = std::max(ascent, TTF_FontAscent(p.font));
     }
+    int h = TTF_FontHeight(f);
+    for (auto& p : parts) h = std::max(h, ascent - p.ascent + p.s->h);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
-        for (auto* s : parts) SDL_FreeSurface(s);
+        for (auto& p : parts) SDL_FreeSurface(p.s);
         return nullptr;
     }
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     int x = 0;
-    for (auto* s : parts) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{x, 0, s->w, s->h};
-        SDL_BlitSurface(s, nullptr, out, &dst);
-        x += s->w;
-        SDL_FreeSurface(s);
+    for (auto& p : parts) {
+        SDL_SetSurfaceBlendMode(p.s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, ascent - p.ascent, p.s->w, p.s->h};
+        SDL_BlitSurface(p.s, nullptr, out, &dst);
+        x += p.s->w;
+        SDL_FreeSurface(p.s);
     }
     return out;
 }
@@ -230,7 +290,7 @@ SDL_Surface* TextLayout::render(const std::string& text, const TextStyle& style,
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     int y = 0;
     for (auto& l : ls) {
-        if (SDL_Surface* s = renderLine(f, l)) {
+        if (SDL_Surface* s = renderLine(f, px, l)) {
             int x = 0;
             if (style.align == "center") x = (width - s->w) / 2;
             else if (style.align == "right") x = width - s->w;

@@ -34,10 +34,17 @@ private:
         std::string utf8;
         bool rtl;
     };
+    // A stretch of one run drawn in one font: the style's, or the fallback for what it lacks.
+    struct Piece {
+        std::string utf8;
+        bool rtl;
+        _TTF_Font* font;
+    };
     _TTF_Font* font(const std::string& name, int pixelSize);
     std::vector<Run> visualRuns(const std::string& line) const;
-    int lineWidth(_TTF_Font* f, const std::string& line);
-    SDL_Surface* renderLine(_TTF_Font* f, const std::string& line);
+    std::vector<Piece> pieces(_TTF_Font* f, int pixelSize, const std::string& line);
+    int lineWidth(_TTF_Font* f, int pixelSize, const std::string& line);
+    SDL_Surface* renderLine(_TTF_Font* f, int pixelSize, const std::string& line);
 
     std::function<std::string(const std::string&)> findFont_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;

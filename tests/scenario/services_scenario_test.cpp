@@ -58,3 +58,45 @@ TEST(ServicesScenario, AClipChainsItsSecondOnANaturalEndOnlyAndLastsItsFilesLeng
     EXPECT_EQ(d.eventsNamed("audio.play").size(), 2u);
     EXPECT_EQ(d.send({{"cmd", "audio.finish"}, {"channel", 7}})["ok"], false);
 }
+
+TEST(ServicesScenario, TwoAlertsStandAndAreAnsweredInTurnTopFirst) {
+    DriverClient d({"--test-scenes", "--start-scene", "test.alert"});
+    d.advance(0);
+    auto shown = d.eventsNamed("alert.show");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["title"], "پبل هاپ!");
+    EXPECT_EQ(shown[1]["buttons"][1], "بعدا");
+    // The top alert's first button stands on the right of its row, as Persian reads.
+    Json first, second;
+    Json tree = d.tree();
+    for (auto& o : tree["objects"]) {
+        if (o["layer"] != "top" || !o["fields"].contains("alertButton") || o["kind"] == "text") continue;
+        if (o["fields"]["alertButton"] == 1) first = o;
+        if (o["fields"]["alertButton"] == 2) second = o;
+    }
+    ASSERT_TRUE(first.is_object() && second.is_object());
+    EXPECT_GT(first["x"].get<double>(), second["x"].get<double>());
+    d.clearEvents();
+    d.tap(first["x"], first["y"]);
+    d.key("back");  // dismisses the second alert, and the key listener never hears it
+    auto answers = d.eventsNamed("alert.answer");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["button"], 1);
+    EXPECT_EQ(answers[1]["button"], "dismiss");
+    for (auto& p : d.prints()) EXPECT_EQ(p.find("key back"), std::string::npos) << p;
+    EXPECT_EQ(d.send({{"cmd", "alert"}, {"button", 1}})["ok"], false);
+}
+
+TEST(ServicesScenario, TheStarsEmitterStandsInTheTree) {
+    DriverClient d({"--test-scenes", "--start-scene", "test.emitter"});
+    d.advance(1000);
+    int emitters = 0;
+    Json tree = d.tree();
+    for (auto& o : tree["objects"])
+        if (o["kind"] == "emitter") {
+            ++emitters;
+            EXPECT_EQ(o["image"], "particles/star.png");
+            EXPECT_EQ(o["xScale"], 0.5);
+        }
+    EXPECT_EQ(emitters, 1);
+}
