@@ -1,10 +1,14 @@
 #include "game/scenes.h"
 
+#include "game/shell/startup.h"
+
+#include "game/frame/level_scenes.h"
+
 namespace pebble {
 
 void registerGameScenes(Runtime& runtime, GameServices services) {
     // The areas of the game register their scenes here as they land.
-    (void)runtime;
+    registerLevelScenes(runtime);
     (void)services;
 }
 
