@@ -2,14 +2,12 @@
 
 #include "game/shell/startup.h"
 
-#include "game/frame/level_scenes.h"
-
 namespace pebble {
 
 void registerGameScenes(Runtime& runtime, GameServices services) {
+    setGameServices(services);
     // The areas of the game register their scenes here as they land.
-    registerLevelScenes(runtime);
-    (void)services;
+    (void)runtime;
 }
 
 }  // namespace pebble
