@@ -1,0 +1,190 @@
+#include "game/frame/level_scene.h"
+
+#include "game/frame/picture_sets.h"
+#include "game/shell/globals.h"
+#include "runtime/audio/audio.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double headerScale = 0.4;
+constexpr double arrowScale = 0.5;
+constexpr double headerInset = 28;  // centre of a 40-unit button, a little in from the corner
+constexpr double arrowInset = 30;
+const char* const gameMenu = "gamemenu";
+}  // namespace
+
+LevelScene::LevelScene(const LevelInfo& level)
+    : level_(level), puzzle_(level), popInRule_(popInRuleFor(level.name)) {
+    shell().centerX = rt().stage.contentWidth() / 2;
+    shell().centerY = rt().stage.contentHeight() / 2;
+}
+
+void LevelScene::create(const SceneEvent&) {
+    background = newLevelBackground(view(), level_.background);
+    makeHeaderButtons();
+    makeFixedObjects();
+    makeArrows();
+    switch (level_.deviation) {
+        case FrameDeviation::ArrowsBeforeFirstPuzzle:
+            putArrows();
+            buildPuzzle();
+            break;
+        case FrameDeviation::OpeningBuiltByCreate:
+            buildOpening();
+            putArrows();
+            break;
+        case FrameDeviation::None:
+        case FrameDeviation::PlainHeaderButtons:
+            buildPuzzle();
+            putArrows();
+            break;
+    }
+}
+
+void LevelScene::makeHeaderButtons() {
+    double w = rt().stage.contentWidth();
+    if (level_.deviation == FrameDeviation::PlainHeaderButtons) {
+        // Plain pictures that act on a tap; the home path leaves the level loaded.
+        homeButton.up = newImage(view(), "main/button/home.png");
+        replayButton.up = newImage(view(), "main/button/replaysound.png");
+        homeButton.up->onTap = [this](const TapEvent&) {
+            if (destroyed_) return true;
+            shell().sfx("sfx_home");
+            rt().scenes.gotoScene("mainmenu");
+            return true;
+        };
+        replayButton.up->onTap = [this](const TapEvent&) {
+            if (!destroyed_ && shell().replySound) shell().replySound(level_.name, false);
+            return true;
+        };
+        for (auto* b : {homeButton.up.get(), replayButton.up.get()}) {
+            b->xScale = b->yScale = headerScale;
+            b->y = headerInset;
+        }
+        homeButton.up->x = w - headerInset;
+        replayButton.up->x = headerInset;
+        return;
+    }
+    auto action = [this](const std::string& type) { onHeaderAction(type); };
+    homeButton = newPressButton(view(), "main/button/home.png", "main/button/home2.png", "home", w - headerInset,
+                                headerInset, headerScale, action);
+    replayButton = newPressButton(view(), "main/button/replaysound.png", "main/button/replaysound2.png", "replay",
+                                  headerInset, headerInset, headerScale, action);
+}
+
+void LevelScene::onHeaderAction(const std::string& type) {
+    if (destroyed_) return;
+    if (type == "home") {
+        goHome();
+    } else if (shell().replySound) {
+        shell().replySound(level_.name, false);
+    }
+}
+
+void LevelScene::makeArrows() {
+    double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    next_button = newImage(nullptr, "main/mainmenu/arrow.png");
+    next_button->xScale = next_button->yScale = arrowScale;
+    next_button->x = w - arrowInset;
+    next_button->y = h / 2;
+    next_button->setField("name", "next_button");
+    next_button->onTap = [this](const TapEvent&) {
+        if (!destroyed_) goNext();
+        return true;
+    };
+    back_button = newImage(nullptr, "main/mainmenu/arrow.png");
+    back_button->xScale = -arrowScale;
+    back_button->yScale = arrowScale;
+    back_button->x = arrowInset;
+    back_button->y = h / 2;
+    back_button->setField("name", "back_button");
+    back_button->onTap = [this](const TapEvent&) {
+        if (!destroyed_) goBack();
+        return true;
+    };
+}
+
+void LevelScene::putArrows() {
+    view()->insert(next_button);
+    view()->insert(back_button);
+}
+
+void LevelScene::buildPuzzle() {
+    if (destroyed_) return;
+    puzzle_.building();
+    generateLevel();
+    puzzle_.entering();
+}
+
+TimerHandle LevelScene::solvedPuzzle(double delayMs) {
+    return puzzle_.solved(scope(), delayMs, [this] { buildPuzzle(); });
+}
+
+TimerHandle LevelScene::popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target) {
+    return pebble::popIn(scope(), obj, delayMs, popInRule_, target);
+}
+
+void LevelScene::goHome() {
+    shell().sfx("sfx_home");
+    // The scene changes first and the level goes after, so the game menu's show finds it gone.
+    std::string me = level_.name;
+    rt().scenes.gotoScene(gameMenu);
+    rt().scenes.removeScene(me);
+}
+
+void LevelScene::goNext() {
+    shell().logTag("NextButtonCount");
+    if (level_.last) {
+        rt().scenes.setVariable("numberToLearn", level_.home);
+        rt().scenes.setVariable("isGame", true);
+        rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
+        shell().sfx("sfx_win");
+        if (shell().playTashvigh) shell().playTashvigh();
+        return;
+    }
+    shell().sfx("sfx_nextPage");
+    // Removed before the next level loads: its destroy runs before the next one's create.
+    std::string next = level_.next;
+    rt().scenes.removeScene(rt().scenes.current());
+    rt().scenes.gotoScene(next, SceneChange{Effect::SlideLeft, 500});
+}
+
+void LevelScene::goBack() {
+    shell().logTag("BackButtonCount");
+    shell().sfx("sfx_nextPage");
+    std::string previous = level_.previous;
+    bool first = level_.first;
+    rt().scenes.removeScene(rt().scenes.current());
+    if (first)
+        rt().scenes.gotoScene(previous, SceneChange{Effect::Fade, 200});
+    else
+        rt().scenes.gotoScene(previous, SceneChange{Effect::SlideRight, 500});
+}
+
+void LevelScene::show(const SceneEvent& e) {
+    if (e.phase != ScenePhase::Did || destroyed_) return;
+    shell().prevScene = gameMenu;
+    // One handle shared by every scene: a question still pending from elsewhere gives way.
+    rt().appScope.cancel(shell().tmr_voiceBeginDelay);
+    std::string name = level_.name;
+    shell().tmr_voiceBeginDelay = rt().appScope.after(shell().voiceBeginTimer, [name] {
+        shell().tmr_voiceBeginDelay = {};
+        if (shell().replySound) shell().replySound(name, true);
+    });
+}
+
+void LevelScene::destroy(const SceneEvent&) {
+    destroyed_ = true;
+    puzzle_.end();
+    if (rt().audio) rt().audio->stop(shell().dubleChannel);
+    if (shell().tmr_voiceBeginDelay) {
+        rt().appScope.cancel(shell().tmr_voiceBeginDelay);
+        shell().tmr_voiceBeginDelay = {};
+    }
+    onDestroy();
+    scope().cancelAll();
+}
+
+}  // namespace pebble

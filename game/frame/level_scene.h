@@ -1,0 +1,68 @@
+#pragma once
+// The frame of every level: background, header buttons, arrows, the question once the level is
+// on screen, the ways out, the hand-over at the end of a home and the life cycle. A kind of level
+// derives from it with its fixed objects, its puzzle table and its generateLevel.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/frame/level_table.h"
+#include "game/frame/pop_in.h"
+#include "game/frame/press_button.h"
+#include "game/frame/puzzle_loop.h"
+#include "runtime/scene/scene.h"
+
+namespace pebble {
+
+class LevelScene : public Scene {
+public:
+    explicit LevelScene(const LevelInfo& level);
+
+    const LevelInfo& level() const { return level_; }
+
+    void create(const SceneEvent&) final;
+    void show(const SceneEvent&) final;
+    void hide(const SceneEvent&) final {}
+    void destroy(const SceneEvent&) final;
+
+    // The frame's actions.
+    void goHome();
+    void goNext();
+    void goBack();
+
+protected:
+    // What a kind adds. Fixed objects go straight into view(); generateLevel builds the puzzle
+    // of puzzle().takeEntry() above everything already there.
+    virtual void makeFixedObjects() {}
+    virtual void generateLevel() {}
+    // Only a level that builds an opening of its own in create (no first puzzle).
+    virtual void buildOpening() {}
+    // Extra clean-up of the kind; the scope's timers and transitions are cancelled anyway.
+    virtual void onDestroy() {}
+
+    PuzzleLoop& puzzle() { return puzzle_; }
+    // Builds the next puzzle now: the state follows the build.
+    void buildPuzzle();
+    // The completing answer: closes the puzzle and builds the next after the kind's delay.
+    TimerHandle solvedPuzzle(double delayMs = 500);
+    // The level form of popIn with this level's defaults; the wait is one of the level's own.
+    TimerHandle popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target = std::nullopt);
+    bool destroyed() const { return destroyed_; }
+
+    std::shared_ptr<Image> background;
+    PressButton homeButton, replayButton;
+    std::shared_ptr<Image> next_button, back_button;
+
+private:
+    void makeHeaderButtons();
+    void makeArrows();
+    void putArrows();
+    void onHeaderAction(const std::string& type);
+
+    const LevelInfo& level_;
+    PuzzleLoop puzzle_;
+    PopInRule popInRule_;
+    bool destroyed_ = false;
+};
+
+}  // namespace pebble

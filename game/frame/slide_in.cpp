@@ -1,0 +1,61 @@
+#include "game/frame/slide_in.h"
+
+#include <cmath>
+
+#include "game/frame/transition_tags.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+const char* slideTag(SlideGroup g) {
+    switch (g) {
+        case SlideGroup::Frame: return frameTransition;
+        case SlideGroup::Hand: return handTransition;
+        case SlideGroup::Move: return moveTransition;
+    }
+    return frameTransition;
+}
+
+TimerHandle slideIn(Scope& scope, const std::vector<SlideItem>& items, SlideGroup group,
+                    std::function<void()> onMove) {
+    struct Rest {
+        std::weak_ptr<DisplayObject> obj;
+        double x, y;
+    };
+    std::vector<Rest> rests;
+    double screenW = rt().stage.contentWidth(), screenH = rt().stage.contentHeight();
+    for (const auto& it : items) {
+        if (!it.obj) continue;
+        auto& o = *it.obj;
+        double w = o.width() * std::abs(o.xScale), h = o.height() * std::abs(o.yScale);
+        switch (it.from) {
+            case SlideEdge::Top:
+                o.x = it.restX;
+                o.y = -h;
+                break;
+            case SlideEdge::Bottom:
+                o.x = it.restX;
+                o.y = screenH + h;
+                break;
+            case SlideEdge::Right:
+                o.x = screenW + w;
+                o.y = it.restY;
+                break;
+        }
+        rests.push_back({it.obj, it.restX, it.restY});
+    }
+    Scope* s = &scope;
+    std::string tag = slideTag(group);
+    return scope.after(slideInWait, [s, rests, tag, onMove] {
+        for (const auto& r : rests)
+            if (auto o = r.obj.lock())
+                s->to(std::weak_ptr<TweenTarget>(o), TweenSpec{.x = r.x,
+                                                               .y = r.y,
+                                                               .time = slideInTime,
+                                                               .easing = Easing::OutBack,
+                                                               .tag = tag});
+        if (onMove) onMove();
+    });
+}
+
+}  // namespace pebble
