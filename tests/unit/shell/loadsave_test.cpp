@@ -1,0 +1,148 @@
+#include "game/shell/loadsave.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/unit/shell/shell_fakes.h"
+
+namespace pebble {
+namespace {
+
+using nlohmann::json;
+using testing::FakeBridge;
+using testing::Folders;
+
+const json kRecord = {{"version", "1.2"}, {"Setting", {{"music", false}, {"blockedVersion", 0}}}};
+
+TEST(LoadSave, DeviceRecordsAreEncipheredAndReadBackInEveryAllowedFolder) {
+    Folders f;
+    FakeBridge bridge(f.files);
+    SaveFiles saves(f.files, &bridge);
+    saves.goToEatingCleaningMoods();
+    for (auto folder : {std::optional<Folder>{}, std::optional<Folder>{Folder::Caches},
+                        std::optional<Folder>{Folder::Temporary}}) {
+        ASSERT_TRUE(saves.saveTable(kRecord, "setting.json", folder));
+        auto raw = f.files.read(folder.value_or(Folder::Documents), "setting.json");
+        ASSERT_TRUE(raw);
+        EXPECT_EQ(raw->find("music"), std::string::npos) << "stored in the clear";
+        EXPECT_EQ(saves.loadTable("setting.json", folder), kRecord);
+        // An enciphered file is not plain JSON, and a plain one does not decipher.
+        EXPECT_EQ(saves.loadUnsecureTable("setting.json", folder), std::nullopt);
+    }
+    ASSERT_TRUE(saves.saveUnsecureTable(kRecord, "userInfo.json"));
+    EXPECT_EQ(saves.loadUnsecureTable("userInfo.json"), kRecord);
+    EXPECT_EQ(saves.loadTable("userInfo.json"), std::nullopt);
+    EXPECT_EQ(bridge.keyRequests, 1);
+}
+
+TEST(LoadSave, SimulatorFilesArePlainJsonAndNeedNoKey) {
+    Folders f;
+    SaveFiles saves(f.files, nullptr);
+    EXPECT_FALSE(saves.goToEatingCleaningMoods().empty());
+    ASSERT_TRUE(saves.saveTable(kRecord, "setting.json"));
+    EXPECT_EQ(json::parse(*f.files.read(Folder::Documents, "setting.json")), kRecord);
+    EXPECT_EQ(saves.loadTable("setting.json"), kRecord);
+}
+
+TEST(LoadSave, KeyIsObtainedBeforeTheFirstSaveEvenWhenNotAskedFor) {
+    Folders f;
+    FakeBridge bridge(f.files);
+    SaveFiles saves(f.files, &bridge);
+    ASSERT_TRUE(saves.saveTable(kRecord, "setting.json"));
+    EXPECT_EQ(bridge.keyRequests, 1);
+    SaveFiles later(f.files, &bridge);  // the next start, the same key
+    EXPECT_EQ(later.loadTable("setting.json"), kRecord);
+}
+
+TEST(LoadSave, AnyOtherFolderIsRefusedWithItsOwnError) {
+    Folders f;
+    SaveFiles saves(f.files, nullptr);
+    auto message = [](auto&& call) {
+        try {
+            call();
+        } catch (const InvalidSaveFolder& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { saves.saveTable(kRecord, "a.json", Folder::Resource); }),
+              "Attempted to save a table to an invalid location");
+    EXPECT_EQ(message([&] { saves.saveUnsecureTable(kRecord, "a.json", Folder::Resource); }),
+              "Attempted to save a table to an invalid location");
+    EXPECT_EQ(message([&] { saves.loadTable("a.json", Folder::Resource); }),
+              "Attempted to load a table from an invalid location");
+    EXPECT_EQ(message([&] { saves.loadUnsecureTable("a.json", Folder::Resource); }),
+              "Attempted to load a table from an invalid location");
+}
+
+// Whatever is on disk, a record that does not decipher and decode loads as nothing.
+TEST(LoadSave, DamagedFilesLoadAsNothing) {
+    Folders f;
+    FakeBridge bridge(f.files);
+    SaveFiles saves(f.files, &bridge);
+    ASSERT_TRUE(saves.saveTable(kRecord, "good.json"));
+    std::string good = *f.files.read(Folder::Documents, "good.json");
+    std::string tampered = good;
+    tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == 'A' ? 'B' : 'A';
+    std::string binary("\x00\xff\xfe\x01\x80garbage\x00", 13);
+
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    for (const Case& c : {Case{"truncated", good.substr(0, good.size() / 2)}, Case{"tampered", tampered},
+                          Case{"empty", ""}, Case{"binary", binary}, Case{"plain JSON", kRecord.dump()},
+                          Case{"prefix only", good.substr(0, 4)}}) {
+        ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json", c.content));
+        EXPECT_EQ(saves.loadTable("setting.json"), std::nullopt) << c.name;
+    }
+    EXPECT_EQ(saves.loadTable("missing.json"), std::nullopt);
+
+    SaveFiles plain(f.files, nullptr);
+    for (const std::string& content : {std::string("{\"version\": "), std::string(""), binary, std::string("null")}) {
+        ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json", content));
+        EXPECT_EQ(plain.loadTable("setting.json"), std::nullopt) << content;
+        EXPECT_EQ(plain.loadUnsecureTable("setting.json"), std::nullopt) << content;
+    }
+}
+
+// A file system whose writes break off after the first chunk of new content.
+class FailingWrites : public DesktopFileSystem {
+public:
+    using DesktopFileSystem::DesktopFileSystem;
+    bool write(Folder folder, std::string_view name, std::string_view content, std::string* error) override {
+        return writeWith(folder, name, [&](const ChunkWriter& w) {
+            return w(content.substr(0, content.size() / 2)) && false;
+        }, error);
+    }
+};
+
+TEST(LoadSave, FailedSaveLeavesTheOldRecordReadable) {
+    Folders f;
+    FailingWrites failing(f.files.roots());
+    FakeBridge bridge(f.files);
+    SaveFiles good(f.files, &bridge);
+    ASSERT_TRUE(good.saveTable(kRecord, "setting.json"));
+
+    SaveFiles broken(failing, &bridge);
+    json changed = kRecord;
+    changed["Setting"]["music"] = true;
+    EXPECT_FALSE(broken.saveTable(changed, "setting.json"));
+    EXPECT_EQ(good.loadTable("setting.json"), kRecord);
+
+    // A cipher that gives nothing must not leave an empty file in place of the record.
+    bridge.cipherFails = true;
+    EXPECT_FALSE(good.saveTable(changed, "setting.json"));
+    bridge.cipherFails = false;
+    EXPECT_EQ(good.loadTable("setting.json"), kRecord);
+}
+
+TEST(LoadSave, TextThatIsNotUtf8IsSavedNotThrownOn) {
+    Folders f;
+    SaveFiles saves(f.files, nullptr);
+    json odd = {{"adsAppName", std::string("\xff\xfe", 2)}};
+    EXPECT_TRUE(saves.saveTable(odd, "setting.json"));
+    EXPECT_TRUE(saves.loadTable("setting.json").has_value());
+}
+
+}  // namespace
+}  // namespace pebble
