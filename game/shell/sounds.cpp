@@ -1,0 +1,115 @@
+#include "game/shell/sounds.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "game/shell/globals.h"
+#include "game/shell/question_table.h"
+#include "game/shell/tags.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+namespace {
+
+// In the order start-up loads them.
+constexpr std::pair<const char*, const char*> kEffects[] = {
+    {"sfx_popUp", "sounds/sfx/snd_confirmationPopup.mp3"},
+    {"sfx_nextPage", "sounds/sfx/snd_nextPage.mp3"},
+    {"sfx_redButtons", "sounds/sfx/snd_redButtons.mp3"},
+    {"sfx_select", "sounds/sfx/snd_selectPublic.mp3"},
+    {"sfx_selectTrue", "sounds/sfx/snd_selectTrue.mp3"},
+    {"sfx_selectWrong", "sounds/sfx/snd_selectWrong.mp3"},
+    {"sfx_home", "sounds/sfx/snd_tapOnHomes.mp3"},
+    {"sfx_win", "sounds/sfx/snd_afterEdu.mp3"},
+};
+
+constexpr std::pair<Music, const char*> kMusic[] = {
+    {Music::Menu, "sounds/bgMusic2.ogg"},
+    {Music::Game1, "sounds/game1.ogg"},
+    {Music::Game2, "sounds/game2.ogg"},
+    {Music::Edu, "sounds/edu.ogg"},
+};
+
+}  // namespace
+
+void ShellSounds::load() {
+    for (const auto& [name, path] : kEffects) sfx_[name] = audio_.loadSound(path);
+    for (int k = 1; k <= 6; ++k)
+        tashvigh_[k - 1] = audio_.loadSound("sounds/duble/tashvighe ziad/" + std::to_string(k) + ".ogg");
+    for (int k = 1; k <= 4; ++k)
+        tanbih_[k - 1] = audio_.loadSound("sounds/duble/tanbih/" + std::to_string(k) + ".ogg");
+    for (const auto& [music, path] : kMusic) music_[music] = audio_.loadStream(path);
+    audio_.setVolume(dubleChannel, 1);
+    audio_.setVolume(sfxChannel, 1);
+    audio_.setVolume(bgMusicChannel, 1);
+}
+
+SoundPtr ShellSounds::sfx(const std::string& name) const {
+    auto it = sfx_.find(name);
+    return it == sfx_.end() ? nullptr : it->second;
+}
+
+std::string ShellSounds::sceneName() const { return hasRuntime() ? rt().scenes.current() : std::string(); }
+
+void ShellSounds::playSfx(const std::string& name, int channel) {
+    SoundPtr sound = sfx(name);
+    if (!sound) return;
+    if (name == "sfx_select") audio_.stop(channel);
+    audio_.play(sound, PlayOptions{.channel = channel});
+}
+
+void ShellSounds::playTashvigh() {
+    setTagForLog(bridge_, "tashvighAnswerCount in " + sceneName());
+    Runtime& r = rt();
+    r.random.seed(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor(r.wallSeconds()))));
+    audio_.play(tashvigh_[r.randomInt(1, 6) - 1], PlayOptions{.channel = dubleChannel});
+}
+
+void ShellSounds::playTanbih() {
+    setTagForLog(bridge_, "tanbihAnswerCount in " + sceneName());
+    audio_.play(tanbih_[rt().randomInt(1, 4) - 1], PlayOptions{.channel = dubleChannel});
+}
+
+void ShellSounds::replySound(const std::string& levelName, bool quiet) {
+    if (!quiet) {
+        playSfx("sfx_redButtons", sfxChannel);
+        // The scene on screen, which is the level itself when its replay button asks.
+        setTagForLog(bridge_, "clicked repeat Question Button in " + sceneName());
+    }
+    auto clips = findSound(levelName);
+    if (!clips) return;
+    // Loaded anew at every call, as a level asks for its question only now and then.
+    SoundPtr question = audio_.loadSound(clips->question);
+    SoundPtr continuation = clips->continuation ? audio_.loadSound(*clips->continuation) : nullptr;
+    PlayOptions options{.channel = dubleChannel};
+    if (continuation) {
+        Audio* audio = &audio_;
+        // A stop (the level's destroy) cuts the question and keeps the rest from starting.
+        options.onComplete = [audio, continuation](bool completed) {
+            if (completed) audio->play(continuation, PlayOptions{.channel = dubleChannel});
+        };
+    }
+    audio_.play(question, options);
+}
+
+double ShellSounds::musicVolume(Music music, double bgMainVolume) {
+    switch (music) {
+        case Music::Menu: return bgMainVolume;
+        case Music::Edu: return bgMainVolume == 0 ? 0 : 0.1;
+        case Music::Game1:
+        case Music::Game2: return bgMainVolume == 0 ? 0 : 0.08;
+    }
+    return 0;
+}
+
+void ShellSounds::playMusic(Music music, int fadeInMs) {
+    audio_.setVolume(bgMusicChannel, musicVolume(music, shell().bgMainVolume));
+    audio_.play(music_[music], PlayOptions{.channel = bgMusicChannel, .loops = -1, .fadeInMs = fadeInMs});
+}
+
+void ShellSounds::playGameMusic(int home) { playMusic(home <= 3 ? Music::Game1 : Music::Game2, 4000); }
+
+void ShellSounds::stopMusic() { audio_.stop(bgMusicChannel); }
+
+}  // namespace pebble

@@ -1,0 +1,67 @@
+#pragma once
+// The app's sounds, loaded once at start and kept for the run: the effect sounds, the narrator's
+// praise and warning clips, the music streams, and the rules of the channels they play on.
+#include <array>
+#include <map>
+#include <string>
+
+#include "runtime/audio/audio.h"
+
+namespace pebble {
+
+class Bridge;
+
+enum class Music { Menu, Edu, Game1, Game2 };
+
+class ShellSounds {
+public:
+    static constexpr int bgMusicChannel = 1;
+    static constexpr int sfxChannel = 3;
+    static constexpr int dubleChannel = 4;
+    static constexpr int popUpChannel = 5;  // the exit pop-up only
+
+    // bridge: where the narration's tags go; nullptr in the simulator.
+    ShellSounds(Audio& audio, Bridge* bridge) : audio_(audio), bridge_(bridge) {}
+
+    // Loads the effects, the praise and warning clips and opens the music streams, then sets the
+    // volume of channels 4, 3 and 1 to 1.
+    void load();
+
+    // An effect by its name ("sfx_nextPage"); "sfx_select" stops the channel first. An unknown
+    // name plays nothing.
+    void playSfx(const std::string& name, int channel = sfxChannel);
+
+    // Praise: reseeds the app's one generator with the wall clock in whole seconds, then plays one
+    // of the six clips, so praises within one second say the same.
+    void playTashvigh();
+    // Warning: one of the four clips, drawn without reseeding.
+    void playTanbih();
+    // The level's question, and its continuation only once the question has ended by itself. Not
+    // quiet: the replay click and its tag first.
+    void replySound(const std::string& sceneName, bool quiet = false);
+
+    // Looped music on channel 1 at `bgMainVolume` (menu) or at the lesson's 0.1 and the homes'
+    // 0.08, all silent while the music is off.
+    void playMusic(Music music, int fadeInMs = 0);
+    // A home's music (homes 1 to 3 share one stream, 4 to 6 the other), with its 4000 ms fade-in.
+    void playGameMusic(int home);
+    void stopMusic();
+    static double musicVolume(Music music, double bgMainVolume);
+
+    // The sounds as loaded, for checks and for the few scenes that play one themselves.
+    SoundPtr sfx(const std::string& name) const;
+    SoundPtr tashvigh(int k) const { return tashvigh_.at(k - 1); }
+    SoundPtr tanbih(int k) const { return tanbih_.at(k - 1); }
+
+private:
+    std::string sceneName() const;
+
+    Audio& audio_;
+    Bridge* bridge_;
+    std::map<std::string, SoundPtr> sfx_;
+    std::array<SoundPtr, 6> tashvigh_{};
+    std::array<SoundPtr, 4> tanbih_{};
+    std::map<Music, SoundPtr> music_;
+};
+
+}  // namespace pebble
