@@ -19,9 +19,11 @@ std::string encode(const nlohmann::json& record) {
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// Both records are objects; any other value would have its keys looked up by the caller, so it
+// counts as a file that does not decode.
 std::optional<nlohmann::json> decode(const std::string& text) {
     auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded() || value.is_null()) return std::nullopt;
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The module `loadsave`: the two small records of the documents folder, read and written whole.
 // On a device the JSON text passes through the bridge's cipher; in the simulator (no bridge) it
-// stays plain. A file that is missing, cut, changed, empty or not text loads as nothing, and a
-// save never leaves a half-written file behind.
+// stays plain. A file that is missing, cut, changed, empty, not text or not a JSON object loads as
+// nothing, and a save never leaves a half-written file behind.
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -98,7 +98,8 @@ TEST(LoadSave, DamagedFilesLoadAsNothing) {
     EXPECT_EQ(saves.loadTable("missing.json"), std::nullopt);
 
     SaveFiles plain(f.files, nullptr);
-    for (const std::string& content : {std::string("{\"version\": "), std::string(""), binary, std::string("null")}) {
+    for (const std::string& content : {std::string("{\"version\": "), std::string(""), binary, std::string("null"),
+                                       std::string("5"), std::string("[1, 2]"), std::string("\"text\"")}) {
         ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json", content));
         EXPECT_EQ(plain.loadTable("setting.json"), std::nullopt) << content;
         EXPECT_EQ(plain.loadUnsecureTable("setting.json"), std::nullopt) << content;
