@@ -1,8 +1,9 @@
 #include "game/scenes.h"
 
-#include "game/shell/startup.h"
-
 #include "game/frame/level_scenes.h"
+#include "game/quizzes/quiz_kinds.h"
+#include "game/shell/shell_scenes.h"
+#include "game/shell/startup.h"
 
 namespace pebble {
 
@@ -10,6 +11,8 @@ void registerGameScenes(Runtime& runtime, GameServices services) {
     setGameServices(services);
     // The areas of the game register their scenes here as they land.
     registerLevelScenes(runtime);
+    registerQuizKinds();
+    registerShellScenes(runtime);
 }
 
 }  // namespace pebble

@@ -1,0 +1,10 @@
+#include "game/quizzes/quiz_kinds.h"
+
+namespace pebble {
+
+void registerQuizKinds() {
+    registerTwoPanelPickKind();
+    registerHandCardKinds();
+}
+
+}  // namespace pebble
