@@ -1,0 +1,191 @@
+// The level frame seen from outside: every home walked with its arrows, the header buttons, the
+// hand-over of a home's last level, and the home of game4-3 that leaves it loaded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/driver_client.h"
+
+using namespace pebble::test;
+
+namespace {
+
+// The content area of the default 960x540 screen is 480 x 270.
+constexpr double nextX = 450, backX = 30, arrowY = 135;
+constexpr double homeX = 452, replayX = 28, headerY = 28;
+
+std::string lvl(int h, int k) { return "game" + std::to_string(h) + "-" + std::to_string(k); }
+
+// Scene events as "ev name [phase|effect time] @t".
+std::vector<std::string> sceneEvents(const DriverClient& d) {
+    std::vector<std::string> out;
+    for (auto& e : d.events) {
+        std::string ev = e["ev"];
+        if (ev.rfind("scene.", 0) != 0) continue;
+        std::string s = ev.substr(6) + " " + e.value("name", std::string());
+        if (e.contains("phase")) s += " " + e["phase"].get<std::string>();
+        if (e.contains("effect"))
+            s += " " + e["effect"].get<std::string>() + " " + std::to_string(static_cast<int>(e["time"].get<double>()));
+        out.push_back(s + " @" + std::to_string(static_cast<int>(e["t"].get<double>())));
+    }
+    return out;
+}
+
+Json imageNamed(DriverClient& d, const std::string& path) {
+    Json tree = d.tree();
+    for (auto& o : tree["objects"])
+        if (o.value("image", "") == path) return o;
+    return Json();
+}
+
+struct Home {
+    int home;
+    std::vector<int> levels;
+};
+const std::vector<Home> homes = {{1, {1, 2, 3, 4, 5, 6, 7}}, {2, {1, 2, 3, 4, 5, 6}}, {3, {1, 2, 3, 4, 5, 6, 7}},
+                                 {4, {1, 2, 3, 4, 5, 6}},    {5, {1, 2, 3, 4, 6, 7}}, {6, {1, 2, 3, 5}}};
+
+}  // namespace
+
+TEST(FrameScenario, EveryHomeIsWalkedToItsHandOverAndBackToTheGameMenu) {
+    for (const Home& h : homes) {
+        SCOPED_TRACE("home " + std::to_string(h.home));
+        std::string first = lvl(h.home, h.levels.front());
+        DriverClient d({"--start-scene", first});
+        d.advance(1100);
+        double t = 1100;
+        d.clearEvents();
+        // Forward: each arrow removes the level it leaves before the next one is loaded.
+        for (std::size_t i = 0; i + 1 < h.levels.size(); ++i) {
+            std::string from = lvl(h.home, h.levels[i]), to = lvl(h.home, h.levels[i + 1]);
+            d.tap(nextX, arrowY);
+            d.advance(600);
+            int at = static_cast<int>(t), end = at + 500;
+            std::vector<std::string> want = {"remove " + from + " @" + std::to_string(at),
+                                             "destroy " + from + " @" + std::to_string(at),
+                                             "goto " + to + " slideLeft 500 @" + std::to_string(at),
+                                             "create " + to + " @" + std::to_string(at),
+                                             "show " + to + " will @" + std::to_string(at),
+                                             "show " + to + " did @" + std::to_string(end)};
+            EXPECT_EQ(sceneEvents(d), want) << from << " -> " << to;
+            EXPECT_EQ(d.tree()["scene"], to);
+            t += 600;
+            d.clearEvents();
+        }
+        // The last level hands over to the overlay and stays, loaded and current, under it.
+        std::string last = lvl(h.home, h.levels.back());
+        d.tap(nextX, arrowY);
+        d.advance(200);
+        auto handOver = sceneEvents(d);
+        ASSERT_FALSE(handOver.empty());
+        EXPECT_EQ(handOver[0], "overlay afteredu fade 100 @" + std::to_string(static_cast<int>(t)));
+        for (auto& e : handOver) EXPECT_EQ(e.find("remove"), std::string::npos) << e;
+        EXPECT_EQ(d.tree()["scene"], last);
+        t += 200;
+        d.clearEvents();
+        // Backward, sliding right; the first level's back arrow fades to the game menu.
+        for (std::size_t i = h.levels.size() - 1; i > 0; --i) {
+            std::string from = lvl(h.home, h.levels[i]), to = lvl(h.home, h.levels[i - 1]);
+            d.tap(backX, arrowY);
+            d.advance(600);
+            int at = static_cast<int>(t);
+            auto seen = sceneEvents(d);
+            ASSERT_GE(seen.size(), 3u);
+            EXPECT_EQ(seen[0], "remove " + from + " @" + std::to_string(at));
+            EXPECT_EQ(seen[1], "destroy " + from + " @" + std::to_string(at));
+            EXPECT_EQ(seen[2], "goto " + to + " slideRight 500 @" + std::to_string(at));
+            EXPECT_EQ(seen.back(), "show " + to + " did @" + std::to_string(at + 500));
+            t += 600;
+            d.clearEvents();
+        }
+        d.tap(backX, arrowY);
+        d.advance(300);
+        int at = static_cast<int>(t);
+        EXPECT_EQ(sceneEvents(d), (std::vector<std::string>{"remove " + first + " @" + std::to_string(at),
+                                                            "destroy " + first + " @" + std::to_string(at),
+                                                            "goto gamemenu fade 200 @" + std::to_string(at)}));
+        EXPECT_EQ(d.quit(), 0);
+    }
+}
+
+TEST(FrameScenario, EveryLevelStandsWithItsBackgroundButtonsAndArrows) {
+    struct Case {
+        std::string level, background;
+    } cases[] = {{"game1-1", "background/a2.jpg"}, {"game1-2", "background/game1.jpg"}, {"game2-2", "background/a3.jpg"},
+                 {"game6-5", "background/a3.jpg"}, {"game4-6", "background/a4.jpg"}};
+    for (const auto& c : cases) {
+        DriverClient d({"--start-scene", c.level});
+        auto r = d.advance(10);
+        auto objects = d.tree()["objects"];
+        ASSERT_GE(objects.size(), 7u) << c.level;
+        // Bottom first: the background, then the header buttons; the arrows last.
+        EXPECT_EQ(objects[0]["image"], c.background);
+        EXPECT_EQ(objects[0]["bounds"], (Json{0, 0, 480, 270})) << c.level;
+        EXPECT_EQ(objects[1]["image"], "main/button/home.png");
+        EXPECT_EQ(objects[2]["image"], "main/button/home2.png");
+        EXPECT_EQ(objects[2]["alpha"], 0);
+        EXPECT_EQ(objects[3]["image"], "main/button/replaysound.png");
+        EXPECT_EQ(objects[4]["image"], "main/button/replaysound2.png");
+        auto& next = objects[objects.size() - 2];
+        auto& back = objects[objects.size() - 1];
+        EXPECT_EQ(next["fields"]["name"], "next_button");
+        EXPECT_EQ(back["fields"]["name"], "back_button");
+        EXPECT_EQ(back["xScale"], -0.5);
+        EXPECT_EQ(next["y"], 135);
+        // A kind that has not landed says so once.
+        EXPECT_EQ(d.prints().size(), 1u) << c.level;
+    }
+    // On a 4:3 screen the background covers 480 x 360.
+    DriverClient tall({"--start-scene", "game3-3", "--screen", "1024x768"});
+    EXPECT_EQ(imageNamed(tall, "background/a4.jpg")["bounds"], (Json{0, 0, 480, 360}));
+    EXPECT_EQ(imageNamed(tall, "main/mainmenu/arrow.png")["y"], 180);
+}
+
+TEST(FrameScenario, ReplayButtonHeldSlidOffAndReleasedActsOnReleaseWhereverTheFingerIs) {
+    for (std::string phase : {"ended", "cancelled"}) {
+        SCOPED_TRACE(phase);
+        DriverClient d({"--start-scene", "game2-4"});
+        d.advance(1100);
+        d.touch("began", replayX, headerY);
+        EXPECT_EQ(imageNamed(d, "main/button/replaysound.png")["alpha"], 0);
+        EXPECT_EQ(imageNamed(d, "main/button/replaysound2.png")["alpha"], 1);
+        d.touch("moved", 300, 200);  // far off the button: it keeps the touch
+        d.touch("moved", nextX, arrowY);
+        EXPECT_EQ(imageNamed(d, "main/button/replaysound2.png")["alpha"], 1);
+        d.clearEvents();
+        d.touch(phase, nextX, arrowY);  // lifted over the next arrow: the arrow gets nothing
+        EXPECT_EQ(imageNamed(d, "main/button/replaysound.png")["alpha"], 1);
+        EXPECT_EQ(imageNamed(d, "main/button/replaysound2.png")["alpha"], 0);
+        EXPECT_TRUE(sceneEvents(d).empty());
+        EXPECT_EQ(d.tree()["scene"], "game2-4");
+    }
+}
+
+TEST(FrameScenario, HomeButtonGoesToTheGameMenuFirstAndRemovesTheLevelAfter) {
+    DriverClient d({"--start-scene", "game3-5"});
+    d.advance(500);
+    d.clearEvents();
+    d.touch("began", homeX, headerY);
+    EXPECT_TRUE(sceneEvents(d).empty());  // holding does nothing yet
+    d.touch("ended", 200, 250);
+    EXPECT_EQ(sceneEvents(d), (std::vector<std::string>{"goto gamemenu none 0 @500", "remove game3-5 @500",
+                                                        "destroy game3-5 @500"}));
+    // The level's narration stops with it.
+    auto stops = d.eventsNamed("audio.stop");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0]["channel"], 4);
+}
+
+TEST(FrameScenario, HomeOfGame43GoesToTheMainMenuOnATapAndLeavesTheLevelLoaded) {
+    DriverClient d({"--start-scene", "game4-3"});
+    d.advance(100);
+    EXPECT_TRUE(imageNamed(d, "main/button/home2.png").is_null());  // plain buttons
+    d.clearEvents();
+    d.touch("began", homeX, headerY);
+    d.touch("ended", 300, 200);  // not a tap: nothing
+    EXPECT_TRUE(sceneEvents(d).empty());
+    d.tap(homeX, headerY);
+    EXPECT_EQ(sceneEvents(d), (std::vector<std::string>{"goto mainmenu none 0 @100"}));
+    EXPECT_TRUE(d.eventsNamed("audio.stop").empty());
+}

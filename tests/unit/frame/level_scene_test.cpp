@@ -1,0 +1,231 @@
+// A kind of level set into the frame, in process: the order of the view, the question once the
+// level is on screen, the puzzle loop across a solve, and nothing built or touched after removal.
+#include <gtest/gtest.h>
+
+#include "game/frame/level_scenes.h"
+#include "game/frame/level_table.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+using namespace pebble;
+
+namespace {
+
+class FixedMedia : public Media {
+public:
+    std::optional<std::pair<double, double>> imageSize(const std::string&, Folder) override {
+        return std::make_pair(100.0, 100.0);
+    }
+    std::pair<double, double> textSize(const std::string&, const TextStyle& s) override { return {s.size, s.size}; }
+};
+
+// A kind with one fixed object and two pictures a puzzle that pop in after 300 and 600 ms.
+class ProbeLevel : public LevelScene {
+public:
+    using LevelScene::LevelScene;
+    std::vector<int> built;
+    std::shared_ptr<std::vector<int>> builtLog = std::make_shared<std::vector<int>>();  // outlives the scene
+    std::vector<std::shared_ptr<Rect>> pieces;
+    void solve() { solvedPuzzle(500); }
+    PuzzleLoop& loop() { return puzzle(); }
+
+protected:
+    void makeFixedObjects() override { newRect(view(), 240, 200, 50, 20)->setField("name", "fixed"); }
+    void generateLevel() override {
+        for (auto& p : pieces) p->removeSelf();
+        pieces.clear();
+        built.push_back(puzzle().takeEntry());
+        builtLog->push_back(built.back());
+        for (double delay : {300.0, 600.0}) {
+            auto r = newRect(view(), 100 + delay / 3, 150, 40, 40);
+            r->setField("name", "piece");
+            popIn(r, delay);
+            pieces.push_back(r);
+        }
+    }
+    void buildOpening() override { newRect(view(), 240, 150, 30, 30)->setField("name", "opening"); }
+};
+
+class LevelSceneTest : public ::testing::Test {
+protected:
+    FixedMedia media_;
+    Runtime rt_{Options{}, ContentArea{480, 270}};
+    std::vector<std::pair<std::string, bool>> questions;
+
+    void SetUp() override {
+        setMedia(&media_);
+        setRuntime(&rt_);
+        shell().replySound = [this](const std::string& name, bool quiet) { questions.emplace_back(name, quiet); };
+        rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
+        for (const auto& l : levelTable()) {
+            const LevelInfo* info = &l;
+            rt_.scenes.registerScene(l.name, [info]() -> std::unique_ptr<Scene> { return std::make_unique<ProbeLevel>(*info); });
+        }
+    }
+    void TearDown() override {
+        rt_.scenes.scope().cancelAll();
+        rt_.appScope.cancelAll();
+        shell().replySound = nullptr;
+        shell().tmr_voiceBeginDelay = {};
+        setRuntime(nullptr);
+        setMedia(nullptr);
+    }
+    void advance(double ms) { rt_.loop.advanceBy(ms); }
+    ProbeLevel* level(const std::string& name) { return static_cast<ProbeLevel*>(rt_.scenes.find(name)); }
+    std::vector<std::string> viewOrder(const std::string& name) {
+        std::vector<std::string> out;
+        for (auto& c : rt_.scenes.find(name)->view()->children()) {
+            if (auto* img = dynamic_cast<Image*>(c.get()))
+                out.push_back(img->path);
+            else
+                out.push_back(c->field("name").get<std::string>());
+        }
+        return out;
+    }
+    void press(double x, double y, double releaseX, double releaseY) {
+        rt_.stage.touch(TouchPhase::Began, x, y);
+        rt_.stage.touch(TouchPhase::Ended, releaseX, releaseY);
+    }
+};
+
+const std::vector<std::string> header = {"main/button/home.png", "main/button/home2.png",
+                                         "main/button/replaysound.png", "main/button/replaysound2.png"};
+
+std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LevelSceneTest, CreatePutsTheViewTogetherInTheFramesOrderWithItsDeviations) {
+    const std::vector<std::string> arrows = {"main/mainmenu/arrow.png", "main/mainmenu/arrow.png"};
+    struct Case {
+        std::string level;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"game1-3", join({{"background/a3.jpg"}, header, {"fixed", "piece", "piece"}, arrows})},
+        {"game1-4", join({{"background/a4.jpg"}, header, {"fixed"}, arrows, {"piece", "piece"}})},
+        {"game1-2", join({{"background/game1.jpg"}, header, {"fixed"}, arrows, {"piece", "piece"}})},
+        {"game1-1", join({{"background/a2.jpg"}, header, {"fixed", "opening"}, arrows})},
+    };
+    for (const auto& c : cases) {
+        rt_.scenes.gotoScene(c.level);
+        advance(10);
+        EXPECT_EQ(viewOrder(c.level), c.want) << c.level;
+        EXPECT_EQ(level(c.level)->built.size(), c.level == "game1-1" ? 0u : 1u) << c.level;
+        rt_.scenes.removeScene(c.level);
+    }
+}
+
+TEST_F(LevelSceneTest, TheQuestionComesQuietlyASecondAfterTheLevelIsOnScreenAndNeverAfterItIsLeft) {
+    rt_.scenes.gotoScene("game2-3", SceneChange{Effect::Fade, 200});
+    advance(200 + 999);
+    EXPECT_TRUE(questions.empty());
+    advance(1);
+    EXPECT_EQ(questions, (std::vector<std::pair<std::string, bool>>{{"game2-3", true}}));
+    EXPECT_EQ(shell().prevScene, "gamemenu");
+    // The replay button acts on release, even far off the button, and not quietly.
+    questions.clear();
+    rt_.stage.touch(TouchPhase::Began, 28, 28);
+    EXPECT_TRUE(questions.empty());
+    rt_.stage.touch(TouchPhase::Moved, 400, 250);
+    rt_.stage.touch(TouchPhase::Cancelled, 400, 250);
+    EXPECT_EQ(questions, (std::vector<std::pair<std::string, bool>>{{"game2-3", false}}));
+    // Left by its next arrow within the wait: the next level asks, this one never does.
+    questions.clear();
+    rt_.scenes.gotoScene("gamemenu");
+    rt_.scenes.gotoScene("game2-3");
+    advance(400);
+    rt_.stage.tap(450, 135);
+    advance(500 + 2000);
+    EXPECT_EQ(questions, (std::vector<std::pair<std::string, bool>>{{"game2-4", true}}));
+}
+
+TEST_F(LevelSceneTest, ALevelLeftByItsHomeButtonDuringAPopInWaitBuildsAndTouchesNothingAfterwards) {
+    rt_.scenes.gotoScene("game3-6");
+    advance(100);
+    auto pieces = level("game3-6")->pieces;
+    ASSERT_EQ(pieces.size(), 2u);
+    press(452, 28, 452, 28);
+    EXPECT_EQ(rt_.scenes.current(), "gamemenu");
+    EXPECT_FALSE(rt_.scenes.isLoaded("game3-6"));
+    advance(3000);
+    for (auto& p : pieces) {
+        EXPECT_EQ(p->alpha, 0);  // hidden by the pop-in, never shown
+        EXPECT_EQ(p->xScale, 1);
+    }
+    EXPECT_EQ(rt_.appScope.liveTimers(), 0u);  // no question left pending either
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(LevelSceneTest, ASolvedPuzzleIsFollowedByAnotherEntryAndTheNextArrowDuringTheWaitEndsIt) {
+    rt_.scenes.gotoScene("game6-2");
+    advance(1000);
+    ProbeLevel* l = level("game6-2");
+    ASSERT_EQ(l->built, (std::vector<int>{1}));
+    l->solve();
+    EXPECT_FALSE(l->loop().answersOpen());
+    advance(500);
+    ASSERT_EQ(l->built.size(), 2u);
+    EXPECT_NE(l->built[1], 1);
+    EXPECT_TRUE(l->loop().answersOpen());
+    // Solved again, and the next arrow within the wait: the level goes, nothing more is built.
+    l->solve();
+    auto log = l->builtLog;
+    rt_.stage.tap(450, 135);
+    EXPECT_FALSE(rt_.scenes.isLoaded("game6-2"));
+    advance(2000);
+    EXPECT_EQ(log->size(), 2u);
+}
+
+TEST_F(LevelSceneTest, ALevelLeftLoadedKeepsItsPuzzleAndItsIndexAndOneRemovedStartsAfresh) {
+    rt_.scenes.gotoScene("game3-3");
+    advance(100);
+    ProbeLevel* first = level("game3-3");
+    EXPECT_EQ(first->built, (std::vector<int>{8}));
+    int stored = first->loop().puzzleIndex();
+    first->solve();
+    rt_.scenes.gotoScene("gamemenu", SceneChange{Effect::Fade, 200});  // as the back key leaves it
+    advance(1000);
+    ASSERT_EQ(first->built.size(), 2u);  // its pending work ran on while away
+    EXPECT_EQ(first->built[1], stored);
+    questions.clear();
+    rt_.scenes.gotoScene("game3-3");
+    advance(1000);
+    EXPECT_EQ(level("game3-3"), first);
+    EXPECT_EQ(first->built.size(), 2u);  // create did not run again
+    EXPECT_EQ(questions.size(), 1u);     // but the question is asked again
+    rt_.scenes.gotoScene("gamemenu");
+    rt_.scenes.removeScene("game3-3");
+    rt_.scenes.gotoScene("game3-3");
+    EXPECT_EQ(level("game3-3")->built, (std::vector<int>{8}));
+}
+
+TEST(LevelKinds, AKindPlugsInAndALevelWithoutOneStandsWithTheFrameAlone) {
+    FixedMedia media;
+    setMedia(&media);
+    Runtime r{Options{}, ContentArea{480, 270}};
+    setRuntime(&r);
+    registerLevelScenes(r);
+    int made = 0;
+    registerLevelKind("barSumGame", [&](const LevelInfo& info) {
+        ++made;
+        return std::make_unique<ProbeLevel>(info);
+    });
+    r.scenes.gotoScene("game6-5");
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5")), nullptr);
+    r.scenes.gotoScene("game6-3");
+    EXPECT_EQ(dynamic_cast<ProbeLevel*>(r.scenes.find("game6-3")), nullptr);
+    EXPECT_NE(dynamic_cast<LevelScene*>(r.scenes.find("game6-3")), nullptr);
+    registerLevelKind("barSumGame", nullptr);
+    r.scenes.removeScene("game6-5");
+    r.scenes.gotoScene("game6-5");
+    EXPECT_EQ(dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5")), nullptr);
+    r.scenes.scope().cancelAll();
+    r.appScope.cancelAll();
+    setRuntime(nullptr);
+    setMedia(nullptr);
+}
