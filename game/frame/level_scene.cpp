@@ -164,22 +164,29 @@ void LevelScene::goBack() {
 }
 
 void LevelScene::show(const SceneEvent& e) {
-    if (e.phase != ScenePhase::Did || destroyed_) return;
-    shell().prevScene = gameMenu;
-    // One handle shared by every scene: a question still pending from elsewhere gives way.
-    rt().appScope.cancel(shell().tmr_voiceBeginDelay);
-    std::string name = level_.name;
-    shell().tmr_voiceBeginDelay = rt().appScope.after(shell().voiceBeginTimer, [name] {
-        shell().tmr_voiceBeginDelay = {};
-        if (shell().replySound) shell().replySound(name, true);
-    });
+    if (destroyed_) return;
+    if (e.phase == ScenePhase::Did) {
+        shell().prevScene = gameMenu;
+        // One handle shared by every scene: a question still pending from elsewhere gives way,
+        // so that two are never heard one over the other.
+        rt().appScope.cancel(shell().tmr_voiceBeginDelay);
+        std::string name = level_.name;
+        // In the app's scope, since the game menu cancels it.
+        question_ = shell().tmr_voiceBeginDelay = rt().appScope.after(shell().voiceBeginTimer, [name] {
+            shell().tmr_voiceBeginDelay = {};
+            if (shell().replySound) shell().replySound(name, true);
+        });
+    }
+    onShow(e);
 }
 
 void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
     if (rt().audio) rt().audio->stop(shell().dubleChannel);
-    if (shell().tmr_voiceBeginDelay) {
+    // The shared handle is cancelled only while it holds this level's question: a level removed
+    // while another is on screen leaves that one's question alone.
+    if (shell().tmr_voiceBeginDelay && shell().tmr_voiceBeginDelay.id == question_.id) {
         rt().appScope.cancel(shell().tmr_voiceBeginDelay);
         shell().tmr_voiceBeginDelay = {};
     }

@@ -22,7 +22,7 @@ public:
 
     void create(const SceneEvent&) final;
     void show(const SceneEvent&) final;
-    void hide(const SceneEvent&) final {}
+    void hide(const SceneEvent& e) final { if (!destroyed_) onHide(e); }
     void destroy(const SceneEvent&) final;
 
     // The frame's actions.
@@ -39,6 +39,9 @@ protected:
     virtual void buildOpening() {}
     // Extra clean-up of the kind; the scope's timers and transitions are cancelled anyway.
     virtual void onDestroy() {}
+    // After the frame's own show and hide work, for a kind that animates its opening.
+    virtual void onShow(const SceneEvent&) {}
+    virtual void onHide(const SceneEvent&) {}
 
     PuzzleLoop& puzzle() { return puzzle_; }
     // Builds the next puzzle now: the state follows the build.
@@ -63,6 +66,7 @@ private:
     PuzzleLoop puzzle_;
     PopInRule popInRule_;
     bool destroyed_ = false;
+    TimerHandle question_;  // this level's own first question, while it waits
 };
 
 }  // namespace pebble

@@ -197,8 +197,12 @@ TEST_F(LevelSceneTest, ALevelLeftLoadedKeepsItsPuzzleAndItsIndexAndOneRemovedSta
     EXPECT_EQ(level("game3-3"), first);
     EXPECT_EQ(first->built.size(), 2u);  // create did not run again
     EXPECT_EQ(questions.size(), 1u);     // but the question is asked again
-    rt_.scenes.gotoScene("gamemenu");
+    // Removing a level left loaded does not take the question of the level now on screen.
+    rt_.scenes.gotoScene("game3-4");
+    questions.clear();
     rt_.scenes.removeScene("game3-3");
+    advance(1000);
+    EXPECT_EQ(questions, (std::vector<std::pair<std::string, bool>>{{"game3-4", true}}));
     rt_.scenes.gotoScene("game3-3");
     EXPECT_EQ(level("game3-3")->built, (std::vector<int>{8}));
 }
