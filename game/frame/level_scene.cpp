@@ -1,6 +1,7 @@
 #include "game/frame/level_scene.h"
 
 #include "game/frame/picture_sets.h"
+#include "game/frame/pop_in_row.h"
 #include "game/shell/globals.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
@@ -123,7 +124,33 @@ TimerHandle LevelScene::solvedPuzzle(double delayMs) {
 }
 
 TimerHandle LevelScene::popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target) {
-    return pebble::popIn(scope(), obj, delayMs, popInRule_, target);
+    auto h = pebble::popIn(scope(), obj, delayMs, popInRule_, target);
+    keepWait(h);
+    return h;
+}
+
+TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double target, double waitMs) {
+    auto h = pebble::popInRow(scope(), row, target, waitMs);
+    keepWait(h);
+    return h;
+}
+
+void LevelScene::keepWait(TimerHandle h) {
+    if (!h) return;
+    auto& list = waits.tmr_jellyScale;
+    // Waits that have run are dropped as new ones come, so the list stays short.
+    std::erase_if(list, [this](TimerHandle w) { return !scope().isPending(w); });
+    list.push_back(h);
+}
+
+TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove) {
+    auto h = pebble::slideIn(scope(), items, group, std::move(onMove));
+    switch (group) {
+        case SlideGroup::Frame: waits.tmr_frameTransition = h; break;
+        case SlideGroup::Hand: waits.tmr_handTransition = h; break;
+        case SlideGroup::Move: waits.tmr_moveTransition = h; break;
+    }
+    return h;
 }
 
 void LevelScene::goHome() {
@@ -191,6 +218,12 @@ void LevelScene::destroy(const SceneEvent&) {
         shell().tmr_voiceBeginDelay = {};
     }
     onDestroy();
+    for (auto h : waits.tmr_jellyScale) scope().cancel(h);
+    for (auto h : {waits.tmr_frameTransition, waits.tmr_handTransition, waits.tmr_moveTransition,
+                   waits.tmr_showTransition})
+        scope().cancel(h);
+    waits = {};
+    // Everything else the level started: next-puzzle and verdict waits, every transition.
     scope().cancelAll();
 }
 

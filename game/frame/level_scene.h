@@ -10,6 +10,7 @@
 #include "game/frame/pop_in.h"
 #include "game/frame/press_button.h"
 #include "game/frame/puzzle_loop.h"
+#include "game/frame/slide_in.h"
 #include "runtime/scene/scene.h"
 
 namespace pebble {
@@ -48,8 +49,17 @@ protected:
     void buildPuzzle();
     // The completing answer: closes the puzzle and builds the next after the kind's delay.
     TimerHandle solvedPuzzle(double delayMs = 500);
-    // The level form of popIn with this level's defaults; the wait is one of the level's own.
+    // The shared entrances with this level's defaults, their waits kept in the level's handles.
     TimerHandle popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target = std::nullopt);
+    TimerHandle popInRow(const std::vector<ObjectPtr>& row, double target = 0.8, double waitMs = 0);
+    TimerHandle slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove = {});
+
+    // The level's own waits before its entrances; a level keeps one for each pop-in still waiting.
+    struct Waits {
+        std::vector<TimerHandle> tmr_jellyScale;
+        TimerHandle tmr_frameTransition, tmr_handTransition, tmr_moveTransition, tmr_showTransition;
+    };
+    Waits waits;
     bool destroyed() const { return destroyed_; }
 
     std::shared_ptr<Image> background;
@@ -61,6 +71,7 @@ private:
     void makeArrows();
     void putArrows();
     void onHeaderAction(const std::string& type);
+    void keepWait(TimerHandle h);
 
     const LevelInfo& level_;
     PuzzleLoop puzzle_;

@@ -26,6 +26,7 @@ public:
     std::vector<int> built;
     std::shared_ptr<std::vector<int>> builtLog = std::make_shared<std::vector<int>>();  // outlives the scene
     std::vector<std::shared_ptr<Rect>> pieces;
+    std::shared_ptr<Rect> slider;
     void solve() { solvedPuzzle(500); }
     PuzzleLoop& loop() { return puzzle(); }
 
@@ -33,6 +34,7 @@ protected:
     void makeFixedObjects() override { newRect(view(), 240, 200, 50, 20)->setField("name", "fixed"); }
     void generateLevel() override {
         for (auto& p : pieces) p->removeSelf();
+        if (slider) slider->removeSelf();
         pieces.clear();
         built.push_back(puzzle().takeEntry());
         builtLog->push_back(built.back());
@@ -42,6 +44,9 @@ protected:
             popIn(r, delay);
             pieces.push_back(r);
         }
+        slider = newRect(view(), 0, 0, 40, 40);
+        slider->setField("name", "piece");
+        slideIn({{slider, 300, 200, SlideEdge::Top}}, SlideGroup::Frame);
     }
     void buildOpening() override { newRect(view(), 240, 150, 30, 30)->setField("name", "opening"); }
 };
@@ -105,9 +110,9 @@ TEST_F(LevelSceneTest, CreatePutsTheViewTogetherInTheFramesOrderWithItsDeviation
         std::string level;
         std::vector<std::string> want;
     } cases[] = {
-        {"game1-3", join({{"background/a3.jpg"}, header, {"fixed", "piece", "piece"}, arrows})},
-        {"game1-4", join({{"background/a4.jpg"}, header, {"fixed"}, arrows, {"piece", "piece"}})},
-        {"game1-2", join({{"background/game1.jpg"}, header, {"fixed"}, arrows, {"piece", "piece"}})},
+        {"game1-3", join({{"background/a3.jpg"}, header, {"fixed", "piece", "piece", "piece"}, arrows})},
+        {"game1-4", join({{"background/a4.jpg"}, header, {"fixed"}, arrows, {"piece", "piece", "piece"}})},
+        {"game1-2", join({{"background/game1.jpg"}, header, {"fixed"}, arrows, {"piece", "piece", "piece"}})},
         {"game1-1", join({{"background/a2.jpg"}, header, {"fixed", "opening"}, arrows})},
     };
     for (const auto& c : cases) {
@@ -148,6 +153,8 @@ TEST_F(LevelSceneTest, ALevelLeftByItsHomeButtonDuringAPopInWaitBuildsAndTouches
     advance(100);
     auto pieces = level("game3-6")->pieces;
     ASSERT_EQ(pieces.size(), 2u);
+    auto slider = level("game3-6")->slider;
+    EXPECT_EQ(slider->y, -40);  // above the top edge, waiting
     press(452, 28, 452, 28);
     EXPECT_EQ(rt_.scenes.current(), "gamemenu");
     EXPECT_FALSE(rt_.scenes.isLoaded("game3-6"));
@@ -156,6 +163,7 @@ TEST_F(LevelSceneTest, ALevelLeftByItsHomeButtonDuringAPopInWaitBuildsAndTouches
         EXPECT_EQ(p->alpha, 0);  // hidden by the pop-in, never shown
         EXPECT_EQ(p->xScale, 1);
     }
+    EXPECT_EQ(slider->y, -40);
     EXPECT_EQ(rt_.appScope.liveTimers(), 0u);  // no question left pending either
     EXPECT_TRUE(questions.empty());
 }
@@ -165,6 +173,10 @@ TEST_F(LevelSceneTest, ASolvedPuzzleIsFollowedByAnotherEntryAndTheNextArrowDurin
     advance(1000);
     ProbeLevel* l = level("game6-2");
     ASSERT_EQ(l->built, (std::vector<int>{1}));
+    EXPECT_LT(l->slider->y, 200);  // moving since 800 ms
+    advance(300);
+    EXPECT_EQ(l->slider->x, 300);
+    EXPECT_EQ(l->slider->y, 200);
     l->solve();
     EXPECT_FALSE(l->loop().answersOpen());
     advance(500);
