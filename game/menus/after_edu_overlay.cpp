@@ -1,0 +1,106 @@
+#include "game/menus/after_edu_overlay.h"
+
+#include <algorithm>
+
+#include "game/frame/pop_in.h"
+#include "game/frame/press_button.h"
+#include "game/menus/lesson_menu.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_music.h"
+#include "game/menus/menu_tables.h"
+#include "game/shell/globals.h"
+#include "runtime/display/emitter_maker.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+const char* const self = "afteredu";
+constexpr double frameScale = 0.35, buttonScale = 0.29;
+
+void leaveToMenu(bool isGame) {
+    playEffect("sfx_home");
+    stopChannel(1);
+    rt().scenes.gotoScene(isGame ? "gamemenu" : "edumenu");
+    removeScenes({self});
+}
+}  // namespace
+
+AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& numberToLearn) {
+    AfterEduState s;
+    s.isGame = isGame.is_boolean() && isGame.get<bool>();
+    int n = numberToLearn.is_number() ? static_cast<int>(numberToLearn.get<double>()) : 1;
+    s.number = std::clamp(n, 1, s.isGame ? 6 : 9);
+    return s;
+}
+
+AfterEduOverlay::AfterEduOverlay() {
+    shell().centerX = rt().stage.contentWidth() / 2;
+    shell().centerY = rt().stage.contentHeight() / 2;
+}
+
+void AfterEduOverlay::create(const SceneEvent&) {
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double cx = shell().centerX, cy = shell().centerY;
+    Group* v = view();
+    auto dim = newRect(v, cx, cy, w, h);
+    dim->setFillColor(0, 0, 0);
+    dim->alpha = 0.3;
+    auto stars = newEmitter(v, "im_seeing_stars.json", scope());
+    stars->xScale = stars->yScale = 0.5;
+    stars->x = cx;
+    stars->y = cy;
+    auto frame = newImage(v, "main/mainmenu/afteredu.png");
+    frame->xScale = frame->yScale = frameScale;
+    frame->x = cx;
+    frame->y = cy;
+    popInMenu(scope(), frame, 300);
+    for (const OverlayButton& def : afterEduButtons) {
+        PressButton b = newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale, onButton);
+        popInMenu(scope(), b.up, 300);
+        popInMenu(scope(), b.down, 300);
+    }
+    auto praise = newText(v, "آفرین به تو", cx, cy - 22, "BHoma.ttf", 20);
+    praise->setFillColor(0.45, 0.25, 0.1);
+}
+
+void AfterEduOverlay::onButton(const std::string& type) {
+    SceneManager& scenes = rt().scenes;
+    const AfterEduState s = afterEduState(scenes.variable("isGame"), scenes.variable("numberToLearn"));
+    const int n = s.number;
+    removeScenes({"edu3"});
+    if (type == "retry") {
+        logTag("in afterEdu PopUp , clicked On Retry button");
+        if (s.isGame) {
+            scenes.removeScene(scenes.current());
+            scenes.gotoScene(firstLevel(n));
+        } else {
+            eduBaloonTouched(n);
+            removeScenes({self, "edu4"});
+        }
+    } else if (type == "home") {
+        logTag("in afterEdu PopUp , clicked On Home button");
+        removeScenes({self, "edu4"});
+        scenes.removeScene(scenes.current());
+        leaveToMenu(s.isGame);
+    } else if (type == "next") {
+        if (s.isGame && n < 6) {
+            scenes.removeScene(scenes.current());
+            scenes.gotoScene(firstLevel(n + 1), SceneChange{Effect::SlideLeft, 1000});
+        } else if (s.isGame) {
+            scenes.removeScene(scenes.current());
+            leaveToMenu(true);
+        } else if (n < 9) {
+            removeScenes({self, "edu4"});
+            eduBaloonTouched(n + 1, true);
+            logTag("in afterEdu PopUp , clicked On Next button");
+        } else {
+            stopChannel(1);
+            scenes.gotoScene("edumenu");
+            removeScenes({"edu1", "edu4"});
+        }
+    }
+    closeOverlayIfShown(self);
+}
+
+}  // namespace pebble

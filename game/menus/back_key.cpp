@@ -1,0 +1,62 @@
+#include "game/menus/back_key.h"
+
+#include "game/menus/main_menu.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_music.h"
+#include "game/shell/globals.h"
+
+namespace pebble {
+namespace {
+constexpr int popUpChannel = 5;
+constexpr double popUpVolume = 0.3;
+
+void setGuard() {
+    shell().isFastBackPressed = true;
+    rt().appScope.after(backGuardMs, [] { shell().isFastBackPressed = false; });
+}
+}  // namespace
+
+BackChange backChangeFor(const std::string& current) {
+    // The game menu first: its name begins like a level's.
+    if (current == "gamemenu") return {Effect::SlideLeft, 1000, true};
+    if (current == "edumenu") return {Effect::SlideRight, 1000, true};
+    if (starts(current, "game")) return {Effect::Fade, 200, false};
+    return {Effect::SlideRight, 1000, false};
+}
+
+bool onKeyEvent(const KeyEvent& ev) {
+    Shell& sh = shell();
+    SceneManager& scenes = rt().scenes;
+    const std::string current = scenes.current();
+    logTag("PhysicalButton " + ev.name, "in  :: " + current);
+    if (ev.name != "back") return false;
+    if (sh.isFastBackPressed) return true;
+    if (ev.phase != "up") return true;
+
+    if (sh.isMainMenuShown && current == "mainmenu") {
+        setGuard();
+        scenes.showOverlay("exit", SceneChange{Effect::Fade, 100});
+        removeMainMenuBoard();
+        setChannelVolume(popUpChannel, popUpVolume);
+        playEffectOn("sfx_popUp", popUpChannel);
+        return true;
+    }
+    if (!sh.isMainMenuShown && current != "mainmenu" && !sh.prevScene.empty()) {
+        setGuard();
+        playEffect("sfx_nextPage");
+        BackChange change = backChangeFor(current);
+        scenes.gotoScene(sh.prevScene, SceneChange{change.effect, change.time});
+        // Only a menu that was really left is removed.
+        if (change.removeLater && scenes.current() != current) {
+            rt().appScope.cancel(sh.tmr_removeSceneOnBack);
+            sh.tmr_removeSceneOnBack = rt().appScope.after(removeOnBackMs, [current] {
+                shell().tmr_removeSceneOnBack = {};
+                rt().scenes.removeScene(current);
+            });
+        }
+        return true;
+    }
+    return true;
+}
+
+}  // namespace pebble

@@ -1,0 +1,62 @@
+#include "game/menus/exit_overlay.h"
+
+#include "game/bridge/bridge.h"
+#include "game/frame/press_button.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_tables.h"
+#include "game/shell/globals.h"
+#include "runtime/platform/app_control.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double exitScale = 0.4;
+}
+
+ExitOverlay::ExitOverlay() {
+    shell().centerX = rt().stage.contentWidth() / 2;
+    shell().centerY = rt().stage.contentHeight() / 2;
+}
+
+void ExitOverlay::create(const SceneEvent&) {
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double cx = shell().centerX, cy = shell().centerY;
+    Group* v = view();
+    auto dim = newRect(v, cx, cy, w, h);
+    dim->setFillColor(0, 0, 0);
+    dim->alpha = 0.3;
+    auto frame = newImage(v, "main/mainmenu/exitframe.png");
+    frame->xScale = frame->yScale = exitScale;
+    frame->x = cx;
+    frame->y = cy;
+    // Made in the order they stack: yes, no, star.
+    for (const char* type : {"yes", "no", "comment"}) {
+        for (const OverlayButton& def : exitButtons) {
+            if (std::string(def.type) != type) continue;
+            newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale, onButton);
+        }
+    }
+    auto question = newText(v, "می خوای از برنامه خارج بشی؟", cx, cy - 28, "BHoma.ttf", 17);
+    question->setFillColor(0.45, 0.25, 0.1);
+}
+
+void ExitOverlay::onButton(const std::string& type) {
+    if (type == "yes") {
+        if (rt().control) rt().control->requestExit();
+        return;
+    }
+    if (type == "comment") {
+        if (Bridge* b = deviceBridge()) {
+            b->openCafeBazaarRate();
+            logTag("in exit PopUp , clicked On Rate button");
+            pushTag("in exit PopUp , clicked On Rate button", 1);
+        }
+        return;
+    }
+    rt().scenes.gotoScene("mainmenu");
+    removeScenes({"exit"});
+    closeOverlayIfShown("exit");
+}
+
+}  // namespace pebble

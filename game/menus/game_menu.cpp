@@ -1,0 +1,142 @@
+#include "game/menus/game_menu.h"
+
+#include "game/menus/main_menu_hooks.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_music.h"
+#include "game/menus/menu_records.h"
+#include "game/menus/menu_tables.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+int& gameMusicPlay() {
+    static int channel = 0;
+    return channel;
+}
+
+bool startHome(const TouchEvent& e, int n) {
+    if (e.phase != TouchPhase::Began) return true;
+    Shell& sh = shell();
+    MenuMusic music = homeMusic(n);
+    playEffect("sfx_home");
+    stopChannel(1);
+    setChannelVolume(sh.bgMusicChannel, sectionMusicVolume(music, sh.bgMainVolume));
+    gameMusicPlay() = playMusic(music, 4000);
+    rt().scenes.gotoScene(firstLevel(n), SceneChange{Effect::Fade, 200});
+    // Claimed, so that where a cloud overlaps its house the home starts once.
+    return true;
+}
+
+GameMenu::GameMenu() {
+    shell().centerX = rt().stage.contentWidth() / 2;
+    shell().centerY = rt().stage.contentHeight() / 2;
+}
+
+void GameMenu::create(const SceneEvent&) {
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double cx = shell().centerX, cy = shell().centerY;
+    const bool ipad = shell().isIpad;
+    Group* v = view();
+    background = newImageRect(v, "main/mainmenu/leftmenu.png", w, h);
+    background->x = cx;
+    background->y = cy;
+
+    backArrow = newImage(v, "main/mainmenu/arrow.png");
+    backArrow->xScale = backArrow->yScale = 0.5;
+    backArrow->x = w - 30;
+    backArrow->y = cy;
+    backArrow->setField("name", "backArrow");
+    backArrow->onTap = [](const TapEvent&) {
+        rt().scenes.gotoScene("mainmenu", SceneChange{Effect::SlideLeft, 1000});
+        return true;
+    };
+
+    const double step = (w - 60) / 6;  // leaves room for the arrow at the right edge
+    const double bottom = cy + 80 + (ipad ? 25 : 0);
+    for (const Home& home : homes) {
+        int i = home.number - 1;
+        auto house = newImage(v, home.house);
+        house->anchorY = 1;
+        house->xScale = house->yScale = houseScale;
+        house->x = 12 + step * (i + 0.5);
+        house->y = bottom;
+        house->visible = false;
+        houses[i] = house;
+    }
+    for (const Home& home : homes) {
+        int i = home.number - 1;
+        auto cloud = newImage(v, home.cloud);
+        cloud->xScale = cloud->yScale = houseScale;
+        cloud->x = houses[i]->x;
+        cloud->y = bottom - houses[i]->height() * houseScale - cloud->height() * houseScale / 2 - home.cloudRise +
+                   (ipad ? 20 : 0);
+        cloud->visible = false;
+        cloud->alpha = 0;
+        clouds[i] = cloud;
+    }
+    for (const Home& home : homes) {
+        int n = home.number;
+        for (auto* o : {houses[n - 1].get(), clouds[n - 1].get()}) {
+            o->setField("id", n);
+            o->onTouch = [n](const TouchEvent& e) { return startHome(e, n); };
+        }
+        houses[n - 1]->setField("name", "house" + std::to_string(n));
+        clouds[n - 1]->setField("name", "homeCloud" + std::to_string(n));
+    }
+
+    scope().after(500, [this] {
+        for (int n = 1; n <= 6; ++n) scope().after(200 + 200.0 * n, [this, n] { growHouse(n); });
+    });
+    scope().after(2500, [this] { fadeCloud(1); });
+}
+
+void GameMenu::growHouse(int n) {
+    auto& house = houses[n - 1];
+    house->visible = true;
+    house->xScale = house->yScale = houseScale * 0.001;
+    scope().to(std::weak_ptr<TweenTarget>(house), TweenSpec{.xScale = houseScale,
+                                                             .yScale = houseScale,
+                                                             .time = 500,
+                                                             .easing = Easing::OutBack,
+                                                             .tag = "scaleTransition"});
+}
+
+void GameMenu::fadeCloud(int n) {
+    auto& cloud = clouds[n - 1];
+    cloud->visible = true;
+    cloud->hitTestable = true;  // touchable from the start of its fade
+    TweenSpec fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = "startLevelTransition"};
+    if (n < 6) fade.onComplete = [this, n] { fadeCloud(n + 1); };
+    scope().to(std::weak_ptr<TweenTarget>(cloud), fade);
+}
+
+void GameMenu::show(const SceneEvent& e) {
+    if (e.phase != ScenePhase::Did) return;
+    Shell& sh = shell();
+    sh.prevScene = "mainmenu";
+    // A level the back key left loaded would otherwise ask its first question over the menu.
+    if (sh.tmr_voiceBeginDelay) {
+        rt().appScope.cancel(sh.tmr_voiceBeginDelay);
+        sh.tmr_voiceBeginDelay = {};
+    }
+    if (gameMusicPlay()) {
+        stopChannel(gameMusicPlay());
+        gameMusicPlay() = 0;
+    }
+    setChannelVolume(sh.bgMusicChannel, sh.bgMainVolume);
+    playMusic(MenuMusic::Menu, 4000);
+    const std::string previous = rt().scenes.previous();
+    if (!previous.empty() && previous != "mainmenu" && !isLastLevel(previous)) {
+        // A record that does not read is left for start-up to rebuild, not overwritten.
+        if (auto settings = readSettingsRecord()) {
+            (*settings)["lastPlayedGame"] = previous;
+            saveSettingsRecord(*settings);
+        }
+    }
+    if (previous == "mainmenu" && mainMenuHooks().getAdsFromServer) mainMenuHooks().getAdsFromServer();
+}
+
+void GameMenu::destroy(const SceneEvent&) { scope().cancelAll(); }
+
+}  // namespace pebble

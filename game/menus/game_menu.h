@@ -1,0 +1,33 @@
+#pragma once
+// The game menu, "gamemenu": six houses under six clouds and a back arrow. A touch on a house or
+// its cloud starts that home with its music.
+#include <array>
+#include <memory>
+
+#include "runtime/display/display.h"
+#include "runtime/scene/scene.h"
+
+namespace pebble {
+
+// The channel of the home music that startHome started, or 0; the game menu's show stops it.
+int& gameMusicPlay();
+
+// The touch listener of house n and cloud n: acts when the touch goes down.
+bool startHome(const TouchEvent& e, int n);
+
+class GameMenu : public Scene {
+public:
+    GameMenu();
+    void create(const SceneEvent&) override;
+    void show(const SceneEvent&) override;
+    void destroy(const SceneEvent&) override;
+
+private:
+    void growHouse(int n);
+    void fadeCloud(int n);
+
+    std::shared_ptr<Image> background, backArrow;
+    std::array<std::shared_ptr<Image>, 6> houses, clouds;
+};
+
+}  // namespace pebble

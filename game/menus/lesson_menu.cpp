@@ -1,0 +1,143 @@
+#include "game/menus/lesson_menu.h"
+
+#include "game/frame/pop_in.h"
+#include "game/menus/main_menu_hooks.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_music.h"
+#include "game/menus/menu_tables.h"
+#include "game/shell/globals.h"
+#include "runtime/audio/audio.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+
+// The channel of the lesson music eduBaloonTouched started last; 0: none.
+int lessonMusic = 0;
+// The two clips of the spoken lesson title.
+SoundPtr dubleSound, dubleSound2;
+
+constexpr double balloonTapDelay = 250;
+
+void playTitle(int n) {
+    if (!rt().audio) return;
+    Audio& audio = *rt().audio;
+    dubleSound = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
+    dubleSound2 = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
+    PlayOptions first;
+    first.channel = shell().dubleChannel;
+    // The number follows the words whether they played out or were cut short.
+    first.onComplete = [](bool) {
+        if (!rt().audio) return;
+        PlayOptions second;
+        second.channel = shell().dubleChannel;
+        rt().audio->play(dubleSound2, second);
+    };
+    audio.play(dubleSound, first);
+}
+
+}  // namespace
+
+void eduBaloonTouched(int n, bool fromAfterEdu) {
+    Shell& sh = shell();
+    SceneManager& scenes = rt().scenes;
+    playEffect("sfx_home");
+    removeScenes({"edu1", "edu3", "edu4"});
+    if (fromAfterEdu) rt().appScope.after(100, [n] { playTitle(n); });
+    scenes.setVariable("isFromAfterEdu", fromAfterEdu);
+    scenes.setVariable("numberToLearn", n);
+    scenes.gotoScene("edu1", SceneChange{Effect::Fade, 200});
+    logTag("going to Baloon" + std::to_string(n) + " on  EduMenu");
+    stopChannel(1);
+    setChannelVolume(sh.bgMusicChannel, sectionMusicVolume(MenuMusic::Edu, sh.bgMainVolume));
+    lessonMusic = playMusic(MenuMusic::Edu);
+}
+
+LessonMenu::LessonMenu() {
+    shell().centerX = rt().stage.contentWidth() / 2;
+    shell().centerY = rt().stage.contentHeight() / 2;
+}
+
+void LessonMenu::create(const SceneEvent&) {
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double cx = shell().centerX, cy = shell().centerY;
+    Group* v = view();
+    background = newImageRect(v, "main/mainmenu/rightmenu.png", w, h);
+    background->x = cx;
+    background->y = cy;
+
+    backArrow = newImage(v, "main/mainmenu/arrow.png");
+    backArrow->xScale = -0.5;
+    backArrow->yScale = 0.5;
+    backArrow->x = 30;
+    backArrow->y = cy;
+    backArrow->setField("name", "backArrow");
+    backArrow->onTap = [](const TapEvent&) {
+        playEffect("sfx_nextPage");
+        rt().scenes.gotoScene("mainmenu", SceneChange{Effect::SlideRight, 1000});
+        return true;
+    };
+    cloud1 = newImage(v, "main/mainmenu/cloud1.png");
+    cloud2 = newImage(v, "main/mainmenu/cloud2.png");
+    cloud1->x = 62;
+    cloud1->y = 30;
+    cloud2->x = w - 62;
+    cloud2->y = 30;
+    for (auto* c : {cloud1.get(), cloud2.get()}) c->xScale = c->yScale = 0.35;
+
+    // Three rows of three; the middle row stands off to the right.
+    const double colStep = 84, rowStep = h * 0.3;
+    for (int n = 1; n <= 9; ++n) {
+        int row = (n - 1) / 3, col = (n - 1) % 3;
+        auto b = newImage(v, balloonImage(n));
+        b->xScale = b->yScale = balloonScale;
+        b->x = cx - colStep + col * colStep + (row == 1 ? colStep / 2 : 0) - 10;
+        b->y = cy + (row - 1) * rowStep;
+        b->setField("num", n);
+        b->setField("name", "balloon" + std::to_string(n));
+        std::weak_ptr<Image> weak = b;
+        b->onTap = [this, weak, n](const TapEvent&) {
+            if (auto me = weak.lock()) bounce(me);
+            // Every tap starts its lesson, also after the menu has gone.
+            rt().appScope.after(balloonTapDelay, [n] { eduBaloonTouched(n); });
+            return true;
+        };
+        balloons[n - 1] = b;
+        popInMenu(scope(), b, 200.0 * n);
+    }
+}
+
+void LessonMenu::bounce(const std::shared_ptr<Image>& balloon) {
+    if (bouncing) return;
+    bouncing = true;
+    const double sx = balloon->xScale, sy = balloon->yScale;
+    std::weak_ptr<TweenTarget> target = balloon;
+    TweenSpec grow{.xScale = sx + 0.05, .yScale = sy + 0.05, .time = 100, .tag = "bounceTransition"};
+    grow.onComplete = [this, target, sx, sy] {
+        bouncing = false;
+        scope().to(target, TweenSpec{.xScale = sx, .yScale = sy, .time = 100, .tag = "bounceTransition"});
+    };
+    scope().to(target, grow);
+}
+
+void LessonMenu::show(const SceneEvent& e) {
+    if (e.phase != ScenePhase::Did) return;
+    Shell& sh = shell();
+    removeScenes({"edu1", "edu3", "edu4"});
+    if (lessonMusic) {
+        stopChannel(lessonMusic);
+        lessonMusic = 0;
+    }
+    setChannelVolume(sh.bgMusicChannel, sh.bgMainVolume);
+    playMusic(MenuMusic::Menu, 4000);
+    sh.prevScene = "mainmenu";
+    if (rt().scenes.previous() == "mainmenu" && mainMenuHooks().getAdsFromServer) mainMenuHooks().getAdsFromServer();
+}
+
+void LessonMenu::destroy(const SceneEvent&) {
+    scope().cancelAll();
+    bouncing = false;
+}
+
+}  // namespace pebble

@@ -1,0 +1,30 @@
+#pragma once
+// The lesson menu, "edumenu": nine balloons, one per number, and a back arrow. A balloon starts
+// its number's lesson through eduBaloonTouched, which the overlay after a lesson calls too.
+#include <array>
+#include <memory>
+
+#include "runtime/display/display.h"
+#include "runtime/scene/scene.h"
+
+namespace pebble {
+
+// Starts lesson n (1 to 9) afresh; from the overlay's next button it first speaks the title.
+void eduBaloonTouched(int n, bool fromAfterEdu = false);
+
+class LessonMenu : public Scene {
+public:
+    LessonMenu();
+    void create(const SceneEvent&) override;
+    void show(const SceneEvent&) override;
+    void destroy(const SceneEvent&) override;
+
+private:
+    void bounce(const std::shared_ptr<Image>& balloon);
+
+    std::shared_ptr<Image> background, backArrow, cloud1, cloud2;
+    std::array<std::shared_ptr<Image>, 9> balloons;
+    bool bouncing = false;
+};
+
+}  // namespace pebble

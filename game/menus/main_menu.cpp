@@ -1,0 +1,481 @@
+#include "game/menus/main_menu.h"
+
+#include <ctime>
+
+#include "game/bridge/bridge.h"
+#include "game/frame/pop_in.h"
+#include "game/menus/back_key.h"
+#include "game/menus/main_menu_hooks.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_music.h"
+#include "game/menus/menu_records.h"
+#include "game/menus/menu_tables.h"
+#include "game/menus/toast.h"
+#include "game/shell/globals.h"
+#include "game/shell/startup.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+
+// Module state kept for the whole run.
+bool firstShow = true;
+bool volumeHintPending = true;
+MainMenu* liveMenu = nullptr;
+
+const char* const supportText = "برای پشتیبانی ۲ ثانیه دکمه را نگه دارید";
+const char* const volumeText = "صدای گوشیتو بلند تر کن که صدای\n تولا بلوم رو بهتر بشنوی";
+
+constexpr double signScale = 0.3;
+constexpr double signX = 96;
+constexpr double captionRise = 26;  // the caption sits on the board, above the post
+
+std::string localHour() {
+    std::time_t t = static_cast<std::time_t>(rt().wallSeconds());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[3];
+    std::snprintf(buf, sizeof buf, "%02d", tm.tm_hour);
+    return buf;
+}
+
+bool musicOn(const nlohmann::json& settings) {
+    auto it = settings.find("music");
+    return it == settings.end() || !(it->is_boolean() && !it->get<bool>());
+}
+
+std::string textField(const nlohmann::json& record, const char* key) {
+    auto it = record.find(key);
+    return (it != record.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void loadMainMenuModule() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    Runtime& r = rt();
+    runShellStartup(r);
+    shell().isMainMenuShown = true;
+    r.keyListener = onKeyEvent;
+}
+
+void removeMainMenuBoard() {
+    if (liveMenu) liveMenu->removeBoard();
+}
+
+bool gotoGameMenu(const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) {
+        playEffect("sfx_nextPage");
+        rt().scenes.gotoScene("gamemenu", SceneChange{Effect::SlideRight, 1000});
+        logTag("gotoGameMenu called in anyway");
+    }
+    return true;
+}
+
+bool gotoEduMenu(const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) {
+        playEffect("sfx_nextPage");
+        rt().scenes.gotoScene("edumenu", SceneChange{Effect::SlideLeft, 1000});
+    }
+    logTag("gotoEduMenu called in anyway");
+    return false;
+}
+
+MainMenu::MainMenu() {
+    loadMainMenuModule();
+    shell().centerX = rt().stage.contentWidth() / 2;
+    shell().centerY = rt().stage.contentHeight() / 2;
+    liveMenu = this;
+}
+
+MainMenu::~MainMenu() {
+    if (liveMenu == this) liveMenu = nullptr;
+}
+
+void MainMenu::create(const SceneEvent&) {
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double cx = shell().centerX, cy = shell().centerY;
+
+    soundGroup = newGroup(nullptr);
+
+    nlohmann::json settings = loadSettingsRecord();
+    if (!settings.contains("adsUrl")) {
+        settings["adsUrl"] = "0";
+        settings["adsAppName"] = "0";
+        settings["lastPlayedGame"] = "0";
+        saveSettingsRecord(settings);
+    }
+
+    background = newImageRect(nullptr, "main/mainmenu/home.png", w, h);
+    background->x = cx;
+    background->y = cy;
+
+    makeSigns(loadSettingsRecord());
+
+    logo = newImage(nullptr, "main/mainmenu/logo.png");
+    logo->xScale = logo->yScale = 0.31;
+    logo->x = cx;
+    logo->y = -100;
+    logo->setField("name", "logo");
+    logo->onTap = [](const TapEvent&) {
+        pushTag("clicked on tulaBloom or pebbleHop Logo", 1);
+        logTag("clicked on tulaBloom or pebbleHop Logo");
+        return true;
+    };
+    sun = newImage(nullptr, "main/mainmenu/sun.png");
+    sun->xScale = sun->yScale = 0.4;
+    sun->x = w - 52;
+    sun->y = 44;
+    sun->setField("name", "sun");
+    logoDrop();
+    cloud1 = newImage(nullptr, "main/mainmenu/cloud1.png");
+    cloud2 = newImage(nullptr, "main/mainmenu/cloud2.png");
+    cloud1->x = 70;
+    cloud1->y = 34;
+    cloud2->x = w - 150;
+    cloud2->y = 58;
+    for (auto* c : {cloud1.get(), cloud2.get()}) c->xScale = c->yScale = 0.35;
+    cloud1->setField("name", "cloud1");
+    cloud2->setField("name", "cloud2");
+
+    makeBottomButtons();
+
+    Group* v = view();
+    for (const ObjectPtr& o : std::vector<ObjectPtr>{background, sun, cloud1, cloud2, logo, gameSign, lessonSign,
+                                                      gameCaption, lessonCaption, partTwoSign, partTwoCaption}) {
+        if (o) v->insert(o);
+    }
+    for (auto& b : buttons) {
+        if (b.name == "apps") v->insert(soundGroup);
+        v->insert(b.up);
+        v->insert(b.down);
+    }
+    signWobble({gameSign, gameCaption, lessonSign, lessonCaption});
+}
+
+void MainMenu::makeSigns(const nlohmann::json& settings) {
+    const double w = rt().stage.contentWidth(), cy = shell().centerY;
+    const std::string link = textField(settings, "pebbleHop2Link");
+    const bool partTwo = !link.empty();
+    if (partTwo) {
+        partTwoSign = newImage(nullptr, "main/mainmenu/tablo.png");
+        partTwoSign->xScale = partTwoSign->yScale = signScale;
+        partTwoSign->x = signX;
+        partTwoSign->y = cy + 52;
+        partTwoSign->setField("name", "partTwoSign");
+        partTwoCaption = newEmbossedText(nullptr, "بخش دوم بازی", signX, partTwoSign->y - captionRise, "BHoma.ttf", 15);
+        partTwoCaption->setField("name", "partTwoCaption");
+        std::optional<std::string> package;
+        if (settings.contains("pebbleHop2PackageName") && settings["pebbleHop2PackageName"].is_string())
+            package = settings["pebbleHop2PackageName"].get<std::string>();
+        partTwoCaption->onTouch = [package, link](const TouchEvent& e) {
+            if (e.phase == TouchPhase::Began) {
+                if (Bridge* b = deviceBridge()) b->openAppOrMarketPage(package, link);
+            }
+            return true;
+        };
+    }
+    gameSign = newImage(nullptr, partTwo ? "main/mainmenu/tablo.png" : "main/mainmenu/tablo2.png");
+    gameSign->xScale = partTwo ? signScale : -signScale;
+    gameSign->yScale = signScale;
+    gameSign->x = signX;
+    gameSign->y = partTwo ? cy - 40 : cy + 4;
+    gameSign->setField("name", "gameSign");
+    gameCaption = newEmbossedText(nullptr, "بخش اول بازی", signX, gameSign->y - captionRise, "BHoma.ttf", 16);
+    lessonSign = newImage(nullptr, "main/mainmenu/tablo2.png");
+    lessonSign->xScale = lessonSign->yScale = signScale;
+    lessonSign->x = w - signX;
+    lessonSign->y = cy + 4;
+    lessonSign->setField("name", "lessonSign");
+    lessonCaption = newEmbossedText(nullptr, "بخش آموزش", w - signX, lessonSign->y - captionRise, "BHoma.ttf", 16);
+    gameSign->onTouch = gotoGameMenu;
+    lessonSign->onTouch = gotoEduMenu;
+}
+
+void MainMenu::makeBottomButtons() {
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    auto place = [&](Image& img, int where) {
+        img.anchorY = 1;
+        img.x = bottomButtonX(where, w);
+        img.y = h;
+        img.xScale = img.yScale = bottomButtonScale;
+        img.hitTestable = true;
+    };
+    buttons.reserve(bottomButtons.size());
+    for (const BottomButton& def : bottomButtons) {
+        BottomImages b{newImage(nullptr, def.up), newImage(nullptr, def.down), def.name};
+        place(*b.up, def.place);
+        place(*b.down, def.place);
+        b.down->alpha = 0;
+        b.up->setField("name", def.name);
+        buttons.push_back(b);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i].up->onTouch = [this, i](const TouchEvent& e) { return touchForButtons(e, buttons[i]); };
+        buttons[i].down->onTouch = buttons[i].up->onTouch;
+    }
+    soundOn = newImage(soundGroup.get(), "main/button/sound up.png");
+    soundOff = newImage(soundGroup.get(), "main/button/sound off2.png");
+    place(*soundOn, musicButtonPlace);
+    place(*soundOff, musicButtonPlace);
+    soundOn->onTouch = soundOff->onTouch = [this](const TouchEvent& e) { return touchSoundButton(e); };
+    setMusicState();
+
+    // Pop-ins in the order the buttons are made: help, comment, share, music, apps.
+    for (auto& b : buttons) {
+        if (b.name == "apps") {
+            popInMenu(scope(), soundOn, bottomButtonDelay(musicButtonPlace));
+            popInMenu(scope(), soundOff, bottomButtonDelay(musicButtonPlace));
+        }
+        int where = 0;
+        for (const BottomButton& def : bottomButtons)
+            if (b.name == def.name) where = def.place;
+        popInMenu(scope(), b.up, bottomButtonDelay(where));
+        popInMenu(scope(), b.down, bottomButtonDelay(where));
+    }
+}
+
+void MainMenu::setMusicState() {
+    bool on = musicOn(loadSettingsRecord());
+    shell().bgMainVolume = on ? 1 : 0;
+    soundOn->visible = on;
+    soundOff->visible = !on;
+    const char* name = on ? "sound" : "no_sound";
+    soundGroup->setField("name", name);
+    soundOn->setField("name", name);
+    soundOff->setField("name", name);
+}
+
+bool MainMenu::touchSoundButton(const TouchEvent& e) {
+    if (e.phase != TouchPhase::Began) return false;
+    Shell& sh = shell();
+    playEffect("sfx_redButtons");
+    nlohmann::json settings = loadSettingsRecord();
+    const char* name;
+    if (soundGroup->field("name") == "sound") {
+        sh.bgMainVolume = 0;
+        setChannelVolume(sh.bgMusicChannel, 0);
+        soundOff->visible = true;
+        soundOn->visible = false;
+        name = "no_sound";
+        settings["music"] = false;
+        saveSettingsRecord(settings);
+    } else {
+        soundOn->visible = true;
+        soundOff->visible = false;
+        name = "sound";
+        sh.bgMainVolume = 1;
+        settings["music"] = true;
+        saveSettingsRecord(settings);
+        setChannelVolume(sh.bgMusicChannel, 1);
+    }
+    soundGroup->setField("name", name);
+    soundOn->setField("name", name);
+    soundOff->setField("name", name);
+    logTag("sound");
+    soundGroup->toFront();
+    return false;
+}
+
+bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
+    switch (e.phase) {
+        case TouchPhase::Began:
+            rt().stage.setFocus(button.up.get());
+            if (!deviceBridge()) break;
+            playEffect("sfx_redButtons");
+            runButtonAction(button.name);
+            button.down->alpha = 1;
+            button.up->alpha = 0;
+            break;
+        case TouchPhase::Moved: break;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            rt().stage.setFocus(nullptr);
+            button.down->alpha = 0;
+            button.up->alpha = 1;
+            if (button.name == "help") {
+                supportHoldFlag = false;
+                scope().cancel(holdTimer);
+                holdTimer = {};
+            }
+            break;
+    }
+    return true;
+}
+
+void MainMenu::runButtonAction(const std::string& name) {
+    Bridge* b = deviceBridge();
+    if (!b) return;
+    if (name == "help") {
+        supportHold();
+    } else if (name == "comment") {
+        b->openCafeBazaarRate();
+        pushTag("rate on cafebazaar", 1);
+        logTag("rate on cafebazaar");
+    } else if (name == "share") {
+        b->shareTextClass();
+        logTag("share");
+        pushTag("share", 1);
+    } else if (name == "apps") {
+        b->openCafeBazaarApps();
+        logTag("otherapps");
+        pushTag("otherapps", 1);
+    }
+}
+
+void MainMenu::supportHold() {
+    supportHoldFlag = true;
+    newToast(supportText, 2000);
+    scope().cancel(holdTimer);
+    holdTimer = scope().after(2000, [this] {
+        holdTimer = {};
+        if (!supportHoldFlag) return;
+        if (Bridge* b = deviceBridge()) b->openPebbleHopTelegram();
+        logTag("support");
+        pushTag("support", 1);
+    });
+}
+
+void MainMenu::logSessionStart() {
+    nlohmann::json record = loadUserRecord();
+    nlohmann::json& user = record["user"];
+    if (!user.is_object()) user = nlohmann::json::object();
+    bool first = !user.contains("isFirstTimeInGame") ||
+                 (user["isFirstTimeInGame"].is_boolean() && user["isFirstTimeInGame"].get<bool>());
+    if (Bridge* b = deviceBridge()) logTag("appVersionName", b->versions(1));
+    if (first) {
+        user["isFirstTimeInGame"] = false;
+        pushTag("startDay", static_cast<long long>(rt().wallSeconds()));
+        saveUserRecord(record);
+        logTag("installTime", localHour());
+    } else {
+        std::string hour = localHour();
+        logTag("sessionStartTime", hour);
+        pushTag("sessionStartTime", hour);
+    }
+}
+
+void MainMenu::volumeHint() {
+    Bridge* b = deviceBridge();
+    if (!b) return;
+    if (b->getMusicVolume() < 10 && volumeHintPending) {
+        volumeHintPending = false;
+        newToast(volumeText, 3500);
+    }
+}
+
+void MainMenu::logoDrop() {
+    std::weak_ptr<TweenTarget> target = logo;
+    const double cy = shell().centerY;
+    scope().after(1800, [this, target, cy] {
+        TweenSpec down{.y = cy - 50, .time = 1000, .easing = Easing::InQuart};
+        down.onComplete = [this, target, cy] {
+            scope().to(target, TweenSpec{.y = cy - 80, .time = 200, .easing = Easing::OutBack});
+        };
+        scope().to(target, down);
+    });
+}
+
+void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
+    std::vector<std::weak_ptr<TweenTarget>> targets(objects.begin(), objects.end());
+    scope().after(2800, [this, targets] {
+        for (const auto& t : targets) {
+            TweenSpec first{.rotation = -20.0, .time = 150};
+            first.onComplete = [this, t] {
+                TweenSpec second{.rotation = 20.0, .time = 250};
+                second.onComplete = [this, t] { scope().to(t, TweenSpec{.rotation = 0.0, .time = 150}); };
+                scope().to(t, second);
+            };
+            scope().to(t, first);
+        }
+    });
+}
+
+void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
+    std::weak_ptr<Image> weak = cloud;
+    if (cloud->x < 0) cloud->x = rt().stage.contentWidth() + 80;
+    TweenSpec leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = "moveCloudTransition"};
+    leg.onComplete = [this, weak] {
+        if (auto c = weak.lock()) cloudDrift(c);
+    };
+    scope().to(std::weak_ptr<TweenTarget>(cloud), leg);
+}
+
+void MainMenu::sunSpin() {
+    std::weak_ptr<TweenTarget> target = sun;
+    scope().to(target, TweenSpec{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+    scope().cancel(sunTimer);
+    sunTimer = scope().every(4000, 0, [this, target](int) {
+        sun->rotation = 180;
+        scope().to(target, TweenSpec{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+    });
+}
+
+void MainMenu::removeBoard() {
+    if (mainMenuHooks().removeHouseAdBoard) mainMenuHooks().removeHouseAdBoard();
+    if (board) {
+        board->removeSelf();
+        board.reset();
+    }
+}
+
+void MainMenu::show(const SceneEvent& e) {
+    Shell& sh = shell();
+    MainMenuHooks& hooks = mainMenuHooks();
+    if (e.phase == ScenePhase::Will) {
+        if (board) board->removeSelf();
+        board = newGroup(view());
+        setMusicState();
+        cloudDrift(cloud1);
+        cloudDrift(cloud2);
+        sunSpin();
+        setChannelVolume(sh.bgMusicChannel, sh.bgMainVolume);
+        playMusic(MenuMusic::Menu);
+        bool first = firstShow;
+        firstShow = false;
+        if (hooks.showHouseAdBoard) hooks.showHouseAdBoard(*this, board.get(), first);
+        return;
+    }
+    sh.isMainMenuShown = true;
+    removeScenes({"edu1", "edu3", "edu4"});
+    logSessionStart();
+    if (hooks.checkForUpdateGame) hooks.checkForUpdateGame();
+    Bridge* b = deviceBridge();
+    if (!b) return;
+    volumeHint();
+    if (!b->checkCafeBazaarAvailable()) {
+        logTag("CafeBazaar is not Available on this device!");
+        pushTag("cafeBazaarNotAvailable", 1);
+    } else if (hooks.blockedVersionTest) {
+        hooks.blockedVersionTest();
+    }
+}
+
+void MainMenu::hide(const SceneEvent& e) {
+    Shell& sh = shell();
+    if (e.phase == ScenePhase::Will) {
+        scope().cancel(sunTimer);
+        sunTimer = {};
+        rt().appScope.cancel(sh.tmr_removeSceneOnBack);
+        sh.tmr_removeSceneOnBack = {};
+        scope().cancelTag("moveCloudTransition");
+        scope().cancelTag("sunRotationTransition");
+        if (mainMenuHooks().stopHouseAdBoard) mainMenuHooks().stopHouseAdBoard();
+        return;
+    }
+    sh.isMainMenuShown = false;
+    removeBoard();
+}
+
+void MainMenu::destroy(const SceneEvent&) {
+    if (mainMenuHooks().removeHouseAdBoard) mainMenuHooks().removeHouseAdBoard();
+    rt().appScope.cancel(shell().tmr_removeSceneOnBack);
+    shell().tmr_removeSceneOnBack = {};
+    scope().cancelAll();
+    if (liveMenu == this) liveMenu = nullptr;
+}
+
+}  // namespace pebble

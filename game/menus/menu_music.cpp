@@ -1,0 +1,54 @@
+#include "game/menus/menu_music.h"
+
+#include <map>
+
+#include "game/shell/globals.h"
+#include "runtime/audio/audio.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+const char* musicFile(MenuMusic music) {
+    switch (music) {
+        case MenuMusic::Menu: return "sounds/bgMusic2.ogg";
+        case MenuMusic::Edu: return "sounds/edu.ogg";
+        case MenuMusic::Game1: return "sounds/game1.ogg";
+        case MenuMusic::Game2: return "sounds/game2.ogg";
+    }
+    return "";
+}
+
+MenuMusic homeMusic(int home) { return home <= 3 ? MenuMusic::Game1 : MenuMusic::Game2; }
+
+double sectionMusicVolume(MenuMusic music, double bgMainVolume) {
+    if (bgMainVolume == 0) return 0;
+    switch (music) {
+        case MenuMusic::Edu: return 0.1;
+        case MenuMusic::Game1:
+        case MenuMusic::Game2: return 0.08;
+        case MenuMusic::Menu: break;
+    }
+    return bgMainVolume;
+}
+
+int playMusic(MenuMusic music, int fadeInMs) {
+    if (!hasRuntime() || !rt().audio) return 0;
+    static std::map<MenuMusic, SoundPtr> streams;
+    SoundPtr& s = streams[music];
+    if (!s) s = rt().audio->loadStream(musicFile(music));
+    PlayOptions o;
+    o.channel = shell().bgMusicChannel;
+    o.loops = -1;
+    o.fadeInMs = fadeInMs;
+    return rt().audio->play(s, o);
+}
+
+void stopChannel(int channel) {
+    if (hasRuntime() && rt().audio) rt().audio->stop(channel);
+}
+
+void setChannelVolume(int channel, double volume) {
+    if (hasRuntime() && rt().audio) rt().audio->setVolume(channel, volume);
+}
+
+}  // namespace pebble

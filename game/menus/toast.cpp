@@ -1,0 +1,48 @@
+#include "game/menus/toast.h"
+
+#include "runtime/runtime.h"
+
+namespace pebble {
+namespace {
+std::shared_ptr<Group> toast;
+constexpr double fadeTime = 250;
+constexpr double padding = 24;
+}  // namespace
+
+std::shared_ptr<Group> currentToast() { return toast; }
+
+std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* parent) {
+    if (toast) return nullptr;
+    Runtime& r = rt();
+    auto group = newGroup(parent ? parent : r.stage.topLayer());
+    auto label = newText(nullptr, text, 0, 0, "BKoodak.ttf", 13);
+    label->setFillColor(0, 0, 0);
+    auto box = newRoundedRect(group.get(), 0, 0, label->width() + padding, label->height() + padding, 16);
+    box->setFillColor(1, 1, 1);
+    box->setStrokeColor(1, 0.6, 0.2);
+    box->strokeWidth = 2;
+    group->insert(label);
+    group->setField("name", "toast");
+    label->setField("name", "toastText");
+    group->alpha = 0;
+    group->x = r.stage.contentWidth() / 2;
+    group->y = r.stage.contentHeight() * 0.8;
+    toast = group;
+    std::weak_ptr<Group> weak = group;
+    r.appScope.to(std::weak_ptr<TweenTarget>(group), TweenSpec{.alpha = 1.0, .time = fadeTime});
+    r.appScope.after(ms, [weak] {
+        auto g = weak.lock();
+        if (!g) return;
+        TweenSpec out{.alpha = 0.0, .time = fadeTime};
+        out.onComplete = [weak] {
+            auto g2 = weak.lock();
+            if (!g2) return;
+            g2->removeSelf();
+            if (toast == g2) toast.reset();
+        };
+        rt().appScope.to(std::weak_ptr<TweenTarget>(g), out);
+    });
+    return group;
+}
+
+}  // namespace pebble

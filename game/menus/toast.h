@@ -1,0 +1,18 @@
+#pragma once
+// A short message in a white box near the bottom of the screen. One at a time: asked for while
+// one is up, the new text is dropped. Its timers belong to the app, so it outlives the menu that
+// asked for it.
+#include <memory>
+#include <string>
+
+#include "runtime/display/display.h"
+
+namespace pebble {
+
+// Stays `ms` from the call (fade-in included), then fades out and goes. No parent: it stands
+// above every scene. Returns the toast's group, or nullptr when one is already shown.
+std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* parent = nullptr);
+// The toast on screen, or nullptr.
+std::shared_ptr<Group> currentToast();
+
+}  // namespace pebble
