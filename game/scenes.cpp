@@ -1,6 +1,7 @@
 #include "game/scenes.h"
 
 #include "game/frame/level_scenes.h"
+#include "game/menus/menu_scenes.h"
 #include "game/quizzes/quiz_kinds.h"
 #include "game/shell/shell_scenes.h"
 #include "game/shell/startup.h"
@@ -11,6 +12,7 @@ void registerGameScenes(Runtime& runtime, GameServices services) {
     setGameServices(services);
     // The areas of the game register their scenes here as they land.
     registerLevelScenes(runtime);
+    registerMenuScenes(runtime);
     registerQuizKinds();
     registerShellScenes(runtime);
 }

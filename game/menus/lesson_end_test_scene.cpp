@@ -7,7 +7,7 @@
 
 namespace pebble {
 
-LessonEndTestScene::LessonEndTestScene() { loadMainMenuModule(); }
+LessonEndTestScene::LessonEndTestScene(bool setsHistory) : setsHistory_(setsHistory) { loadMainMenuModule(); }
 
 void LessonEndTestScene::create(const SceneEvent&) {
     for (int n = 1; n <= 9; ++n) {
@@ -26,7 +26,7 @@ void LessonEndTestScene::create(const SceneEvent&) {
 }
 
 void LessonEndTestScene::show(const SceneEvent& e) {
-    if (e.phase == ScenePhase::Did) shell().prevScene = "edu3";
+    if (e.phase == ScenePhase::Did && setsHistory_) shell().prevScene = "edu3";
 }
 
 }  // namespace pebble

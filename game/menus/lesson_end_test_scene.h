@@ -6,12 +6,17 @@
 namespace pebble {
 
 inline constexpr const char* lessonEndTestScene = "test.lessonEnd";
+// The same, but it records no `prevScene`, like a scene the back key has no way back from.
+inline constexpr const char* noHistoryTestScene = "test.noHistory";
 
 class LessonEndTestScene : public Scene {
 public:
-    LessonEndTestScene();
+    explicit LessonEndTestScene(bool setsHistory = true);
     void create(const SceneEvent&) override;
     void show(const SceneEvent&) override;
+
+private:
+    bool setsHistory_;
 };
 
 }  // namespace pebble

@@ -221,6 +221,8 @@ void MainMenu::makeBottomButtons() {
     soundOff = newImage(soundGroup.get(), "main/button/sound off2.png");
     place(*soundOn, musicButtonPlace);
     place(*soundOff, musicButtonPlace);
+    soundOn->setField("name", "sound");
+    soundOff->setField("name", "no_sound");
     soundOn->onTouch = soundOff->onTouch = [this](const TouchEvent& e) { return touchSoundButton(e); };
     setMusicState();
 
@@ -245,8 +247,6 @@ void MainMenu::setMusicState() {
     soundOff->visible = !on;
     const char* name = on ? "sound" : "no_sound";
     soundGroup->setField("name", name);
-    soundOn->setField("name", name);
-    soundOff->setField("name", name);
 }
 
 bool MainMenu::touchSoundButton(const TouchEvent& e) {
@@ -273,8 +273,6 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
         setChannelVolume(sh.bgMusicChannel, 1);
     }
     soundGroup->setField("name", name);
-    soundOn->setField("name", name);
-    soundOff->setField("name", name);
     logTag("sound");
     soundGroup->toFront();
     return false;

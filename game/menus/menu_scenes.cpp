@@ -16,8 +16,10 @@ void registerMenuScenes(Runtime& runtime) {
     scenes.registerScene("gamemenu", [] { return std::make_unique<GameMenu>(); });
     scenes.registerScene("afteredu", [] { return std::make_unique<AfterEduOverlay>(); });
     scenes.registerScene("exit", [] { return std::make_unique<ExitOverlay>(); });
-    if (runtime.options.testScenes)
+    if (runtime.options.testScenes) {
         scenes.registerScene(lessonEndTestScene, [] { return std::make_unique<LessonEndTestScene>(); });
+        scenes.registerScene(noHistoryTestScene, [] { return std::make_unique<LessonEndTestScene>(false); });
+    }
 }
 
 }  // namespace pebble
