@@ -1,0 +1,70 @@
+// The menus' plain rules: where the back key goes and how, what the overlay reads, which levels
+// the game menu does not remember, and the music volumes of the sections.
+#include <gtest/gtest.h>
+
+#include "game/menus/after_edu_overlay.h"
+#include "game/menus/back_key.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_music.h"
+#include "game/menus/menu_tables.h"
+
+using namespace pebble;
+
+TEST(MenuRules, BackKeyChangeByScene) {
+    struct Case {
+        const char* scene;
+        Effect effect;
+        double time;
+        bool removeLater;
+    };
+    // The game menu is tested before the prefix of the levels, which it shares.
+    for (const Case& c : {Case{"gamemenu", Effect::SlideLeft, 1000, true}, Case{"edumenu", Effect::SlideRight, 1000, true},
+                          Case{"game3-4", Effect::Fade, 200, false}, Case{"game6-5", Effect::Fade, 200, false},
+                          Case{"edu4", Effect::SlideRight, 1000, false}, Case{"edu1", Effect::SlideRight, 1000, false}}) {
+        SCOPED_TRACE(c.scene);
+        BackChange b = backChangeFor(c.scene);
+        EXPECT_EQ(b.effect, c.effect);
+        EXPECT_EQ(b.time, c.time);
+        EXPECT_EQ(b.removeLater, c.removeLater);
+    }
+    EXPECT_TRUE(starts("game1-1", "game"));
+    EXPECT_FALSE(starts("gam", "game"));
+    EXPECT_FALSE(starts("edu1", "game"));
+}
+
+TEST(MenuRules, AfterEduReadsUnsetOrOddVariablesSafely) {
+    using J = nlohmann::json;
+    struct Case {
+        J isGame, number;
+        bool wantGame;
+        int wantNumber;
+    };
+    for (const Case& c : {Case{true, 3, true, 3}, Case{J(), 5, false, 5}, Case{"true", 9, false, 9},
+                          Case{true, 7, true, 6}, Case{false, 12, false, 9}, Case{false, J(), false, 1},
+                          Case{true, 0, true, 1}}) {
+        SCOPED_TRACE(c.isGame.dump() + " " + c.number.dump());
+        AfterEduState s = afterEduState(c.isGame, c.number);
+        EXPECT_EQ(s.isGame, c.wantGame);
+        EXPECT_EQ(s.number, c.wantNumber);
+    }
+}
+
+TEST(MenuRules, LastLevelsAndFirstLevelsOfTheHomes) {
+    for (const char* last : {"game1-7", "game2-6", "game3-7", "game4-6", "game5-7", "game6-5"})
+        EXPECT_TRUE(isLastLevel(last)) << last;
+    for (const char* other : {"game2-4", "game6-4", "mainmenu", "game1-70", ""}) EXPECT_FALSE(isLastLevel(other)) << other;
+    EXPECT_EQ(firstLevel(4), "game4-1");
+    // House n starts to grow 700 + 200 n ms after create.
+    EXPECT_EQ(houseGrowStart(1), 900);
+    EXPECT_EQ(houseGrowStart(4), 1500);
+}
+
+TEST(MenuRules, SectionMusicIsQuieterAndSilentWithTheMusicOff) {
+    EXPECT_EQ(sectionMusicVolume(MenuMusic::Edu, 1), 0.1);
+    EXPECT_EQ(sectionMusicVolume(MenuMusic::Game1, 1), 0.08);
+    EXPECT_EQ(sectionMusicVolume(MenuMusic::Menu, 1), 1);
+    for (MenuMusic m : {MenuMusic::Edu, MenuMusic::Game1, MenuMusic::Game2, MenuMusic::Menu})
+        EXPECT_EQ(sectionMusicVolume(m, 0), 0);
+    EXPECT_EQ(homeMusic(3), MenuMusic::Game1);
+    EXPECT_EQ(homeMusic(4), MenuMusic::Game2);
+}
