@@ -1,0 +1,221 @@
+#include "game/quizzes/two_panel_pick_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/frame/shake_object.h"
+#include "game/frame/slide_in.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double entranceDelay = 1000;  // labels and boxes grow in after it
+constexpr double growDelay = 500;       // the grow-in of pictures and frames that stay in place
+constexpr double bounceBase = 0.4, bouncePeak = 0.45;
+constexpr double boxRowInset = 40;    // from the bottom edge to the centre of the box row
+constexpr double twoHandsApart = 56;  // from a panel's middle to each of its two hands
+}  // namespace
+
+TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings)
+    : LevelScene(info), settings_(settings) {}
+
+double TwoPanelPickGame::panelX(int panel) const {
+    double w = rt().stage.contentWidth();
+    return panel == 0 ? w / 4 : w * 3 / 4;
+}
+
+double TwoPanelPickGame::boxX(int box) const {
+    // Three to a half, spread as far as the half allows without touching.
+    double spacing = std::min(76.0, rt().stage.contentWidth() / 6.4);
+    return panelX(panelOfBox(box)) + (box % 3 - 1) * spacing;
+}
+
+double TwoPanelPickGame::boxY() const { return rt().stage.contentHeight() - boxRowInset; }
+
+double TwoPanelPickGame::pictureY() const { return rt().stage.contentHeight() / 2 - settings_.restAboveCentre; }
+
+const Color& TwoPanelPickGame::restingTint(int box) const {
+    return panelOfBox(box) == 0 ? numberBoxBlue : numberBoxPink;
+}
+
+void TwoPanelPickGame::makeFixedObjects() {
+    bool rising = settings_.entrance == TwoPanelEntrance::GrowAndRise;
+    for (int i = 0; i < 6; ++i) {
+        auto b = newImage(view(), numberBoxPicture);
+        b->xScale = b->yScale = twoPanelBoxScale;
+        b->x = boxX(i);
+        // Boxes that rise into place wait below the bottom edge from the start.
+        b->y = rising ? rt().stage.contentHeight() + b->height() * twoPanelBoxScale : boxY();
+        b->fill = restingTint(i);
+        b->setField("name", "box");
+        b->setField("type", panelOfBox(i) + 1);
+        b->setField("index", i + 1);
+        b->setField("status", "on");
+        b->setField("num", 0);
+        b->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onBoxTap(i);
+            return true;
+        };
+        boxes_[i] = b;
+    }
+    if (settings_.frames) {
+        for (int p = 0; p < 2; ++p) {
+            auto f = newImage(view(), pictureFrame((*settings_.frames)[p]));
+            f->xScale = f->yScale = twoPanelFrameScale;
+            f->x = panelX(p);
+            f->y = pictureY();
+            f->setField("name", "pictureFrame");
+            f->setField("panel", p + 1);
+            frames_[p] = f;
+        }
+    }
+}
+
+void TwoPanelPickGame::generateLevel() {
+    // A fade still running must not reach into the new puzzle.
+    scope().cancelTag(alphaTransition);
+    for (int i = 0; i < 6; ++i) {
+        boxes_[i]->setField("status", "on");
+        clearBoxTint(*boxes_[i], restingTint(i));
+        boxes_[i]->alpha = 1;
+    }
+    for (auto& p : pictures_) p.picture->removeSelf();
+    pictures_.clear();
+    if (settings_.labels == BoxLabel::Digit) {
+        for (auto& l : labels_)
+            if (l) l->removeSelf();
+        labels_ = {};
+    }
+
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
+    const TwoPanelEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    board_.reset(entry.boxes, entry.panelAnswer);
+    makePictures(entry);
+    makeLabels(entry);
+    for (int i = 0; i < 6; ++i) boxes_[i]->setField("num", entry.boxes[i]);
+
+    if (settings_.entrance == TwoPanelEntrance::GrowAndRise)
+        growAndRiseEntrance();
+    else
+        slideDownEntrance();
+}
+
+void TwoPanelPickGame::makePictures(const TwoPanelEntry& entry) {
+    for (int p = 0; p < 2; ++p) {
+        const auto& pics = entry.pictures[p];
+        for (std::size_t k = 0; k < pics.size(); ++k) {
+            auto img = newImage(nullptr, pics[k].path);
+            applyScale(*img, settings_.pictureScale, pics[k].extra);
+            double x = panelX(p);
+            if (pics.size() == 2) x += (k == 0 ? -twoHandsApart : twoHandsApart);
+            img->x = x;
+            img->y = pictureY();
+            img->setField("name", "panelPicture");
+            img->setField("panel", p + 1);
+            img->setField("answer", entry.panelAnswer[p]);
+            pictures_.push_back({img, x});
+        }
+    }
+}
+
+void TwoPanelPickGame::makeLabels(const TwoPanelEntry& entry) {
+    for (int i = 0; i < 6; ++i) {
+        int n = entry.boxes[i];
+        if (settings_.labels == BoxLabel::Digit && !countDigit(n).empty()) {
+            auto d = newImage(nullptr, countDigit(n));
+            d->xScale = d->yScale = twoPanelDigitScale;
+            labels_[i] = d;
+        } else if (auto* t = dynamic_cast<Text*>(labels_[i].get())) {
+            t->setText(std::to_string(n));
+        } else {
+            // Made once for text labels, then reused; a digit level falls back to text past 5.
+            labels_[i] = newText(nullptr, std::to_string(n), 0, 0, boxLabelFont, boxLabelSize);
+        }
+        labels_[i]->x = boxX(i);
+        labels_[i]->y = boxes_[i]->y;
+        labels_[i]->setField("name", "boxLabel");
+        labels_[i]->setField("num", n);
+    }
+}
+
+void TwoPanelPickGame::slideDownEntrance() {
+    std::vector<SlideItem> items;
+    for (auto& p : pictures_) items.push_back({p.picture, p.x, pictureY(), SlideEdge::Top});
+    for (int p = 0; p < 2; ++p) {
+        if (!frames_[p]) continue;
+        frames_[p]->alpha = 1;
+        items.push_back({frames_[p], panelX(p), pictureY(), SlideEdge::Top});
+    }
+    pebble::slideIn(scope(), items, SlideGroup::Frame);
+    for (auto& p : pictures_) view()->insert(p.picture);
+    for (auto& l : labels_) view()->insert(l);
+    for (int i = 0; i < 6; ++i) {
+        bool digit = dynamic_cast<Image*>(labels_[i].get()) != nullptr;
+        popIn(labels_[i], entranceDelay, digit ? twoPanelDigitScale : 1.0);
+        popIn(boxes_[i], entranceDelay, twoPanelBoxScale);
+    }
+}
+
+void TwoPanelPickGame::growAndRiseEntrance() {
+    for (auto& p : pictures_) view()->insert(p.picture);
+    for (auto& l : labels_) view()->insert(l);
+    for (auto& p : pictures_) popIn(p.picture, growDelay, p.picture->yScale);
+    for (auto& f : frames_)
+        if (f) popIn(f, growDelay, twoPanelFrameScale);
+    std::vector<SlideItem> items;
+    for (int i = 0; i < 6; ++i) {
+        items.push_back({boxes_[i], boxX(i), boxY(), SlideEdge::Bottom});
+        items.push_back({labels_[i], boxX(i), boxY(), SlideEdge::Bottom});
+    }
+    pebble::slideIn(scope(), items, SlideGroup::Frame);
+    // Each digit rides on its box, from the box's own start below the edge.
+    for (int i = 0; i < 6; ++i) labels_[i]->y = boxes_[i]->y;
+}
+
+void TwoPanelPickGame::onBoxTap(int i) {
+    if (!puzzle().answersOpen()) return;
+    BoxJudgement j = judgeBoxTap(board_, i);
+    const std::string& scene = level().name;
+    auto& box = boxes_[i];
+    switch (j.verdict) {
+        case BoxVerdict::Ignored: return;
+        case BoxVerdict::Wrong:
+            shell().sfx("sfx_selectWrong");
+            shell().logTag("wrongAnswerCount in " + scene);
+            setTint(*box, wrongTint);
+            shakeObject(scope(), box, boxX(i));
+            return;
+        case BoxVerdict::Right:
+            shell().sfx("sfx_selectTrue");
+            shell().logTag("trueAnswerCount in " + scene);
+            setTint(*box, rightTint);
+            tapBounce(scope(), box, bounceBase, bouncePeak);
+            if (j.counted) box->setField("status", "off");
+            if (j.solves) endPuzzle();
+            return;
+    }
+}
+
+void TwoPanelPickGame::endPuzzle() {
+    if (shell().playTashvigh) shell().playTashvigh();
+    if (settings_.fadeMs > 0) {
+        std::vector<ObjectPtr> all;
+        for (auto& p : pictures_) all.push_back(p.picture);
+        for (auto& f : frames_)
+            if (f) all.push_back(f);
+        for (auto& l : labels_) all.push_back(l);
+        for (auto& b : boxes_) all.push_back(b);
+        for (auto& o : all)
+            scope().to(std::weak_ptr<TweenTarget>(o),
+                       TweenSpec{.alpha = 0, .time = settings_.fadeMs, .tag = alphaTransition});
+    }
+    solvedPuzzle(settings_.nextDelayMs);
+}
+
+}  // namespace pebble
