@@ -1,0 +1,175 @@
+#include "game/menus/house_ad_board.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/frame/pop_in.h"
+#include "game/menus/main_menu_hooks.h"
+#include "game/menus/menu_calls.h"
+#include "game/menus/menu_records.h"
+#include "game/menus/version_alerts.h"
+#include "game/shell/globals.h"
+#include "game/shell/house_ads.h"
+#include "game/shell/update_check.h"
+#include "runtime/platform/app_control.h"
+#include "runtime/platform/file_system.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+
+constexpr double kPictureWidth = 160, kPictureHeight = 85;
+constexpr double kPictureDrop = 15;     // a little below the centre of the screen
+constexpr double kCaptionDrop = 56;     // in the frame's lower band
+constexpr double kShadeDrop = 76;       // under the frame's lower edge
+constexpr double kFrameScale = 0.26, kShadeScale = 0.23;
+constexpr double kFirstBuildDelayMs = 5000;
+constexpr double kRotationMs = 4000;
+constexpr int kRotationTicks = 20;
+
+struct Board {
+    Scope* scope = nullptr;  // the main menu's
+    std::weak_ptr<DisplayObject> group;
+    std::shared_ptr<Image> picture;
+    std::shared_ptr<Image> frame, shade;
+    std::shared_ptr<Text> caption;
+    std::string link;
+    TimerHandle buildTimer, rotationTimer;
+};
+
+Board& board() {
+    static Board b;
+    return b;
+}
+
+std::string textOf(const nlohmann::json& record, const char* key) {
+    auto it = record.find(key);
+    return (it != record.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+bool pictureTouched(const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) {
+        logTag("tabloTouched");
+        if (hasRuntime() && rt().control) rt().control->openLink(board().link);
+    }
+    return true;
+}
+
+// A picture from the temporary folder at the board's place, or nothing when the file is missing
+// or is not a picture that can be shown.
+std::shared_ptr<Image> makePicture(Group* parent, const char* fileName) {
+    if (!hasRuntime() || !rt().files) return nullptr;
+    std::optional<std::string> bytes = rt().files->read(Folder::Temporary, fileName);
+    if (!bytes || !looksLikePicture(*bytes)) return nullptr;
+    auto picture = newImageRect(nullptr, fileName, kPictureWidth, kPictureHeight, Folder::Temporary);
+    if (picture->missing) return nullptr;
+    picture->x = shell().centerX;
+    picture->y = shell().centerY + kPictureDrop;
+    picture->onTouch = pictureTouched;
+    if (parent) parent->insert(picture);
+    return picture;
+}
+
+void rotate(int count) {
+    Board& b = board();
+    auto group = std::static_pointer_cast<Group>(b.group.lock());
+    if (!group || !b.picture) return;
+    const char* name = kAdPictureNames[count % 3];  // 2, 3, 1, 2, ...
+    auto next = makePicture(group.get(), name);
+    if (!next) return;
+    b.picture->removeSelf();
+    b.picture = next;
+    b.frame->toFront();
+    b.shade->toFront();
+    b.caption->toFront();
+}
+
+void build() {
+    Board& b = board();
+    b.buildTimer = {};
+    auto group = std::static_pointer_cast<Group>(b.group.lock());
+    if (!group || !b.scope) return;  // the board left the screen before its build came due
+    nlohmann::json record = loadSettingsRecord();
+    b.link = textOf(record, "adsUrl");
+    b.picture = makePicture(nullptr, kAdPictureNames[0]);
+    if (b.picture) {
+        double x = shell().centerX, y = shell().centerY + kPictureDrop;
+        b.frame = newImage(nullptr, "main/mainmenu/tablo_ad.png");
+        b.frame->x = x;
+        b.frame->y = y;
+        b.frame->xScale = b.frame->yScale = kFrameScale;
+        b.shade = newImage(nullptr, "main/mainmenu/tablo_shade.png");
+        b.shade->x = x;
+        b.shade->y = y + kShadeDrop;
+        b.shade->xScale = b.shade->yScale = kShadeScale;
+        b.caption = newText(nullptr, textOf(record, "adsAppName"), x, y + kCaptionDrop, "BHoma.ttf", 13);
+        b.caption->setFillColor(0.35, 0.2, 0.08);
+        for (const ObjectPtr& o : std::initializer_list<ObjectPtr>{b.picture, b.frame, b.shade, b.caption}) {
+            group->insert(o);
+            popInMenu(*b.scope, o, 200, std::nullopt, 1000);
+        }
+    }
+    // The rotation runs even without a board; it then changes nothing.
+    b.scope->cancel(b.rotationTimer);
+    b.rotationTimer = b.scope->every(kRotationMs, kRotationTicks, rotate);
+}
+
+}  // namespace
+
+bool looksLikePicture(std::string_view bytes) {
+    static constexpr std::string_view png("\x89PNG\r\n\x1a\n", 8);
+    static constexpr std::string_view jpeg("\xff\xd8\xff", 3);
+    return bytes.substr(0, png.size()) == png || bytes.substr(0, jpeg.size()) == jpeg;
+}
+
+void showHouseAdBoard(Scene& menu, Group* boardGroup, bool firstShow) {
+    Board& b = board();
+    removeHouseAdBoard();
+    b.scope = &menu.scope();
+    b.group = boardGroup ? boardGroup->shared_from_this() : std::weak_ptr<DisplayObject>();
+    if (!firstShow) {
+        build();
+        return;
+    }
+    deleteAdPictures();
+    getAdsFromServer(AdRequester::MainMenu);
+    b.scope->cancel(b.buildTimer);
+    b.buildTimer = b.scope->after(kFirstBuildDelayMs, build);
+}
+
+void stopHouseAdBoard() {
+    Board& b = board();
+    if (b.scope) {
+        b.scope->cancel(b.rotationTimer);
+        b.scope->cancel(b.buildTimer);
+    }
+    b.rotationTimer = b.buildTimer = {};
+    cancelMainMenuAdExchange();
+}
+
+void removeHouseAdBoard() {
+    Board& b = board();
+    if (b.scope) b.scope->cancel(b.rotationTimer);
+    b.rotationTimer = {};
+    for (const ObjectPtr& o : std::initializer_list<ObjectPtr>{b.picture, b.caption, b.frame, b.shade})
+        if (o) o->removeSelf();
+    b.picture.reset();
+    b.caption.reset();
+    b.frame.reset();
+    b.shade.reset();
+    b.group.reset();
+}
+
+void installServerHooks() {
+    MainMenuHooks& hooks = mainMenuHooks();
+    hooks.showHouseAdBoard = showHouseAdBoard;
+    hooks.stopHouseAdBoard = stopHouseAdBoard;
+    hooks.removeHouseAdBoard = removeHouseAdBoard;
+    hooks.checkForUpdateGame = checkForUpdateGame;
+    hooks.blockedVersionTest = blockedVersionTest;
+    hooks.getAdsFromServer = [] { getAdsFromServer(AdRequester::OtherMenu); };
+}
+
+}  // namespace pebble

@@ -1,0 +1,80 @@
+#include "game/menus/version_alerts.h"
+
+#include "game/menus/menu_records.h"
+#include "game/shell/globals.h"
+#include "game/shell/update_check.h"
+#include "runtime/platform/alerts.h"
+#include "runtime/platform/app_control.h"
+#include "runtime/platform/settings.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+const char* const kVersionAlertTitle = "پبل هاپ!";
+const char* const kNewVersionText = "نسخه جدید پبل هاپ رو بگیر ، اینم تغییرات جدیدش : \n ";
+const char* const kBlockedVersionText = "این نسخه از بازی دیگه از کار افتاده :( نسخه جدید پبل هاپ رو بگیر";
+const char* const kGetFromStoreButton = "همین الان از کافه بازار بگیر";
+const char* const kLaterButton = "بعدا";
+const char* const kQuitButton = "خروج";
+
+namespace {
+
+constexpr double kBlockedAlertDelayMs = 3000;
+
+void quitApp() {
+    if (hasRuntime() && rt().control) rt().control->requestExit();
+}
+
+}  // namespace
+
+void openStorePage() {
+    if (!hasRuntime() || !rt().control || !rt().settings) return;
+    const Settings& s = *rt().settings;
+    rt().control->openLink(fillPackageId(s.storeDetailsLink, s.storePackageId));
+}
+
+void newVersionAlert(const std::string& message) {
+    showAlert(kVersionAlertTitle, kNewVersionText + message, {kGetFromStoreButton, kLaterButton}, [](int button) {
+        if (button == 1) openStorePage();
+    });
+}
+
+void blockedVersionAlert() {
+    showAlert(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [](int button) {
+        nlohmann::json record = loadSettingsRecord();
+        storeBlockedVersion(record, updateCheckVersion());
+        saveSettingsRecord(record);
+        if (button == 1) openStorePage();
+        quitApp();
+    });
+}
+
+bool isVersionBlocked(const nlohmann::json& settingsRecord, const nlohmann::json& versionCode) {
+    nlohmann::json stored = 0;
+    if (settingsRecord.is_object()) {
+        auto setting = settingsRecord.find("Setting");
+        if (setting != settingsRecord.end() && setting->is_object()) {
+            auto it = setting->find("blockedVersion");
+            if (it != setting->end()) stored = *it;
+        }
+    }
+    std::optional<double> blocked = readNumber(stored);
+    std::optional<double> code = readNumber(versionCode);
+    return blocked && code && *blocked >= *code;
+}
+
+void storeBlockedVersion(nlohmann::json& settingsRecord, const nlohmann::json& versionName) {
+    if (!settingsRecord.is_object()) settingsRecord = nlohmann::json::object();
+    nlohmann::json& setting = settingsRecord["Setting"];
+    if (!setting.is_object()) setting = nlohmann::json::object();
+    setting["blockedVersion"] = versionName;
+}
+
+void blockedVersionTest() {
+    if (!hasRuntime()) return;
+    if (!isVersionBlocked(loadSettingsRecord(), shell().appVersionCode)) return;
+    // Not held: the alert comes whatever scene is current when it is due.
+    rt().appScope.after(kBlockedAlertDelayMs, [] { blockedVersionAlert(); });
+}
+
+}  // namespace pebble

@@ -1,0 +1,137 @@
+#include "game/shell/house_ads.h"
+
+#include <memory>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "game/menus/menu_records.h"
+#include "runtime/platform/file_system.h"
+#include "runtime/platform/settings.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+const char* const kAdPictureNames[3] = {"ads1.png", "ads2.png", "ads3.png"};
+
+namespace {
+
+using nlohmann::json;
+
+// Handles of the main menu's own exchange: its list request and the downloads its answer started.
+std::set<int>& mainMenuHandles() {
+    static std::set<int> handles;
+    return handles;
+}
+
+const std::string* textMember(const json& object, const char* key) {
+    auto it = object.find(key);
+    return (it != object.end() && it->is_string()) ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+std::vector<std::string> photoLinks(const json& ad) {
+    std::vector<std::string> links;
+    auto it = ad.find("photos");
+    if (it == ad.end() || !it->is_array()) return links;
+    for (const json& photo : *it) {
+        // The chain stops at the first entry that is not a link.
+        if (links.size() == 3 || !photo.is_string() || photo.get_ref<const std::string&>().empty()) break;
+        links.push_back(photo.get<std::string>());
+    }
+    return links;
+}
+
+struct DownloadChain {
+    std::vector<std::string> photos;
+    AdRequester requester;
+};
+
+void downloadPhoto(std::shared_ptr<DownloadChain> chain, std::size_t index) {
+    if (index >= chain->photos.size() || !hasRuntime() || !rt().http || !rt().files) return;
+    HttpRequest request;
+    request.url = chain->photos[index];
+    int id = rt().http->download(request, rt().files->folderPath(Folder::Temporary), kAdPictureNames[index],
+                                 [chain, index](const HttpResponse& done) {
+                                     mainMenuHandles().erase(done.id);
+                                     // A network error ends the chain; the pictures fetched so far stay.
+                                     if (done.isError) return;
+                                     downloadPhoto(chain, index + 1);
+                                 });
+    if (chain->requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
+}
+
+}  // namespace
+
+std::string adListRequestBody(const std::string& email, const std::string& password) {
+    nlohmann::ordered_json body;
+    body["version"] = "1";
+    body["coin"] = 0;
+    body["gem"] = 0;
+    body["email"] = email;
+    body["password"] = password;
+    return body.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::function<int(int n)>& pick) {
+    json answer = json::parse(body, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object() || answer.contains("error")) return std::nullopt;
+    auto ads = answer.find("ads");
+    if (ads == answer.end() || !ads->is_array() || ads->empty()) return std::nullopt;
+    int n = static_cast<int>(std::min<std::size_t>(ads->size(), 1u << 30));
+    int index = pick(n);
+    if (index < 0 || index >= n) return std::nullopt;
+    const json& ad = (*ads)[static_cast<std::size_t>(index)];
+    if (!ad.is_object()) return std::nullopt;
+    const std::string* title = textMember(ad, "title");
+    const std::string* url = textMember(ad, "url");
+    if (!title || !url) return std::nullopt;
+    HouseAdChoice choice{*title, *url, {}};
+    const std::string* market = textMember(ad, "market");
+    if (market && *market == "cafebazaar") choice.photos = photoLinks(ad);
+    return choice;
+}
+
+void deleteAdPictures() {
+    if (!hasRuntime() || !rt().files) return;
+    for (const char* name : kAdPictureNames) rt().files->remove(Folder::Temporary, name);
+}
+
+void getAdsFromServer(AdRequester requester) {
+    if (!hasRuntime() || !rt().http || !rt().settings) return;
+    const Settings& s = *rt().settings;
+    HttpRequest request;
+    request.method = "GET";
+    request.url = s.adsBaseUrl + "/api/getAds";
+    request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+    request.body = adListRequestBody(s.adsEmail, s.adsPassword.reveal());
+    // The account never shows in a trace or a console line.
+    request.secrets = {s.adsEmail, s.adsPassword.reveal()};
+    int id = rt().http->request(request, [requester](const HttpResponse& event) {
+        mainMenuHandles().erase(event.id);
+        getAdsFromServerListener(event, requester);
+    });
+    if (requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
+}
+
+void getAdsFromServerListener(const HttpResponse& event, AdRequester requester) {
+    if (event.isError || !hasRuntime()) return;
+    std::optional<HouseAdChoice> choice =
+        chooseHouseAd(event.body, [](int n) { return rt().randomInt(1, n) - 1; });
+    if (!choice) return;
+    json record = loadSettingsRecord();
+    record["adsAppName"] = choice->title;
+    record["adsUrl"] = choice->url;
+    saveSettingsRecord(record);
+    if (choice->photos.empty()) return;
+    deleteAdPictures();
+    downloadPhoto(std::make_shared<DownloadChain>(DownloadChain{std::move(choice->photos), requester}), 0);
+}
+
+void cancelMainMenuAdExchange() {
+    std::set<int> handles;
+    handles.swap(mainMenuHandles());
+    if (!hasRuntime() || !rt().http) return;
+    for (int id : handles) rt().http->cancel(id);
+}
+
+}  // namespace pebble
