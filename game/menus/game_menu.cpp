@@ -44,7 +44,7 @@ void GameMenu::create(const SceneEvent&) {
 
     backArrow = newImage(v, "main/mainmenu/arrow.png");
     backArrow->xScale = backArrow->yScale = 0.5;
-    backArrow->x = w - 30;
+    backArrow->x = w - 24;
     backArrow->y = cy;
     backArrow->setField("name", "backArrow");
     backArrow->onTap = [](const TapEvent&) {
@@ -52,14 +52,15 @@ void GameMenu::create(const SceneEvent&) {
         return true;
     };
 
-    const double step = (w - 60) / 6;  // leaves room for the arrow at the right edge
+    // The houses touch, to leave room for the arrow at the right edge.
+    const double step = 72, firstX = 38;
     const double bottom = cy + 80 + (ipad ? 25 : 0);
     for (const Home& home : homes) {
         int i = home.number - 1;
         auto house = newImage(v, home.house);
         house->anchorY = 1;
         house->xScale = house->yScale = houseScale;
-        house->x = 12 + step * (i + 0.5);
+        house->x = firstX + step * i;
         house->y = bottom;
         house->visible = false;
         houses[i] = house;
