@@ -166,6 +166,12 @@ void SceneManager::finishChange() {
 }
 
 void SceneManager::removeScene(const std::string& name) {
+    // A shown overlay of that name is closed and discarded at once, like any other removal.
+    if (overlayScene_ && overlayName_ == name) {
+        Trace::emit("scene.remove", {{"name", name}, {"loaded", true}});
+        closeOverlayNow();
+        return;
+    }
     bool loaded = isLoaded(name);
     Trace::emit("scene.remove", {{"name", name}, {"loaded", loaded}});
     if (!loaded) return;

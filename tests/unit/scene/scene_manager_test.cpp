@@ -135,3 +135,17 @@ TEST_F(Fixture, RemovingASceneCancelsWhatItsScopeHasPending) {
     loop.advanceTo(500);
     EXPECT_EQ(fired, 0);
 }
+
+TEST_F(Fixture, RemovingTheShownOverlayClosesAndDiscardsItAtOnce) {
+    scenes.gotoScene("a");
+    loop.runDueNow();
+    scenes.showOverlay("ov", SceneChange{Effect::Fade, 100});
+    loop.advanceTo(50);
+    log.clear();
+    scenes.removeScene("ov");
+    EXPECT_EQ(scenes.overlay(), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"ov hide will", "ov hide did", "ov destroy"}));
+    loop.advanceTo(500);  // its fade ends without it
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(stage.overlayLayer()->numChildren(), 0u);
+}
