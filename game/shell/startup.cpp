@@ -1,25 +1,166 @@
 #include "game/shell/startup.h"
 
+#include <memory>
+
+#include "game/bridge/bridge.h"
+#include "game/shell/copy_file.h"
 #include "game/shell/globals.h"
+#include "game/shell/loadsave.h"
+#include "game/shell/sounds.h"
+#include "game/shell/tags.h"
+#include "runtime/audio/audio.h"
+#include "runtime/core/trace.h"
+#include "runtime/platform/settings.h"
 
 namespace pebble {
 namespace {
+
 GameServices services;
 bool started = false;
+// One of each for the whole run; every scene reaches them through the shell's functions.
+std::unique_ptr<SaveFiles> saves;
+std::unique_ptr<ShellSounds> sounds;
+
+constexpr const char* kUserFile = "userInfo.json";
+constexpr const char* kSettingsFile = "setting.json";
+constexpr const char* kReadmeFile = "readme.txt";
+
+// The sounds and the tags behind the shell's functions. Set before anything can call them, so a
+// scene never finds a hook missing once start-up has run.
+void wireSounds(Shell& sh) {
+    sh.playSfx = [](const std::string& name, int channel) {
+        if (sounds) sounds->playSfx(name, channel);
+    };
+    sh.playTashvigh = [] {
+        if (sounds) sounds->playTashvigh();
+    };
+    sh.playTanbih = [] {
+        if (sounds) sounds->playTanbih();
+    };
+}
+
+void wireNarrationAndTags(Shell& sh, Bridge* bridge) {
+    sh.replySound = [](const std::string& sceneName, bool quiet) {
+        if (sounds) sounds->replySound(sceneName, quiet);
+    };
+    sh.setTagForLog = [bridge](const std::string& tag, const nlohmann::json& value) {
+        setTagForLog(bridge, tag, value);
+    };
+    sh.setTagForPush = [bridge](const std::string& tag, const nlohmann::json& value) {
+        setTagForPush(bridge, tag, value);
+    };
+}
+
+// The user record: read it; when it does not read, the resource copy becomes the record, saved
+// enciphered from then on.
+void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored) {
+    Shell& sh = shell();
+    if (!stored) {
+        copyFile(*runtime.files, kUserFile, std::nullopt, kUserFile, Folder::Documents, true);
+        stored = saves->loadUnsecureTable(kUserFile);
+        if (stored) saves->saveTable(*stored, kUserFile);
+    }
+    sh.loadedUserInfo = stored.value_or(nlohmann::json::object());
+}
+
 }  // namespace
 
 void setGameServices(GameServices s) { services = s; }
 const GameServices& gameServices() { return services; }
 
+SaveFiles* shellSaveFiles() { return saves.get(); }
+ShellSounds* shellSounds() { return sounds.get(); }
+
+nlohmann::json defaultSettingsRecord(const nlohmann::json& versionName) {
+    return {
+        {"version", versionName},
+        {"adsUrl", "0"},
+        {"adsAppName", "0"},
+        {"lastPlayedGame", "0"},
+        {"Setting", {{"music", true}, {"sound", true}, {"tutorial", false}, {"blockedVersion", 0}}},
+    };
+}
+
+SettingsAtStart settingsAtStart(const std::optional<nlohmann::json>& stored, const nlohmann::json& versionName) {
+    if (!stored || !stored->is_object()) return {defaultSettingsRecord(versionName), true, true};
+    SettingsAtStart out{*stored, false, false};
+    auto it = out.record.find("version");
+    // json's == compares kind and value: "23" and 23 differ, as they should.
+    if (it == out.record.end() || *it != versionName) {
+        out.record["version"] = versionName;
+        out.save = true;
+    }
+    return out;
+}
+
 void runShellStartup(Runtime& runtime) {
     if (started) return;
     started = true;
     Shell& sh = shell();
-    sh.bridge = services.bridge;
+    // The run environment, read once: the simulator has no bridge, whatever was handed over.
     sh.simulator = runtime.options.simulator;
+    Bridge* bridge = sh.simulator ? nullptr : services.bridge;
+    sh.bridge = bridge;
+
+    // 1. The status bar: the desktop window and the headless run have none to hide.
+    // 2. The save files.
+    if (runtime.files) saves = std::make_unique<SaveFiles>(*runtime.files, bridge);
+    // 3.
+    sh.marketName = "cafebazaar";
     sh.centerX = runtime.area.width / 2.0;
     sh.centerY = runtime.area.height / 2.0;
+    // 4.
+    sh.isMainMenuShown = true;
+    // 5.
+    sh.isFastBackPressed = false;
+    sh.voiceBeginTimer = 1000;
+    // 6 to 8: effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
+    sh.sfxChannel = ShellSounds::sfxChannel;
+    sh.dubleChannel = ShellSounds::dubleChannel;
+    sh.bgMusicChannel = ShellSounds::bgMusicChannel;
+    if (runtime.audio) {
+        sounds = std::make_unique<ShellSounds>(*runtime.audio, bridge);
+        sounds->load();
+    }
+    sh.bgMainVolume = 1;
+    // 9.
+    sh.baseURL = runtime.settings ? runtime.settings->apiBaseUrl : std::string();
+    sh.prevScene.clear();
     sh.isIpad = runtime.area.tablet;
+    // 10.
+    wireSounds(sh);
+
+    // 11. The installed version: code first, then name.
+    nlohmann::json versionName = 0;
+    if (bridge) {
+        sh.appVersionCode = bridge->versions(2);
+        sh.appVersionName = bridge->versions(1);
+        versionName = sh.appVersionName;
+    } else {
+        sh.appVersionCode = "0";
+        sh.appVersionName = "0";
+    }
+
+    if (saves) {
+        // 12. The key comes before any save file is touched.
+        saves->goToEatingCleaningMoods();
+        // 13.
+        std::optional<nlohmann::json> user = saves->loadTable(kUserFile);
+        // 14. Copied at every start; never read back.
+        copyFile(*runtime.files, kReadmeFile, std::nullopt, kReadmeFile, Folder::Documents, true);
+        // 15.
+        prepareUserRecord(runtime, std::move(user));
+        // 16 and 17.
+        SettingsAtStart settings = settingsAtStart(saves->loadTable(kSettingsFile), versionName);
+        if (settings.save) {
+            if (settings.created) consoleLine("create setting.json");
+            saves->saveTable(settings.record, kSettingsFile);
+        }
+        sh.loadedSettings = std::move(settings.record);
+    }
+
+    // 18. The shell's other functions; the main menu defines its own after this.
+    wireNarrationAndTags(sh, bridge);
 }
 
 }  // namespace pebble

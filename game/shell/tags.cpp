@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/bridge/bridge.h"
+#include "runtime/core/trace.h"
 
 namespace pebble {
 
@@ -21,11 +22,15 @@ std::optional<std::string> tagValueText(const nlohmann::json& value) {
 
 void setTagForLog(Bridge* bridge, const std::string& tag, const nlohmann::json& value) {
     if (!bridge) return;
-    bridge->flurryLog(tag, tagValueText(value));
+    auto text = tagValueText(value);
+    // Reported only when it is sent: in the simulator no tag leaves the app.
+    Trace::emit("tag.log", {{"tag", tag}, {"value", text ? nlohmann::json(*text) : nlohmann::json(nullptr)}});
+    bridge->flurryLog(tag, text);
 }
 
 void setTagForPush(Bridge* bridge, const std::string& tag, const nlohmann::json& value) {
     if (!bridge) return;
+    Trace::emit("tag.push", {{"tag", tag}, {"value", value}});
     bridge->pushNotification(tag, value);
 }
 
