@@ -1,0 +1,68 @@
+#include "game/quizzes/hand_card.h"
+
+#include <algorithm>
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/transition_tags.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double cardSpacing = 95;    // 76-unit cards with a little air between them
+constexpr double cardRowInset = 50;   // from the bottom edge to the centre of the row
+}  // namespace
+
+HandCardSpec hand(int d, bool secondDrawing) { return {handPicture(d, secondDrawing), d}; }
+
+double handCardX(int slot) {
+    double w = rt().stage.contentWidth();
+    double spacing = std::min(cardSpacing, w / 5);
+    return w / 2 + (slot - 2.5) * spacing;
+}
+
+double handCardY() { return rt().stage.contentHeight() - cardRowInset; }
+
+HandCard newHandCard(const HandCardSpec& spec, int slot) {
+    HandCard card;
+    card.image = newImage(nullptr, spec.drawing);
+    auto& img = *card.image;
+    img.xScale = img.yScale = handCardScale;
+    img.rotation = 0;
+    img.alpha = 1;
+    img.x = handCardX(slot);
+    img.y = handCardY();
+    img.setField("name", "handCard");
+    img.setField("count", std::to_string(spec.count));
+    img.setField("slot", slot);
+    return card;
+}
+
+CardVerdict judgeHandCard(bool answersOpen, const std::string& count, int answer) {
+    if (!answersOpen) return CardVerdict::Ignored;
+    return count == std::to_string(answer) ? CardVerdict::Right : CardVerdict::Wrong;
+}
+
+CardVerdict judgeHandCard(bool answersOpen, const DisplayObject& card, int answer) {
+    Json c = card.field("count");
+    return judgeHandCard(answersOpen, c.is_string() ? c.get<std::string>() : std::string(), answer);
+}
+
+void wiggleHandCard(Scope& scope, HandCard& card) {
+    if (!card.image) return;
+    scope.cancel(*card.wiggle);
+    std::weak_ptr<TweenTarget> w = card.image;
+    std::weak_ptr<TweenHandle> current = card.wiggle;
+    Scope* s = &scope;
+    // Each step starts when the one before ends; the handle follows the step that runs.
+    auto step = [s, w, current](double angle, double time, std::function<void()> then) {
+        TweenHandle h = s->to(w, TweenSpec{.rotation = angle, .time = time, .tag = fingerTransition,
+                                           .onComplete = std::move(then)});
+        if (auto c = current.lock()) *c = h;
+    };
+    step(wiggleAngle, wiggleFirstStep, [step] {
+        step(-wiggleAngle, wiggleStep, [step] { step(0, wiggleStep, {}); });
+    });
+}
+
+}  // namespace pebble

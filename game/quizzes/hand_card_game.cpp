@@ -1,0 +1,143 @@
+#include "game/quizzes/hand_card_game.h"
+
+#include <algorithm>
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/slide_in.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double framesApart = 88;   // from the middle to each of two frames
+constexpr double slotSpacing = 80;   // the five slots of the object row
+}  // namespace
+
+HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings)
+    : LevelScene(info), settings_(settings) {}
+
+double HandCardGame::pictureX(std::size_t k, std::size_t of) const {
+    double middle = rt().stage.contentWidth() / 2;
+    if (of < 2) return middle;
+    return k == 0 ? middle - framesApart : middle + framesApart;
+}
+
+double HandCardGame::restY() const { return aboveCardsMiddle() + settings_.restOffset; }
+
+void HandCardGame::makeFixedObjects() {
+    std::vector<char> which;
+    if (settings_.quantity == HandCardQuantity::OneGroup) which = {'a'};
+    if (settings_.quantity == HandCardQuantity::TwoGroups) which = {'a', 'b'};
+    for (std::size_t k = 0; k < which.size(); ++k) {
+        auto f = newImage(view(), pictureFrame(which[k]));
+        f->xScale = f->yScale = handCardFrameScale;
+        f->x = pictureX(k, which.size());
+        f->y = restY();
+        f->setField("name", "pictureFrame");
+        f->setField("frame", std::string(1, which[k]));
+        frames_.push_back(f);
+    }
+}
+
+void HandCardGame::generateLevel() {
+    // The frames stay; a move of theirs still running must not pull them away from the new picture.
+    scope().cancelTag(frameTransition);
+    for (auto& p : pictures_) p->removeSelf();
+    pictures_.clear();
+    for (auto& c : cards_) c.image->removeSelf();
+    cards_.clear();
+
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
+    const HandCardEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    answer_ = entry.answer;
+
+    if (settings_.quantity == HandCardQuantity::SlotRow)
+        makeSlotRow(entry);
+    else
+        makeSlidingPictures(entry);
+    makeCards(entry);
+
+    // Cards above the pictures, pictures above their frames.
+    for (auto& p : pictures_) view()->insert(p);
+    for (auto& c : cards_) view()->insert(c.image);
+}
+
+void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
+    if (entry.pictures.empty()) return;
+    const QuantityPicture& pic = entry.pictures.front();
+    std::vector<int> shown = shownSlotsFor(entry.shownSlots);
+    double w = rt().stage.contentWidth();
+    double spacing = std::min(slotSpacing, w / 6);
+    double scale = settings_.pictureScale * pic.extra;
+    for (int slot = 1; slot <= slotRowSize; ++slot) {
+        auto img = newImage(nullptr, pic.path);
+        img->xScale = img->yScale = scale;
+        // Numbered from the right, slot 3 in the middle.
+        img->x = w / 2 + (3 - slot) * spacing;
+        img->y = restY();
+        bool on = std::find(shown.begin(), shown.end(), slot) != shown.end();
+        img->alpha = on ? 1 : 0;
+        img->setField("name", "rowObject");
+        img->setField("slot", slot);
+        img->setField("shown", on);
+        pictures_.push_back(img);
+    }
+    // A hidden slot is not fully visible, so the pop-in leaves it hidden.
+    for (auto& img : pictures_) popIn(img, slotPopInWait, scale);
+}
+
+void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
+    std::vector<SlideItem> items;
+    for (std::size_t k = 0; k < entry.pictures.size(); ++k) {
+        const QuantityPicture& pic = entry.pictures[k];
+        auto img = newImage(nullptr, pic.path);
+        applyScale(*img, settings_.pictureScale, pic.extra);
+        int count = settings_.quantity == HandCardQuantity::OneItem ? entry.answer : pictureCount(pic.path);
+        img->setField("name", "quantity");
+        img->setField("count", count);
+        double x = pictureX(k, entry.pictures.size());
+        items.push_back({img, x, restY(), SlideEdge::Top});
+        pictures_.push_back(img);
+    }
+    for (auto& f : frames_) items.push_back({f, f->x, restY(), SlideEdge::Top});
+    slideIn(items, SlideGroup::Frame);
+}
+
+void HandCardGame::makeCards(const HandCardEntry& entry) {
+    std::vector<SlideItem> items;
+    for (std::size_t i = 0; i < entry.cards.size(); ++i) {
+        int slot = static_cast<int>(i) + 1;
+        HandCard card = newHandCard(entry.cards[i], slot);
+        card.image->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onCardTap(i);
+            return true;
+        };
+        items.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
+        cards_.push_back(card);
+    }
+    slideIn(items, SlideGroup::Hand);
+}
+
+void HandCardGame::onCardTap(std::size_t i) {
+    if (i >= cards_.size()) return;
+    HandCard& card = cards_[i];
+    switch (judgeHandCard(puzzle().answersOpen(), *card.image, answer_)) {
+        case CardVerdict::Ignored: return;
+        case CardVerdict::Right:
+            solvedPuzzle(500);
+            if (shell().playTashvigh) shell().playTashvigh();
+            tapBounce(scope(), card.image, handCardScale, handCardPeak);
+            return;
+        case CardVerdict::Wrong:
+            wiggleHandCard(scope(), card);
+            shell().sfx("sfx_selectWrong");
+            shell().logTag("wrongAnswerCount in " + level().name);
+            return;
+    }
+}
+
+}  // namespace pebble

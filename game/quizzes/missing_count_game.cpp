@@ -1,0 +1,104 @@
+#include "game/quizzes/missing_count_game.h"
+
+#include <algorithm>
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/slide_in.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double placeSpacing = 40;  // 32-unit objects with a little air between them
+constexpr double rowsApart = 30;     // each row's middle from the middle of the screen
+constexpr double upperRise = 45, lowerDrop = 5;
+}  // namespace
+
+MissingCountGame::MissingCountGame(const LevelInfo& info) : LevelScene(info) {}
+
+double MissingCountGame::placeX(bool upper, int place) const {
+    double middle = rt().stage.contentWidth() / 2 + (upper ? -rowsApart : rowsApart);
+    return middle + (place - 3) * placeSpacing;
+}
+
+double MissingCountGame::rowY(bool upper) const {
+    double c = rt().stage.contentHeight() / 2;
+    return upper ? c - upperRise : c + lowerDrop;
+}
+
+void MissingCountGame::generateLevel() {
+    // Rows of the puzzle before that are still growing go with what is left of their entrance.
+    for (auto h : rowWaits_) scope().cancel(h);
+    scope().cancelTag(scaleTransition);
+    for (auto* row : {&upper_, &lower_}) {
+        for (auto& o : *row) o->removeSelf();
+        row->clear();
+    }
+    for (auto& c : cards_) c.image->removeSelf();
+    cards_.clear();
+
+    const auto& table = missingCountTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const MissingCountEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    answer_ = entry.answer;
+
+    for (int p = 1; p <= 5; ++p) {
+        for (bool upper : {true, false}) {
+            auto o = newImage(nullptr, objectPicture(upper ? entry.upper : entry.lower));
+            o->xScale = o->yScale = missingRowScale;
+            o->x = placeX(upper, p);
+            o->y = rowY(upper);
+            bool shown = upper || entry.shown[static_cast<std::size_t>(p - 1)];
+            o->visible = shown;
+            o->setField("name", upper ? "upperRow" : "lowerRow");
+            o->setField("place", p);
+            o->setField("shown", shown);
+            (upper ? upper_ : lower_).push_back(o);
+        }
+    }
+    std::vector<ObjectPtr> upperOrder(upper_.begin(), upper_.end());
+    // The lower row grows from its right end.
+    std::vector<ObjectPtr> lowerOrder(lower_.rbegin(), lower_.rend());
+    rowWaits_[0] = popInRow(upperOrder, missingRowScale, missingRowWait);
+    rowWaits_[1] = popInRow(lowerOrder, missingRowScale, missingRowWait);
+
+    std::vector<SlideItem> items;
+    for (std::size_t i = 0; i < entry.cards.size(); ++i) {
+        int slot = static_cast<int>(i) + 1;
+        HandCard card = newHandCard(entry.cards[i], slot);
+        card.image->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onCardTap(i);
+            return true;
+        };
+        items.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
+        cards_.push_back(card);
+    }
+    slideIn(items, SlideGroup::Hand);
+
+    for (auto& o : lower_) view()->insert(o);
+    for (auto& o : upper_) view()->insert(o);
+    for (auto& c : cards_) view()->insert(c.image);
+}
+
+void MissingCountGame::onCardTap(std::size_t i) {
+    if (i >= cards_.size()) return;
+    HandCard& card = cards_[i];
+    switch (judgeHandCard(puzzle().answersOpen(), *card.image, answer_)) {
+        case CardVerdict::Ignored: return;
+        case CardVerdict::Right:
+            solvedPuzzle(500);
+            if (shell().playTashvigh) shell().playTashvigh();
+            tapBounce(scope(), card.image, handCardScale, handCardPeak);
+            return;
+        case CardVerdict::Wrong:
+            wiggleHandCard(scope(), card);
+            if (shell().playTanbih) shell().playTanbih();
+            return;
+    }
+}
+
+}  // namespace pebble

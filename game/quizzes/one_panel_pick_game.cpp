@@ -1,0 +1,118 @@
+#include "game/quizzes/one_panel_pick_game.h"
+
+#include <algorithm>
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/slide_in.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double boxSpacing = 80;    // 72-unit boxes with a little air between them
+constexpr double boxRowInset = 40;   // from the bottom edge to the centre of the row
+constexpr double boxHalfHeight = 36;
+constexpr double pictureDrop = 18;   // below the middle of the space above the boxes
+}  // namespace
+
+OnePanelPickGame::OnePanelPickGame(const LevelInfo& info) : LevelScene(info) {}
+
+double OnePanelPickGame::boxX(std::size_t box) const {
+    double w = rt().stage.contentWidth();
+    double spacing = std::min(boxSpacing, w / 6);
+    return w / 2 + (static_cast<double>(box) - 2) * spacing;
+}
+
+double OnePanelPickGame::boxY() const { return rt().stage.contentHeight() - boxRowInset; }
+
+double OnePanelPickGame::pictureY() const {
+    double h = rt().stage.contentHeight();
+    // The middle of the screen, unless the boxes leave too little room under it.
+    return std::min(h / 2, (boxY() - boxHalfHeight) / 2 + pictureDrop);
+}
+
+void OnePanelPickGame::makeFixedObjects() {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        auto b = newImage(view(), numberBoxPicture);
+        b->xScale = b->yScale = onePanelBoxScale;
+        b->x = boxX(i);
+        // Below the edge until the first puzzle brings the row up.
+        b->y = rt().stage.contentHeight() + b->height() * onePanelBoxScale;
+        b->fill = numberBoxBlue;
+        b->setField("name", "box");
+        b->setField("slot", static_cast<int>(i) + 1);
+        b->setField("num", 0);
+        b->setField("status", "on");
+        b->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onBoxTap(i);
+            return true;
+        };
+        boxes_[i] = b;
+    }
+}
+
+void OnePanelPickGame::generateLevel() {
+    for (auto& b : boxes_) {
+        b->setField("status", "on");
+        clearBoxTint(*b, numberBoxBlue);
+    }
+    if (picture_) picture_->removeSelf();
+    for (auto& d : digits_)
+        if (d) d->removeSelf();
+
+    const auto& table = onePanelTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const OnePanelEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    answer_ = entry.answer;
+
+    picture_ = newImage(nullptr, groupPicture(entry.d, entry.drawing));
+    picture_->xScale = picture_->yScale = onePanelPictureScale;
+    picture_->x = rt().stage.contentWidth() / 2;
+    picture_->y = pictureY();
+    picture_->setField("name", "groupPicture");
+    picture_->setField("count", entry.d);
+    for (std::size_t i = 0; i < digits_.size(); ++i) {
+        int n = entry.numbers[i];
+        boxes_[i]->setField("num", n);
+        auto d = newImage(nullptr, countDigit(n));
+        d->xScale = d->yScale = onePanelDigitScale;
+        d->setField("name", "countDigit");
+        d->setField("num", n);
+        digits_[i] = d;
+    }
+
+    popIn(picture_, onePanelPopInWait, onePanelPictureScale);
+    std::vector<SlideItem> items;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        items.push_back({boxes_[i], boxX(i), boxY(), SlideEdge::Bottom});
+        items.push_back({digits_[i], boxX(i), boxY(), SlideEdge::Bottom});
+    }
+    slideIn(items, SlideGroup::Frame);
+    // Each digit rides on its box, from the box's own start below the edge.
+    for (std::size_t i = 0; i < boxes_.size(); ++i) digits_[i]->y = boxes_[i]->y;
+
+    view()->insert(picture_);
+    for (auto& d : digits_) view()->insert(d);
+}
+
+void OnePanelPickGame::onBoxTap(std::size_t i) {
+    auto& box = boxes_[i];
+    if (!puzzle().answersOpen() || box->field("status") != "on") return;
+    if (box->field("num") == answer_) {
+        if (shell().playTashvigh) shell().playTashvigh();
+        setTint(*box, rightTint);
+        tapBounce(scope(), box, onePanelBounceBase, onePanelBouncePeak);
+        for (auto& b : boxes_) b->setField("status", "off");
+        solvedPuzzle(500);
+        return;
+    }
+    shell().sfx("sfx_selectWrong");
+    shell().logTag("wrongAnswerCount in " + level().name);
+    setTint(*box, wrongTint);
+}
+
+}  // namespace pebble
