@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -73,6 +74,7 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
     Uint64 start = SDL_GetTicks64();
     auto clock = [&] { return static_cast<double>(SDL_GetTicks64() - start); };
     bool pressed = false;
+    bool firstFrameShown = false;
     double nextDraw = 0;
     while (!rt.loop.stopRequested()) {
         double untilDraw = nextDraw - clock();
@@ -128,6 +130,16 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
         if (clock() >= nextDraw) {
             painter->draw(rt.stage, box());
             SDL_RenderPresent(renderer);
+            if (!firstFrameShown) {
+                firstFrameShown = true;
+                // For the start-up benchmark: the wall clock when the first frame is on screen.
+                if (SDL_getenv("PEBBLEHOP_REPORT_FIRST_FRAME")) {
+                    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+                    std::fprintf(stderr, "first frame at %lld\n", static_cast<long long>(ms));
+                }
+            }
             nextDraw += Loop::kFrameMs;
             if (nextDraw < clock()) nextDraw = clock() + Loop::kFrameMs;
         }
