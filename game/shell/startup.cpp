@@ -157,6 +157,11 @@ void runShellStartup(Runtime& runtime) {
             saves->saveTable(settings.record, kSettingsFile);
         }
         sh.loadedSettings = std::move(settings.record);
+        // The music switch as stored, so that whatever menu comes first plays at the right volume.
+        if (auto s = sh.loadedSettings.find("Setting"); s != sh.loadedSettings.end() && s->is_object()) {
+            auto music = s->find("music");
+            if (music != s->end() && music->is_boolean()) sh.bgMainVolume = music->get<bool>() ? 1 : 0;
+        }
     }
 
     // 18. The shell's other functions; the main menu defines its own after this.

@@ -104,6 +104,17 @@ TEST(ShellStartup, FirstStartOnADeviceLeavesEncipheredRecordsAndTheDefaults) {
     ASSERT_TRUE(user["user"].is_object());
     EXPECT_TRUE(printed(events, "create setting.json"));
     EXPECT_EQ(readFile(dev.doc("readme.txt")), readFile(std::string(PEBBLE_RESOURCES) + "/readme.txt"));
+
+    // Every tag that reaches the bridge is reported just before, value as sent.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Json& e = events[i];
+        if (e["ev"] != "bridge" || (e["op"] != "flurryLog" && e["op"] != "pushNotification")) continue;
+        ASSERT_GT(i, 0u);
+        const Json& reported = events[i - 1];
+        EXPECT_EQ(reported["ev"], e["op"] == "flurryLog" ? "tag.log" : "tag.push");
+        EXPECT_EQ(reported["tag"], e["args"][0]);
+        EXPECT_EQ(reported["value"], e["args"][1]);
+    }
 }
 
 TEST(ShellStartup, BridgeCallsComeInStartUpsOrderKeyFirstThenTheTwoSaves) {
