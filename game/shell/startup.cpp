@@ -55,6 +55,8 @@ void wireNarrationAndTags(Shell& sh, Bridge* bridge) {
 // enciphered from then on.
 void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored) {
     Shell& sh = shell();
+    // A record without its object `user` is of no use to the menus: made again like a lost one.
+    if (stored && !isUserRecord(*stored)) stored.reset();
     if (!stored) {
         copyFile(*runtime.files, kUserFile, std::nullopt, kUserFile, Folder::Documents, true);
         stored = saves->loadUnsecureTable(kUserFile);
@@ -64,6 +66,11 @@ void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored) {
 }
 
 }  // namespace
+
+bool isUserRecord(const nlohmann::json& record) {
+    auto user = record.find("user");
+    return record.is_object() && user != record.end() && user->is_object();
+}
 
 void setGameServices(GameServices s) { services = s; }
 const GameServices& gameServices() { return services; }

@@ -26,6 +26,9 @@ const GameServices& gameServices();
 SaveFiles* shellSaveFiles();
 ShellSounds* shellSounds();
 
+// A user record start-up keeps: an object whose `user` is an object.
+bool isUserRecord(const nlohmann::json& record);
+
 // The settings record of a first run: `version` is the installed version name as the bridge gave
 // it (the number 0 in the simulator).
 nlohmann::json defaultSettingsRecord(const nlohmann::json& versionName);

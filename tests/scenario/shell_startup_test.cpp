@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "game/bridge/save_cipher.h"
@@ -202,15 +203,32 @@ TEST(ShellStartup, AUserRecordThatReadsIsKeptAndOneThatDoesNotIsMadeAgain) {
     ASSERT_TRUE(user["user"].is_object());
     EXPECT_NE(user["user"].value("isFirstTimeInGame", false), true);
 
-    // Tampered with: the resource copy replaces it, enciphered again.
+    // Tampered with, or without its object `user`: the resource copy replaces it, enciphered.
     std::string raw = readFile(dev.doc("userInfo.json"));
     raw[raw.size() / 2] = raw[raw.size() / 2] == 'A' ? 'B' : 'A';
-    writeFile(dev.doc("userInfo.json"), raw);
-    dev.start("2.0.1");
-    Json again = dev.load("userInfo.json");
-    ASSERT_TRUE(again.is_object());
-    EXPECT_FALSE(again.contains("kept"));
-    EXPECT_TRUE(again["user"].is_object());
+    const Json resourceCopy = Json::parse(readFile(std::string(PEBBLE_RESOURCES) + "/userInfo.json"));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"tampered", [&] { writeFile(dev.doc("userInfo.json"), raw); }},
+        {"user not an object", [&] { dev.save(Json{{"user", 5}, {"kept", "yes"}}, "userInfo.json"); }},
+        {"no user", [&] { dev.save(Json{{"kept", "yes"}}, "userInfo.json"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        dev.start("2.0.1");
+        Json again = dev.load("userInfo.json");
+        ASSERT_TRUE(again.is_object());
+        EXPECT_FALSE(again.contains("kept"));
+        ASSERT_TRUE(again["user"].is_object());
+        // The main menu may have marked the first run done since; nothing else differs.
+        again["user"].erase("isFirstTimeInGame");
+        Json expected = resourceCopy;
+        expected["user"].erase("isFirstTimeInGame");
+        EXPECT_EQ(again, expected);
+    }
 }
 
 TEST(ShellStartup, TheSimulatorCallsNoBridgeAndKeepsPlainRecordsWithVersionZero) {
