@@ -109,19 +109,15 @@ void runShellStartup(Runtime& runtime) {
     Bridge* bridge = sh.simulator ? nullptr : services.bridge;
     sh.bridge = bridge;
 
-    // 1. The status bar: the desktop window and the headless run have none to hide.
-    // 2. The save files.
+    // The status bar: the desktop window and the headless run have none to hide.
     if (runtime.files) saves = std::make_unique<SaveFiles>(*runtime.files, bridge);
-    // 3.
     sh.marketName = "cafebazaar";
     sh.centerX = runtime.area.width / 2.0;
     sh.centerY = runtime.area.height / 2.0;
-    // 4.
     sh.isMainMenuShown = true;
-    // 5.
     sh.isFastBackPressed = false;
     sh.voiceBeginTimer = 1000;
-    // 6 to 8: effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
+    // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
     sh.sfxChannel = ShellSounds::sfxChannel;
     sh.dubleChannel = ShellSounds::dubleChannel;
     sh.bgMusicChannel = ShellSounds::bgMusicChannel;
@@ -130,14 +126,12 @@ void runShellStartup(Runtime& runtime) {
         sounds->load();
     }
     sh.bgMainVolume = 1;
-    // 9.
     sh.baseURL = runtime.settings ? runtime.settings->apiBaseUrl : std::string();
     sh.prevScene.clear();
     sh.isIpad = runtime.area.tablet;
-    // 10.
     wireSounds(sh);
 
-    // 11. The installed version: code first, then name.
+    // The installed version: code first, then name.
     nlohmann::json versionName = 0;
     if (bridge) {
         sh.appVersionCode = bridge->versions(2);
@@ -149,15 +143,12 @@ void runShellStartup(Runtime& runtime) {
     }
 
     if (saves) {
-        // 12. The key comes before any save file is touched.
+        // The key comes before any save file is touched.
         saves->goToEatingCleaningMoods();
-        // 13.
         std::optional<nlohmann::json> user = saves->loadTable(kUserFile);
-        // 14. Copied at every start; never read back.
+        // Copied at every start; never read back.
         copyFile(*runtime.files, kReadmeFile, std::nullopt, kReadmeFile, Folder::Documents, true);
-        // 15.
         prepareUserRecord(runtime, std::move(user));
-        // 16 and 17.
         SettingsAtStart settings = settingsAtStart(saves->loadTable(kSettingsFile), versionName);
         if (settings.save) {
             if (settings.created) consoleLine("create setting.json");
@@ -171,7 +162,7 @@ void runShellStartup(Runtime& runtime) {
         }
     }
 
-    // 18. The shell's other functions; the main menu defines its own after this.
+    // The shell's other functions; the main menu defines its own after this.
     wireNarrationAndTags(sh, bridge);
 }
 
