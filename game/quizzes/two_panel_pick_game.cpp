@@ -152,7 +152,7 @@ void TwoPanelPickGame::slideDownEntrance() {
         frames_[p]->alpha = 1;
         items.push_back({frames_[p], panelX(p), pictureY(), SlideEdge::Top});
     }
-    pebble::slideIn(scope(), items, SlideGroup::Frame);
+    slideIn(items, SlideGroup::Frame);
     for (auto& p : pictures_) view()->insert(p.picture);
     for (auto& l : labels_) view()->insert(l);
     for (int i = 0; i < 6; ++i) {
@@ -173,7 +173,7 @@ void TwoPanelPickGame::growAndRiseEntrance() {
         items.push_back({boxes_[i], boxX(i), boxY(), SlideEdge::Bottom});
         items.push_back({labels_[i], boxX(i), boxY(), SlideEdge::Bottom});
     }
-    pebble::slideIn(scope(), items, SlideGroup::Frame);
+    slideIn(items, SlideGroup::Frame);
     // Each digit rides on its box, from the box's own start below the edge.
     for (int i = 0; i < 6; ++i) labels_[i]->y = boxes_[i]->y;
 }
