@@ -1,6 +1,7 @@
 #include "game/scenes.h"
 
 #include "game/frame/level_scenes.h"
+#include "game/menus/house_ad_board.h"
 #include "game/menus/menu_scenes.h"
 #include "game/quizzes/quiz_kinds.h"
 #include "game/shell/shell_scenes.h"
@@ -13,6 +14,7 @@ void registerGameScenes(Runtime& runtime, GameServices services) {
     // The areas of the game register their scenes here as they land.
     registerLevelScenes(runtime);
     registerMenuScenes(runtime);
+    installServerHooks();
     registerQuizKinds();
     registerShellScenes(runtime);
 }

@@ -40,9 +40,18 @@ std::string localHour() {
     return buf;
 }
 
+// The music switch lives in the record's `Setting` object; anything but false counts as on.
 bool musicOn(const nlohmann::json& settings) {
-    auto it = settings.find("music");
-    return it == settings.end() || !(it->is_boolean() && !it->get<bool>());
+    auto group = settings.find("Setting");
+    if (group == settings.end() || !group->is_object()) return true;
+    auto it = group->find("music");
+    return it == group->end() || !(it->is_boolean() && !it->get<bool>());
+}
+
+void setMusicSetting(nlohmann::json& settings, bool on) {
+    if (!settings.is_object()) settings = nlohmann::json::object();
+    if (!settings.contains("Setting") || !settings["Setting"].is_object()) settings["Setting"] = nlohmann::json::object();
+    settings["Setting"]["music"] = on;
 }
 
 std::string textField(const nlohmann::json& record, const char* key) {
@@ -261,14 +270,14 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
         soundOff->visible = true;
         soundOn->visible = false;
         name = "no_sound";
-        settings["music"] = false;
+        setMusicSetting(settings, false);
         saveSettingsRecord(settings);
     } else {
         soundOn->visible = true;
         soundOff->visible = false;
         name = "sound";
         sh.bgMainVolume = 1;
-        settings["music"] = true;
+        setMusicSetting(settings, true);
         saveSettingsRecord(settings);
         setChannelVolume(sh.bgMusicChannel, 1);
     }
