@@ -1,0 +1,7 @@
+#include "game/lessons/lesson_scenes.h"
+
+namespace pebble {
+
+void registerLessonScenes(Runtime& runtime) { (void)runtime; }
+
+}  // namespace pebble

@@ -1,0 +1,7 @@
+#pragma once
+#include "runtime/runtime.h"
+
+namespace pebble {
+// The three lesson steps "edu1", "edu3" and "edu4".
+void registerLessonScenes(Runtime& runtime);
+}

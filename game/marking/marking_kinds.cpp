@@ -1,0 +1,10 @@
+#include "game/marking/marking_kinds.h"
+
+namespace pebble {
+
+void registerMarkingKinds() {
+    registerChartKinds();
+    registerMatchCountKinds();
+}
+
+}  // namespace pebble
