@@ -5,6 +5,7 @@ namespace pebble {
 void registerMarkingKinds() {
     registerChartKinds();
     registerMatchCountKinds();
+    registerCountPairKind();
 }
 
 }  // namespace pebble

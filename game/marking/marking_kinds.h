@@ -6,5 +6,6 @@ namespace pebble {
 void registerMarkingKinds();
 void registerChartKinds();       // picture chart and tally table
 void registerMatchCountKinds();  // match count, count left, make five, bar sum
+void registerCountPairKind();    // count pair
 
 }  // namespace pebble

@@ -5,6 +5,6 @@ namespace pebble {
 void registerPuzzleKinds();
 void registerGridKinds();         // the select-then-place boards, fill-blanks and the Latin grid
 void registerPatternKinds();      // pattern row and train colouring
-void registerSingleBoardKinds();  // count pair, pattern choice, repeating row
+void registerSingleBoardKinds();  // pattern choice, repeating row
 
 }  // namespace pebble
