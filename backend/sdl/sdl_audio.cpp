@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "backend/headless/headless_audio.h"
@@ -48,23 +49,35 @@ private:
 
 namespace {
 
+using ChunkLoader = std::function<std::shared_ptr<Mix_Chunk>()>;
+
 class SdlSound : public Sound {
 public:
+    // A sound that is there but not decoded yet plays once its loader has decoded it, on its
+    // first play: start-up loads every clip, and decoding them all would hold up the first frame.
     SdlSound(std::string path, bool stream, std::shared_ptr<SdlAudio::MixerDevice> device,
-             std::shared_ptr<Mix_Chunk> chunk, Mix_Music* music)
-        : Sound(std::move(path), stream, chunk || music),
+             std::shared_ptr<Mix_Chunk> chunk, ChunkLoader loader, Mix_Music* music)
+        : Sound(std::move(path), stream, chunk || loader || music),
           device_(std::move(device)),
           chunk_(std::move(chunk)),
+          loader_(std::move(loader)),
           music_(music) {}
     ~SdlSound() override {
         if (music_) Mix_FreeMusic(music_);
     }
-    Mix_Chunk* chunk() const { return chunk_.get(); }
+    Mix_Chunk* chunk() const {
+        if (!chunk_ && loader_) {
+            chunk_ = loader_();
+            loader_ = nullptr;
+        }
+        return chunk_.get();
+    }
     Mix_Music* music() const { return music_; }
 
 private:
     std::shared_ptr<SdlAudio::MixerDevice> device_;  // first in, last out
-    std::shared_ptr<Mix_Chunk> chunk_;
+    mutable std::shared_ptr<Mix_Chunk> chunk_;
+    mutable ChunkLoader loader_;
     Mix_Music* music_;
 };
 
@@ -81,10 +94,30 @@ bool fileExists(const std::string& file) {
 
 std::atomic<SdlAudio*> SdlAudio::active_{nullptr};
 
+namespace {
+// Whether this machine can have a sound device at all: a sound card, or a sound server to talk to.
+// Asking SDL to try every audio driver on a machine with neither takes a tenth of a second.
+bool soundPossible() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER") || SDL_getenv("AUDIODEV")) return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    if (const char* run = SDL_getenv("XDG_RUNTIME_DIR")) {
+        for (const char* socket : {"/pulse/native", "/pipewire-0"}) {
+            if (std::filesystem::exists(std::string(run) + socket, ec)) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 std::unique_ptr<Audio> SdlAudio::open(Resolver resolve, Clock now) {
     std::string error = "another one is open";
     std::shared_ptr<MixerDevice> device;
-    if (!active_.load()) device = MixerDevice::open(error);
+    if (!soundPossible()) {
+        error = "no sound card and no sound server";
+    } else if (!active_.load()) {
+        device = MixerDevice::open(error);
+    }
     if (!device) {
         consoleLine("audio: no sound device (" + error + "), playing silently");
         return std::make_unique<HeadlessAudio>(std::move(resolve), std::move(now));
@@ -116,20 +149,33 @@ std::string SdlAudio::fileFor(const std::string& resourcePath) const {
 SoundPtr SdlAudio::loadSound(const std::string& resourcePath) {
     std::string file = fileFor(resourcePath);
     std::shared_ptr<Mix_Chunk> chunk;
-    if (auto it = chunks_.find(file); it != chunks_.end()) chunk = it->second.lock();
+    if (auto it = chunks_->find(file); it != chunks_->end()) chunk = it->second.lock();
+    ChunkLoader loader;
     if (!chunk) {
         if (!fileExists(file)) {
             consoleLine("audio: sound not found: " + resourcePath);
-        } else if (Mix_Chunk* raw = Mix_LoadWAV(file.c_str()); !raw || raw->alen == 0) {
-            if (raw) Mix_FreeChunk(raw);
-            consoleLine("audio: sound not decodable: " + resourcePath);
         } else {
             auto device = device_;
-            chunk = std::shared_ptr<Mix_Chunk>(raw, [device](Mix_Chunk* c) { Mix_FreeChunk(c); });
-            chunks_[file] = chunk;
+            std::weak_ptr<std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>>> cache = chunks_;
+            loader = [device, cache, file, resourcePath]() -> std::shared_ptr<Mix_Chunk> {
+                auto shared = cache.lock();
+                if (shared) {
+                    if (auto it = shared->find(file); it != shared->end())
+                        if (auto c = it->second.lock()) return c;
+                }
+                Mix_Chunk* raw = Mix_LoadWAV(file.c_str());
+                if (!raw || raw->alen == 0) {
+                    if (raw) Mix_FreeChunk(raw);
+                    consoleLine("audio: sound not decodable: " + resourcePath);
+                    return nullptr;
+                }
+                auto c = std::shared_ptr<Mix_Chunk>(raw, [device](Mix_Chunk* p) { Mix_FreeChunk(p); });
+                if (shared) (*shared)[file] = c;
+                return c;
+            };
         }
     }
-    return std::make_shared<SdlSound>(resourcePath, false, device_, chunk, nullptr);
+    return std::make_shared<SdlSound>(resourcePath, false, device_, chunk, std::move(loader), nullptr);
 }
 
 SoundPtr SdlAudio::loadStream(const std::string& resourcePath) {
@@ -142,7 +188,7 @@ SoundPtr SdlAudio::loadStream(const std::string& resourcePath) {
         music = nullptr;
         consoleLine("audio: sound not decodable: " + resourcePath);
     }
-    return std::make_shared<SdlSound>(resourcePath, true, device_, nullptr, music);
+    return std::make_shared<SdlSound>(resourcePath, true, device_, nullptr, nullptr, music);
 }
 
 bool SdlAudio::startOn(int channel, const Playing& playing) {
@@ -177,7 +223,8 @@ bool SdlAudio::startOn(int channel, const Playing& playing) {
         std::lock_guard lock(mutex_);
         chunkIds_[channel] = playing.id;
     }
-    if (Mix_PlayChannel(channel, s->chunk(), playing.loops) < 0) {
+    Mix_Chunk* chunk = s->chunk();
+    if (!chunk || Mix_PlayChannel(channel, chunk, playing.loops) < 0) {
         std::lock_guard lock(mutex_);
         chunkIds_[channel] = 0;
         fades_[channel].reset();

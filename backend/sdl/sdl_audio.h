@@ -60,7 +60,9 @@ private:
     Resolver resolve_;
     Clock now_;
     std::shared_ptr<MixerDevice> device_;
-    std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>> chunks_;  // shared while loaded
+    // Decoded sounds, shared while loaded; a sound decodes on its first play.
+    std::shared_ptr<std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>>> chunks_ =
+        std::make_shared<std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>>>();
     std::array<std::optional<Fade>, kChannelCount + 1> fades_{};
 
     // Which play each mixer channel and the music carry, so a late report of an end that was
