@@ -1,0 +1,166 @@
+#include "game/marking/select_then_place.h"
+
+#include <utility>
+
+#include "game/shell/globals.h"
+
+namespace pebble {
+
+std::string fieldText(const Json& v) {
+    if (v.is_null()) return "";
+    if (v.is_string()) return v.get<std::string>();
+    return v.dump();
+}
+
+SelectThenPlace::SelectThenPlace(Scope& scope, Rules rules, PuzzleLoop* loop)
+    : scope_(scope), rules_(std::move(rules)), loop_(loop) {}
+
+void SelectThenPlace::setBlanks(std::vector<ObjectPtr> blanks) {
+    scope_.cancel(hold_);
+    hold_ = {};
+    clearPlacements();
+    blanks_ = std::move(blanks);
+    placed_.assign(blanks_.size(), Placement{});
+    filled_.assign(blanks_.size(), false);
+    state_ = BoardState::Filling;
+}
+
+void SelectThenPlace::wirePiece(const ObjectPtr& piece) {
+    if (!piece) return;
+    std::weak_ptr<DisplayObject> w = piece;
+    piece->onTap = [this, w](const TapEvent&) {
+        if (auto p = w.lock()) selectPiece(p);
+        return true;
+    };
+}
+
+void SelectThenPlace::wireBlank(const ObjectPtr& blank, std::size_t i) {
+    if (!blank) return;
+    // Invisible, yet it takes taps.
+    blank->hitTestable = true;
+    blank->onTap = [this, i](const TapEvent&) {
+        checkAnswer(i);
+        return true;
+    };
+}
+
+bool SelectThenPlace::takesTaps() const {
+    if (state_ != BoardState::Filling) return false;
+    return !loop_ || loop_->answersOpen();
+}
+
+bool SelectThenPlace::selectPiece(const ObjectPtr& piece) {
+    if (!piece || !takesTaps()) return false;
+    // A piece not yet shown is not there for the child.
+    if (piece->effectiveAlpha() <= 0 && !piece->hitTestable) return false;
+    if (rules_.selectLook)
+        rules_.selectLook(piece);
+    else
+        shell().sfx("sfx_select");
+    selected_ = piece;
+    return true;
+}
+
+bool SelectThenPlace::checkAnswer(std::size_t blank) {
+    if (!takesTaps() || blank >= blanks_.size() || !selected_) return false;
+    if (filled_[blank]) {
+        if (rules_.removePlaced)
+            rules_.removePlaced(blank, placed_[blank]);
+        else if (placed_[blank].obj)
+            placed_[blank].obj->removeSelf();
+        placed_[blank] = {};
+        filled_[blank] = false;
+    }
+    ObjectPtr piece = std::move(selected_);
+    selected_.reset();
+    Placement p = rules_.makePlaced ? rules_.makePlaced(piece, blank) : Placement{};
+    // The value is the piece's own unless the level makes another.
+    if (p.value.empty()) p.value = piece->fields;
+    placed_[blank] = std::move(p);
+    filled_[blank] = true;
+    if (rules_.undoLook) rules_.undoLook(piece);
+    if (full()) judge();
+    return true;
+}
+
+const Placement* SelectThenPlace::placed(std::size_t i) const {
+    return i < filled_.size() && filled_[i] ? &placed_[i] : nullptr;
+}
+
+bool SelectThenPlace::full() const {
+    if (blanks_.empty()) return false;
+    for (bool f : filled_)
+        if (!f) return false;
+    return true;
+}
+
+bool SelectThenPlace::defaultIsRight(const Placement& p, std::size_t blank) const {
+    const auto& b = blanks_[blank];
+    for (const auto& f : rules_.comparedFields) {
+        Json have = p.value.is_object() && p.value.contains(f) ? p.value[f] : Json();
+        if (fieldText(have) != fieldText(b->field(f))) return false;
+    }
+    return true;
+}
+
+void SelectThenPlace::judge() {
+    std::vector<bool> right(blanks_.size());
+    bool all = true;
+    for (std::size_t i = 0; i < blanks_.size(); ++i) {
+        right[i] = rules_.isRight ? rules_.isRight(placed_[i], i) : defaultIsRight(placed_[i], i);
+        all = all && right[i];
+    }
+    if (all) {
+        state_ = BoardState::RightVerdict;
+        if (rules_.showRight) rules_.showRight(right);
+        if (loop_)
+            hold_ = loop_->solved(scope_, rules_.rightHoldMs, [this] { endRight(); });
+        else
+            hold_ = scope_.after(rules_.rightHoldMs, [this] { endRight(); });
+        return;
+    }
+    state_ = BoardState::WrongVerdict;
+    if (rules_.showWrong) rules_.showWrong(right);
+    if (rules_.wrongHoldMs <= 0) {
+        endWrong();
+        return;
+    }
+    if (loop_)
+        hold_ = loop_->wrongVerdict(scope_, rules_.wrongHoldMs, [this] { endWrong(); });
+    else
+        hold_ = scope_.after(rules_.wrongHoldMs, [this] { endWrong(); });
+}
+
+void SelectThenPlace::endRight() {
+    hold_ = {};
+    if (rules_.clearMarks) rules_.clearMarks(true);
+    clearPlacements();
+    // The board stays closed until the next puzzle sets its blanks.
+    if (rules_.nextPuzzle) rules_.nextPuzzle();
+    // A level that recolours rather than rebuilds still ends up filling again.
+    if (state_ == BoardState::RightVerdict) state_ = BoardState::Filling;
+    if (loop_ && loop_->state() == PuzzleState::Solved) loop_->playing();
+}
+
+void SelectThenPlace::endWrong() {
+    hold_ = {};
+    if (rules_.clearMarks) rules_.clearMarks(false);
+    clearPlacements();
+    state_ = BoardState::Filling;
+    if (loop_ && loop_->state() == PuzzleState::Verdict) loop_->playing();
+}
+
+void SelectThenPlace::clearPlacements() {
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (!filled_[i]) continue;
+        if (rules_.removePlaced)
+            rules_.removePlaced(i, placed_[i]);
+        else if (placed_[i].obj)
+            placed_[i].obj->removeSelf();
+        placed_[i] = {};
+        filled_[i] = false;
+    }
+    selected_.reset();
+}
+
+}  // namespace pebble

@@ -1,0 +1,232 @@
+// Select-then-place on a small board of three blanks: selection, placement, the judging of a
+// full board, the holds of both verdicts and the taps they refuse.
+#include <gtest/gtest.h>
+
+#include "game/frame/level_table.h"
+#include "game/marking/select_then_place.h"
+#include "game/shell/globals.h"
+
+using namespace pebble;
+
+namespace {
+
+struct Board {
+    Loop loop;
+    Scope scope{loop};
+    Group view;
+    std::vector<ObjectPtr> pieces;  // values "a", "b"
+    std::vector<ObjectPtr> blanks;  // expect "a", "b", "a"
+    std::vector<std::string> log;
+    int builds = 0;
+    std::unique_ptr<SelectThenPlace> board;
+
+    explicit Board(PuzzleLoop* puzzle = nullptr, double wrongHold = 500) {
+        SelectThenPlace::Rules r;
+        r.comparedFields = {"type"};
+        r.selectLook = [this](const ObjectPtr& p) { log.push_back("select " + p->field("type").get<std::string>()); };
+        r.undoLook = [this](const ObjectPtr&) { log.push_back("undo"); };
+        r.makePlaced = [this](const ObjectPtr& p, std::size_t i) {
+            auto o = newRect(&view, blanks[i]->x, blanks[i]->y, 10, 10);
+            o->fields = p->fields;
+            return Placement{o, {}};
+        };
+        r.showRight = [this](const std::vector<bool>&) { log.push_back("right"); };
+        r.showWrong = [this](const std::vector<bool>& right) {
+            std::string s = "wrong ";
+            for (bool b : right) s += b ? '1' : '0';
+            log.push_back(s);
+        };
+        r.clearMarks = [this](bool wasRight) { log.push_back(wasRight ? "clear right" : "clear wrong"); };
+        r.nextPuzzle = [this, puzzle] {
+            ++builds;
+            if (puzzle) puzzle->building();
+            build();
+            if (puzzle) puzzle->entering();
+        };
+        r.wrongHoldMs = wrongHold;
+        board = std::make_unique<SelectThenPlace>(scope, r, puzzle);
+        for (const char* t : {"a", "b"}) {
+            auto p = newRect(&view, 0, 100, 10, 10);
+            p->setField("type", t);
+            board->wirePiece(p);
+            pieces.push_back(p);
+        }
+        build();
+    }
+    void build() {
+        for (auto& b : blanks) b->removeSelf();
+        blanks.clear();
+        const char* expect[] = {"a", "b", "a"};
+        for (int i = 0; i < 3; ++i) {
+            auto b = newRect(&view, 20.0 * i, 0, 10, 10);
+            b->alpha = 0;
+            b->setField("type", expect[i]);
+            board->wireBlank(b, i);
+            blanks.push_back(b);
+        }
+        board->setBlanks(blanks);
+    }
+    void tap(const ObjectPtr& o) { o->onTap(TapEvent{o->x, o->y, o.get()}); }
+    void put(int piece, int blank) {
+        tap(pieces[piece]);
+        tap(blanks[blank]);
+    }
+    std::size_t onView() const { return view.numChildren(); }
+};
+
+}  // namespace
+
+TEST(SelectThenPlace, ABlankTappedWithNothingSelectedChangesNothing) {
+    Board b;
+    auto before = b.onView();
+    b.tap(b.blanks[0]);
+    EXPECT_TRUE(b.log.empty());
+    EXPECT_EQ(b.board->placed(0), nullptr);
+    EXPECT_EQ(b.onView(), before);
+    // A placement empties the selection: a second tap on a blank does nothing either.
+    b.put(0, 0);
+    b.tap(b.blanks[1]);
+    EXPECT_EQ(b.board->placed(1), nullptr);
+    EXPECT_EQ(b.board->selected(), nullptr);
+}
+
+TEST(SelectThenPlace, TheLastSelectionIsPlacedAndAFilledBlankTakesANewPiece) {
+    Board b;
+    b.tap(b.pieces[0]);
+    b.tap(b.pieces[1]);
+    b.tap(b.blanks[0]);
+    ASSERT_NE(b.board->placed(0), nullptr);
+    EXPECT_EQ(b.board->placed(0)->value["type"], "b");
+    EXPECT_EQ(b.log, (std::vector<std::string>{"select a", "select b", "undo"}));
+    // Replacing it: one placed object on that blank, the board still filling.
+    auto first = b.board->placed(0)->obj;
+    b.put(0, 0);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(b.board->placed(0)->value["type"], "a");
+    b.put(1, 1);
+    EXPECT_EQ(b.board->state(), BoardState::Filling);
+    // The same piece may be placed again after a new selection, on the last empty blank.
+    b.put(0, 2);
+    EXPECT_EQ(b.board->state(), BoardState::RightVerdict);
+}
+
+TEST(SelectThenPlace, ARightBoardHoldsRefusesTapsThenBuildsTheNextPuzzle) {
+    Board b;
+    b.put(0, 0);
+    b.put(1, 1);
+    b.put(0, 2);
+    EXPECT_EQ(b.log.back(), "right");
+    auto placedObj = b.board->placed(2)->obj;
+    // During the hold nothing is taken up or placed, and nothing is judged again.
+    b.log.clear();
+    b.tap(b.pieces[1]);
+    b.tap(b.blanks[0]);
+    EXPECT_TRUE(b.log.empty());
+    EXPECT_EQ(b.board->selected(), nullptr);
+    b.loop.advanceTo(499);
+    EXPECT_EQ(b.builds, 0);
+    b.loop.advanceTo(500);
+    EXPECT_EQ(b.builds, 1);
+    EXPECT_EQ(b.log, (std::vector<std::string>{"clear right"}));
+    EXPECT_EQ(placedObj->parent(), nullptr);
+    EXPECT_EQ(b.board->state(), BoardState::Filling);
+    EXPECT_EQ(b.board->selected(), nullptr);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(b.board->placed(i), nullptr);
+}
+
+TEST(SelectThenPlace, AWrongBoardMarksItsRightBlanksThenEmptiesThemAll) {
+    Board b;
+    b.put(0, 0);  // right
+    b.put(0, 1);  // wrong
+    b.put(0, 2);  // right
+    EXPECT_EQ(b.log.back(), "wrong 101");
+    b.log.clear();
+    b.tap(b.pieces[0]);
+    b.tap(b.blanks[1]);
+    EXPECT_TRUE(b.log.empty());
+    b.loop.advanceTo(500);
+    EXPECT_EQ(b.log, (std::vector<std::string>{"clear wrong"}));
+    EXPECT_EQ(b.builds, 0);
+    EXPECT_EQ(b.board->state(), BoardState::Filling);
+    EXPECT_EQ(b.board->selected(), nullptr);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(b.board->placed(i), nullptr);
+    // The same board fills again and is judged anew.
+    b.put(0, 0);
+    b.put(1, 1);
+    b.put(0, 2);
+    EXPECT_EQ(b.board->state(), BoardState::RightVerdict);
+}
+
+TEST(SelectThenPlace, WithoutAHoldAWrongBoardIsClearedInTheSameStep) {
+    Board b(nullptr, 0);
+    b.put(1, 0);
+    b.put(1, 1);
+    b.put(1, 2);
+    EXPECT_EQ(b.log[b.log.size() - 2], "wrong 010");
+    EXPECT_EQ(b.log.back(), "clear wrong");
+    EXPECT_EQ(b.board->state(), BoardState::Filling);
+    EXPECT_FALSE(b.board->full());
+}
+
+TEST(SelectThenPlace, APieceNotYetShownTakesNoTap) {
+    Board b;
+    b.pieces[0]->alpha = 0;
+    b.tap(b.pieces[0]);
+    EXPECT_EQ(b.board->selected(), nullptr);
+    b.pieces[0]->alpha = 0.1;  // its fade has begun
+    b.tap(b.pieces[0]);
+    EXPECT_EQ(b.board->selected(), b.pieces[0]);
+}
+
+TEST(SelectThenPlace, TheLevelsPuzzleLoopGatesTapsAndClosesDuringVerdicts) {
+    PuzzleLoop puzzle(*findLevel("game3-7"), [](int lo, int) { return lo; });
+    puzzle.building();
+    Board b(&puzzle);
+    // While the level builds, its answers are closed.
+    b.tap(b.pieces[0]);
+    EXPECT_EQ(b.board->selected(), nullptr);
+    puzzle.entering();
+    b.put(1, 0);
+    b.put(1, 1);
+    b.put(1, 2);
+    EXPECT_EQ(puzzle.state(), PuzzleState::Verdict);
+    b.loop.advanceTo(500);
+    EXPECT_EQ(puzzle.state(), PuzzleState::Playing);
+    b.put(0, 0);
+    b.put(1, 1);
+    b.put(0, 2);
+    EXPECT_EQ(puzzle.state(), PuzzleState::Solved);
+    EXPECT_FALSE(puzzle.answersOpen());
+    // The level gone during the hold: nothing is built afterwards.
+    puzzle.end();
+    b.loop.advanceTo(2000);
+    EXPECT_EQ(b.builds, 0);
+}
+
+TEST(SelectThenPlace, FieldsCompareAsText) {
+    struct Case {
+        Json placed, expected;
+        bool right;
+    } cases[] = {{"3", 3, true}, {3, "3", true}, {"red", "red", true}, {"red", "green", false}, {nullptr, "", true},
+                 {"a", nullptr, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldText(c.placed) == fieldText(c.expected), c.right) << c.placed << " " << c.expected;
+}
+
+TEST(SelectThenPlace, WithoutALookASelectionPlaysTheSelectSoundOnAStoppedChannel) {
+    Loop loop;
+    Scope scope(loop);
+    std::vector<std::string> sounds;
+    auto saved = shell().playSfx;
+    shell().playSfx = [&](const std::string& n, int ch) { sounds.push_back(n + "@" + std::to_string(ch)); };
+    SelectThenPlace board(scope, SelectThenPlace::Rules{});
+    auto p = newRect(nullptr, 0, 0, 5, 5);
+    board.setBlanks({newRect(nullptr, 0, 0, 5, 5)});
+    board.selectPiece(p);
+    shell().playSfx = saved;
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sfx_select@3"}));
+    // Placed without a maker: the value is the piece's fields; one blank of one: judged right.
+    p->setField("type", "x");
+    EXPECT_TRUE(board.checkAnswer(0));
+    EXPECT_EQ(board.state(), BoardState::RightVerdict);
+}
