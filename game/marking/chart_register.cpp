@@ -1,7 +1,15 @@
+#include "game/frame/level_scenes.h"
 #include "game/marking/marking_kinds.h"
+#include "game/marking/picture_chart_game.h"
 
 namespace pebble {
 
-void registerChartKinds() {}
+void registerChartKinds() {
+    registerLevelKind("pictureChartGame", [](const LevelInfo& info) -> std::unique_ptr<LevelScene> {
+        const PictureChartLevel* settings = findPictureChartLevel(info.name);
+        if (!settings) return nullptr;
+        return std::make_unique<PictureChartGame>(info, *settings);
+    });
+}
 
 }  // namespace pebble

@@ -1,0 +1,179 @@
+#include "game/marking/picture_chart_game.h"
+
+#include <array>
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+// The boxes of the two chart pictures, in pixels from the picture's centre.
+constexpr std::array<double, 4> threeRowCellX{-55, 15, 85, 155};
+constexpr std::array<double, 3> threeRowY{-70, 0, 70};
+constexpr double threeRowIconX = -143;
+constexpr double threeRowScale = 0.55;
+constexpr double threeRowCell = 35;
+
+constexpr std::array<double, 4> fourRowCellX{-160, -62, 36, 134};
+constexpr std::array<double, 4> fourRowY{-129, -43, 43, 129};
+constexpr double fourRowIconX = -254, fourRowDigitX = 246;
+constexpr double fourRowFrameScale = 0.4;
+constexpr double fourRowGroupScale = 0.8;
+constexpr double fourRowCellW = 37, fourRowCellH = 32;
+
+constexpr double iconScale = 0.25;
+constexpr double digitScale = 0.23;
+constexpr double solveDelay = 500;
+}  // namespace
+
+PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings)
+    : LevelScene(info), settings_(settings) {}
+
+double PictureChartGame::pictureX() const { return rt().stage.contentWidth() * 0.26; }
+double PictureChartGame::chartX() const { return rt().stage.contentWidth() * 0.74; }
+double PictureChartGame::chartY() const { return rt().stage.contentHeight() / 2 + 30; }
+
+double PictureChartGame::cellX(std::size_t col) const {
+    if (counted()) return fourRowCellX[col] * fourRowFrameScale;
+    return chartX() + threeRowCellX[col] * threeRowScale;
+}
+
+double PictureChartGame::rowY(std::size_t row) const {
+    if (counted()) return fourRowY[row] * fourRowFrameScale;
+    return chartY() + threeRowY[row] * threeRowScale;
+}
+
+Group* PictureChartGame::chartParent() { return counted() ? chartGroup_.get() : view(); }
+
+void PictureChartGame::makeFixedObjects() {
+    pictureFrame_ = newChartFrame(view());
+    pictureFrame_->x = pictureX();
+    pictureFrame_->y = chartY();
+    chartFrame_ = newImage(view(), counted() ? "game/4-2/frame1.png" : "game/1-2/frame2.png");
+    chartFrame_->setField("name", "chartFrame");
+    if (counted()) {
+        chartFrame_->xScale = chartFrame_->yScale = fourRowFrameScale;
+    } else {
+        chartFrame_->xScale = chartFrame_->yScale = threeRowScale;
+        chartFrame_->x = chartX();
+        chartFrame_->y = chartY();
+    }
+}
+
+void PictureChartGame::generateLevel() {
+    for (auto& o : objects_) o->removeSelf();
+    objects_.clear();
+    for (auto& i : icons_) i->removeSelf();
+    icons_.clear();
+    for (auto& d : digits_)
+        if (d) d->removeSelf();
+    digits_.assign(rowCount(), nullptr);
+    // The frame leaves the old picture before it goes; a pop still running would grow the new one.
+    scope().cancelTag(scaleTransition);
+    if (picture_) {
+        view()->insert(pictureFrame_);
+        picture_->removeSelf();
+        picture_.reset();
+    }
+
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
+    const PictureChartEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+
+    pictureFrame_->fill = entry.frameTint;
+    generateBlocks();
+    std::vector<int> targets;
+    for (std::size_t r = 0; r < rowCount(); ++r) targets.push_back(r < entry.rows.size() ? entry.rows[r].target : 0);
+    rows_ = ChartRows(targets, 4);
+
+    ChartPicture pic = buildChartPicture(view(), pictureFrame_, entry.objects, pictureX(), chartY());
+    picture_ = pic.group;
+    objects_ = pic.objects;
+    picture_->setField("entry", index);
+    popIn(picture_, 500, chartPictureScale);
+
+    for (std::size_t r = 0; r < rowCount() && r < entry.rows.size(); ++r) {
+        auto icon = newImage(chartParent(), chartItemPicture(entry.rows[r].icon));
+        icon->xScale = icon->yScale = iconScale;
+        icon->x = counted() ? fourRowIconX * fourRowFrameScale : chartX() + threeRowIconX * threeRowScale;
+        icon->y = rowY(r);
+        icon->setField("name", "rowIcon");
+        icon->setField("kind", entry.rows[r].icon);
+        icon->setField("row", static_cast<int>(r) + 1);
+        icon->setField("target", entry.rows[r].target);
+        icons_.push_back(icon);
+    }
+}
+
+void PictureChartGame::generateBlocks() {
+    for (auto& row : cells_)
+        for (auto& c : row) c->removeSelf();
+    cells_.clear();
+    if (counted()) {
+        if (chartGroup_) {
+            view()->insert(chartFrame_);
+            chartGroup_->removeSelf();
+        }
+        chartGroup_ = newGroup(view());
+        chartGroup_->setField("name", "chart");
+        chartGroup_->insert(chartFrame_);
+    }
+    double w = counted() ? fourRowCellW : threeRowCell, h = counted() ? fourRowCellH : threeRowCell;
+    for (std::size_t r = 0; r < rowCount(); ++r) {
+        cells_.emplace_back();
+        for (std::size_t c = 0; c < 4; ++c) {
+            auto cell = newRect(chartParent(), cellX(c), rowY(r), w, h);
+            cell->fill = chartCellOff;
+            cell->setField("name", "chartCell");
+            cell->setField("tag", std::to_string(r + 1));
+            cell->setField("row", static_cast<int>(r) + 1);
+            cell->setField("col", static_cast<int>(c) + 1);
+            cell->setField("status", "off");
+            cell->onTap = [this, r, c](const TapEvent&) {
+                if (!destroyed()) toggleChartCell(r, c);
+                return true;
+            };
+            cells_.back().push_back(cell);
+        }
+    }
+    if (counted()) {
+        chartGroup_->x = chartX();
+        chartGroup_->y = chartY();
+        chartGroup_->xScale = chartGroup_->yScale = fourRowGroupScale;
+    }
+}
+
+void PictureChartGame::toggleChartCell(std::size_t row, std::size_t col) {
+    if (!puzzle().answersOpen() || row >= cells_.size() || col >= cells_[row].size()) return;
+    shell().sfx("sfx_select");
+    bool on = rows_.toggle(row, col);
+    auto& cell = cells_[row][col];
+    cell->fill = on ? chartCellOn : chartCellOff;
+    cell->setField("status", on ? "on" : "off");
+    if (counted()) showDigit(row);
+    if (rows_.solved()) {
+        solvedPuzzle(solveDelay);
+        if (shell().playTashvigh) shell().playTashvigh();
+    }
+}
+
+void PictureChartGame::showDigit(std::size_t row) {
+    if (row >= digits_.size()) return;
+    if (digits_[row]) digits_[row]->removeSelf();
+    digits_[row].reset();
+    int n = rows_.count(row);
+    if (n <= 0) return;
+    auto d = newImage(chartGroup_.get(), countDigit(n));
+    d->xScale = d->yScale = digitScale;
+    d->x = fourRowDigitX * fourRowFrameScale;
+    d->y = rowY(row);
+    d->setField("name", "rowDigit");
+    d->setField("row", static_cast<int>(row) + 1);
+    d->setField("count", n);
+    digits_[row] = d;
+}
+
+}  // namespace pebble
