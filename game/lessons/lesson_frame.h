@@ -1,0 +1,76 @@
+#pragma once
+// The frame of a lesson step: background, header buttons and arrows, the moves between the
+// steps, the question once the step is on screen and the step's life cycle. Each step derives
+// from it with its own content.
+#include <memory>
+#include <string>
+
+#include "game/frame/press_button.h"
+#include "game/lessons/lesson_narration.h"
+#include "runtime/scene/scene.h"
+
+namespace pebble {
+
+enum class HomePlace { TopRight, TopCentre };
+
+struct LessonFrameInfo {
+    std::string name;            // "edu1", "edu3", "edu4"
+    std::string prevScene;       // where the back key goes from this step
+    HomePlace home = HomePlace::TopRight;
+    bool replay = false;
+    std::string backTo;          // the back arrow's step; empty: no back arrow
+    std::string nextTo;          // the next arrow's step; empty: no next arrow
+};
+
+inline constexpr double lessonReplayWait = 500;
+inline constexpr double lessonMoveTime = 500;
+
+class LessonFrame : public Scene {
+public:
+    explicit LessonFrame(LessonFrameInfo info);
+
+    void create(const SceneEvent&) final;
+    void show(const SceneEvent&) final;
+    void hide(const SceneEvent&) final;
+    void destroy(const SceneEvent&) final;
+
+    // The move of the next arrow, also made by the step itself.
+    void moveTo(const std::string& step, bool forward);
+    // The home action: the lesson music stops and the lesson menu removes the steps.
+    void goToHome();
+
+protected:
+    const LessonFrameInfo& info() const { return info_; }
+    int numberToLearn() const;
+    double contentWidth() const;
+    double contentHeight() const;
+
+    // The step's own parts. The background is put in first, the content above it; the frame's
+    // buttons and arrows are placed by `stackFrame`, which the step calls where its stacking wants
+    // them (the frame calls it at the end when the step does not).
+    virtual std::string backgroundPath() = 0;
+    virtual void buildContent() = 0;
+    virtual void playLessonQuestion() {}
+    // Before the change on screen of a hide: the step cancels its own waits.
+    virtual void leaving() {}
+    // After the change on screen of a hide.
+    virtual void left() {}
+
+    void stackHeader();
+    void stackArrows();
+
+    LessonNarration narration;
+    std::shared_ptr<Image> background;
+    PressButton homeButton, replayButton;
+    std::shared_ptr<Image> next_button, back_button;
+
+private:
+    void makeFrame();
+
+    LessonFrameInfo info_;
+    TimerHandle replayWait_;
+    bool headerStacked_ = false, arrowsStacked_ = false;
+    bool gone_ = false;
+};
+
+}  // namespace pebble

@@ -1,0 +1,130 @@
+#include "game/lessons/lesson_quiz.h"
+
+#include <cmath>
+
+#include "game/frame/pop_in.h"
+#include "game/menus/menu_calls.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double popDelay = 400;
+// The pictures keep off the frame's border.
+constexpr double frameMargin = 0.16;
+}  // namespace
+
+std::vector<Vec2> scatterOverFrame(const Bounds& inner, int count, double pictureW, double pictureH) {
+    std::vector<Vec2> out;
+    if (count <= 0 || pictureW <= 0 || pictureH <= 0) return out;
+    int bestCols = 1;
+    double bestFit = -1;
+    for (int cols = 1; cols <= count; ++cols) {
+        const int rows = (count + cols - 1) / cols;
+        const double fit = std::min(inner.width() / cols / pictureW, inner.height() / rows / pictureH);
+        if (fit > bestFit + 1e-9) {
+            bestFit = fit;
+            bestCols = cols;
+        }
+    }
+    const int rows = (count + bestCols - 1) / bestCols;
+    const double cw = inner.width() / bestCols, ch = inner.height() / rows;
+    for (int i = 0; i < count; ++i) {
+        const int r = i / bestCols, c = i % bestCols;
+        // A short last row is centred under the others.
+        const int inRow = r == rows - 1 ? count - r * bestCols : bestCols;
+        const double rowOffset = (bestCols - inRow) * cw / 2;
+        out.push_back({inner.xMin + rowOffset + cw * (c + 0.5), inner.yMin + ch * (r + 0.5)});
+    }
+    return out;
+}
+
+void lessonHandOver(int n) {
+    pushTag("learnedNumber", n);
+    rt().scenes.setVariable("numberToLearn", n);
+    rt().scenes.setVariable("isGame", false);
+    rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
+    shell().sfx("sfx_win");
+    if (shell().playTashvigh) shell().playTashvigh();
+}
+
+LessonQuiz::LessonQuiz()
+    : LessonFrame({.name = "edu4", .prevScene = "edu3", .home = HomePlace::TopRight, .replay = true,
+                   .backTo = "edu3", .nextTo = ""}) {}
+
+std::string LessonQuiz::backgroundPath() {
+    return rt().randomInt(1, 2) == 1 ? "education/background/jangal.jpg" : "education/background/darya.jpg";
+}
+
+void LessonQuiz::buildContent() {
+    n_ = numberToLearn();
+    stackHeader();
+    const Quiz& quiz = lessonQuizFor(n_);
+    const double h = contentHeight();
+    for (int i = 0; i < 3; ++i) {
+        const QuizFrame& qf = quiz.frames[static_cast<std::size_t>(i)];
+        auto f = newImage(nullptr, quizFramePicture);
+        f->xScale = f->yScale = qf.scale;
+        if (qf.byCorner) {
+            // It grows out of its corner too.
+            f->anchorX = f->anchorY = 0;
+        }
+        f->x = qf.x;
+        f->y = h - qf.up;
+        f->setField("name", qf.name);
+        f->setField("num", i + 1);
+        f->onTap = [this, i](const TapEvent&) {
+            onFrameTap(i + 1);
+            return true;
+        };
+        frames_[static_cast<std::size_t>(i)] = f;
+        restX_[static_cast<std::size_t>(i)] = qf.x;
+    }
+    // Middle, left, right: the side frames lie over the middle one's corners.
+    for (int i : {1, 0, 2}) view()->insert(frames_[static_cast<std::size_t>(i)]);
+    stackArrows();
+    for (int i = 0; i < 3; ++i) {
+        const QuizFrame& qf = quiz.frames[static_cast<std::size_t>(i)];
+        auto& f = frames_[static_cast<std::size_t>(i)];
+        const double fw = f->width() * qf.scale, fh = f->height() * qf.scale;
+        const double left = qf.byCorner ? f->x : f->x - fw / 2, top = qf.byCorner ? f->y : f->y - fh / 2;
+        const Bounds inner{left + fw * frameMargin, top + fh * frameMargin, left + fw * (1 - frameMargin),
+                           top + fh * (1 - frameMargin)};
+        auto probe = newImage(nullptr, "education/items/" + qf.group.picture);
+        // A turned picture takes the room of its turned box.
+        const double rad = qf.group.rotation * 3.14159265358979 / 180;
+        const double pw0 = probe->width() * qf.group.scale, ph0 = probe->height() * qf.group.scale;
+        const double pw = std::fabs(pw0 * std::cos(rad)) + std::fabs(ph0 * std::sin(rad));
+        const double ph = std::fabs(pw0 * std::sin(rad)) + std::fabs(ph0 * std::cos(rad));
+        for (const Vec2& p : scatterOverFrame(inner, qf.group.count, pw, ph)) {
+            auto img = newImage(view(), "education/items/" + qf.group.picture);
+            img->x = p.x;
+            img->y = p.y;
+            img->xScale = img->yScale = qf.group.scale;
+            img->rotation = qf.group.rotation;
+            img->setField("name", qf.name + "Item");
+            pictures_.push_back(img);
+            popInMenu(scope(), img, popDelay);
+        }
+        popInMenu(scope(), f, popDelay);
+    }
+}
+
+void LessonQuiz::onFrameTap(int index) {
+    if (index == lessonQuizFor(n_).correctFrame) {
+        lessonHandOver(n_);
+        return;
+    }
+    const auto k = static_cast<std::size_t>(index - 1);
+    shakes_[k].start(scope(), frames_[k], restX_[k]);
+    shell().sfx("sfx_selectWrong");
+    if (shell().playTanbih) shell().playTanbih();
+}
+
+void LessonQuiz::playLessonQuestion() {
+    narration.play({"sounds/duble/edu/4/kudum daste adade.ogg", "sounds/duble/edu/3/" + std::to_string(n_) + "C.ogg",
+                    "sounds/duble/edu/4/ro neshun mide.ogg"});
+}
+
+}  // namespace pebble

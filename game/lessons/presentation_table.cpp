@@ -1,0 +1,142 @@
+#include "game/lessons/presentation_table.h"
+
+#include <array>
+
+namespace pebble {
+
+namespace {
+
+using P = PresentationPicture;
+constexpr Edge T = Edge::Top, M = Edge::Middle, B = Edge::Bottom;
+
+PresentationGroup group(std::vector<P> pictures, Highlight h, std::string noun, std::string clip, bool lift = false) {
+    return PresentationGroup{std::move(pictures), h, std::move(noun), std::move(clip), lift};
+}
+
+std::vector<PresentationLesson> makeLessons() {
+    constexpr Highlight blink = Highlight::Blink, pulse = Highlight::Pulse;
+    std::vector<PresentationLesson> all;
+    all.push_back({"jangal.jpg",
+                   {group({P{"shir.png", 90, 65, B, 0.6}}, blink, "شیر", "anim shir"),
+                    group({P{"carrot.png", 290, 45, B, 0.4, 30}}, blink, "هویج", "veg havij"),
+                    group({P{"zarafe.png", 405, 90, B, 0.6, 0, true}}, blink, "زرافه", "anim zarrafe"),
+                    group({P{"baloon.png", 85, 95, T, 0.6}}, blink, "بادکنک", "obj baloon")}});
+    all.push_back({"darya.jpg",
+                   {group({P{"mahi1.png", 85, 100, T, 0.55}, P{"mahi1.png", 85, 70, B, 0.55}}, blink, "ماهی",
+                          "anim mahi"),
+                    group({P{"zirdaryaee.png", 395, -50, M, 0.6}, P{"zirdaryaee.png", 395, 50, B, 0.6}}, blink,
+                          "زیردریایی", "obj zirdaryayi"),
+                    group({P{"hashtpa1.png", 195, 55, B, 0.65}, P{"hashtpa2.png", 290, 55, B, 0.65}}, blink,
+                          "هشت‌پا", "anim 8pa")}});
+    all.push_back({"mazrae.jpg",
+                   {group({P{"juje1.png", 375, 35, B, 0.45}, P{"juje2.png", 420, 35, B, 0.4},
+                           P{"juje4.png", 455, 80, B, 0.45}},
+                          blink, "جوجه", "anim jooje"),
+                    group({P{"chicken.png", 245, 50, B, 0.55}, P{"chicken.png", 315, 50, B, 0.55},
+                           P{"chicken.png", 280, 115, B, 0.55}},
+                          blink, "مرغ", "anim morgh"),
+                    group({P{"gaav.png", 100, 135, B, 0.45}, P{"gaav.png", 65, 55, B, 0.6},
+                           P{"gaav.png", 165, 60, B, 0.6}},
+                          blink, "گاو", "anim gav")}});
+    all.push_back({"chamanzar.jpg",
+                   {group({P{"butterfly.png", 55, 95, T, 0.5}, P{"butterfly2.png", 125, 88, T, 0.5},
+                           P{"butterfly.png", 75, 145, T, 0.5}, P{"butterfly2.png", 145, 140, T, 0.5}},
+                          pulse, "پروانه", "anim parvane"),
+                    group({P{"gilas.png", 350, 95, T, 0.35}, P{"gilas.png", 400, 95, T, 0.35},
+                           P{"gilas.png", 350, 138, T, 0.35, 0, true}, P{"gilas.png", 400, 138, T, 0.35, 0, true}},
+                          pulse, "گیلاس", "veg gilas"),
+                    group({P{"rubah2.png", 120, 50, B, 0.5}, P{"rubah.png", 200, 50, B, 0.5},
+                           P{"rubah2.png", 280, 50, B, 0.5, 0, true}, P{"rubah.png", 360, 50, B, 0.5, 0, true}},
+                          pulse, "روباه", "anim roobah")}});
+    all.push_back({"jangal.jpg",
+                   {group({P{"gharch1.png", 40, 40, B, 0.35}, P{"gharch1.png", 80, 40, B, 0.35},
+                           P{"gharch1.png", 120, 40, B, 0.35}, P{"gharch1.png", 60, 80, B, 0.35},
+                           P{"gharch1.png", 100, 80, B, 0.35}},
+                          pulse, "قارچ", "veg gharch"),
+                    group({P{"meimun.png", 185, 50, B, 0.5}, P{"meimun2.png", 245, 50, B, 0.5},
+                           P{"meimun.png", 305, 50, B, 0.5}, P{"meimun3.png", 215, 120, B, 0.5},
+                           P{"meimun3.png", 275, 120, B, 0.5}},
+                          pulse, "میمون", "anim meymoon"),
+                    group({P{"banana.png", 370, 40, B, 0.3}, P{"banana.png", 410, 40, B, 0.3},
+                           P{"banana.png", 450, 40, B, 0.3}, P{"banana.png", 390, 80, B, 0.3},
+                           P{"banana.png", 430, 80, B, 0.3}},
+                          pulse, "موز", "veg moz")}});
+    {
+        std::vector<P> cherries, eggs;
+        for (int i = 0; i < 6; ++i) {
+            cherries.push_back(P{"gilas.png", 335.0 + 45 * (i % 3) + (i >= 3 ? 20 : 0), i < 3 ? 90.0 : 128.0, T, 0.3,
+                                 0, false, 0.8});
+            eggs.push_back(P{"egg1.png", 30.0 + 45 * i, 42, B, 0.4, 20.0 + 10 * i});
+        }
+        all.push_back({"mazrae.jpg",
+                       {group(cherries, pulse, "گیلاس", "veg gilas", true),
+                        group(eggs, pulse, "تخم‌مرغ", "anim tokhm morgh"),
+                        group({P{"juje1.png", 325, 40, B, 0.4}, P{"juje1.png", 370, 40, B, 0.4},
+                               P{"juje1.png", 415, 40, B, 0.4}, P{"juje2.png", 458, 40, B, 0.4},
+                               P{"juje2.png", 350, 88, B, 0.4}, P{"juje4.png", 400, 88, B, 0.4}},
+                              pulse, "جوجه", "anim jooje")}});
+    }
+    {
+        std::vector<P> apples, birds, carrots;
+        for (int i = 0; i < 7; ++i) {
+            apples.push_back(i < 4 ? P{"apple1.png", 330.0 + 36 * i, 90, T, 0.26}
+                                   : P{"apple1.png", 348.0 + 36 * (i - 4), 125, T, 0.26});
+            carrots.push_back(P{"carrot.png", 60.0 + 60 * i, 45, B, 0.45, -(20.0 + 25.0 * i / 6)});
+        }
+        for (int i = 0; i < 3; ++i) birds.push_back(P{"parandeh4.png", 80.0 + 55 * i, 140, T, 0.4});
+        for (int i = 0; i < 4; ++i) birds.push_back(P{"parandeh3.png", 50.0 + 55 * i, 90, T, 0.4});
+        all.push_back({"chamanzar.jpg",
+                       {group(apples, blink, "سیب", "veg sib", true), group(birds, blink, "پرنده", "anim parande"),
+                        group(carrots, blink, "هویج", "veg havij")}});
+    }
+    {
+        std::vector<P> pears{P{"golabi.png", 50, 95, T, 0.3},  P{"golabi.png", 92, 95, T, 0.3},
+                             P{"golabi.png", 71, 135, T, 0.3}, P{"golabi.png", 300, 95, T, 0.3},
+                             P{"golabi.png", 342, 95, T, 0.3}, P{"golabi.png", 384, 95, T, 0.3},
+                             P{"golabi.png", 321, 135, T, 0.3}, P{"golabi.png", 363, 135, T, 0.3}};
+        std::vector<P> mushrooms;
+        const char* files[] = {"gharch2.png", "gharch2.png", "gharch2.png", "gharch3.png",
+                               "gharch3.png", "gharch3.png", "gharch4.png", "gharch5.png"};
+        for (int i = 0; i < 8; ++i) mushrooms.push_back(P{files[i], 45.0 + 55 * i, 40, B, 0.4});
+        all.push_back({"jangal.jpg",
+                       {group(pears, pulse, "گلابی", "veg golabi"), group(mushrooms, blink, "قارچ", "veg gharch")}});
+    }
+    all.push_back({"darya.jpg",
+                   {group({P{"mahi3.png", 80, 20, M, 0.5}, P{"mahi3.png", 210, 30, M, 0.5},
+                           P{"mahi3.png", 340, 15, M, 0.5}, P{"mahi4.png", 140, 75, M, 0.4, 0, true},
+                           P{"mahi4.png", 270, 80, M, 0.4, 0, true}, P{"mahi4.png", 400, 70, M, 0.4, 0, true},
+                           P{"mahi4.png", 60, 95, M, 0.4, 0, true}, P{"mahi2.png", 200, 110, M, 0.4},
+                           P{"mahi2.png", 420, 120, M, 0.4}},
+                          pulse, "ماهی", "anim mahi")}});
+    return all;
+}
+
+}  // namespace
+
+const PresentationLesson& presentationLesson(int n) {
+    static const std::vector<PresentationLesson> lessons = makeLessons();
+    if (n < 1) n = 1;
+    if (n > 9) n = 9;
+    return lessons[static_cast<std::size_t>(n - 1)];
+}
+
+const std::string& numberWord(int n) {
+    static const std::array<std::string, 9> words{"یک", "دو", "سه", "چهار", "پنج", "شش", "هفت", "هشت", "نُه"};
+    if (n < 1) n = 1;
+    if (n > 9) n = 9;
+    return words[static_cast<std::size_t>(n - 1)];
+}
+
+std::string captionText(int n, const PresentationGroup& group) { return numberWord(n) + " " + group.noun; }
+
+double pictureY(const PresentationPicture& p, double contentHeight, double lift) {
+    double y = 0;
+    switch (p.edge) {
+        case Edge::Top: y = p.y; break;
+        case Edge::Middle: y = contentHeight / 2 + p.y; break;
+        case Edge::Bottom: y = contentHeight - p.y; break;
+    }
+    return y - lift;
+}
+
+}  // namespace pebble
