@@ -1,0 +1,109 @@
+#include "game/marking/bar_sum_game.h"
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/transition_tags.h"
+#include "game/marking/block_bar.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+double cx() { return rt().stage.contentWidth() / 2; }
+double framesY() { return rt().stage.contentHeight() / 2 - barSumFramesRise; }
+double barY() { return rt().stage.contentHeight() / 2 + barSumBarDrop; }
+}  // namespace
+
+BarSumGame::BarSumGame(const LevelInfo& info) : LevelScene(info) {}
+
+void BarSumGame::makeFixedObjects() {
+    frameB_ = newImage(view(), pictureFrame('b'));
+    frameA_ = newImage(view(), pictureFrame('a'));
+    for (auto* f : {frameA_.get(), frameB_.get()}) {
+        f->xScale = f->yScale = barSumFrameScale;
+        f->y = framesY();
+        f->setField("name", "pictureFrame");
+    }
+    frameA_->x = cx() - barSumFramesApart;
+    frameB_->x = cx() + barSumFramesApart;
+    frameA_->setField("frame", "a");
+    frameB_->setField("frame", "b");
+    barFrame_ = newImage(view(), "game/6-5/frame5.png");
+    barFrame_->xScale = barFrame_->yScale = barFrameScale;
+    barFrame_->x = cx();
+    barFrame_->y = barY();
+    barFrame_->setField("name", "barFrame");
+}
+
+void BarSumGame::generateBlocks() {
+    for (auto& s : squares_) s->removeSelf();
+    // Made where they rest; the slide puts them below the bottom edge until they rise.
+    squares_ = newBarSquares(barSumSquares, cx(), barY());
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        squares_[i]->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) toggleBarSquare(i);
+            return true;
+        };
+        view()->insert(squares_[i]);
+    }
+}
+
+void BarSumGame::generateLevel() {
+    if (pictureA_) pictureA_->removeSelf();
+    if (pictureB_) pictureB_->removeSelf();
+    // The last puzzle's fade and rise must not run on over the new one.
+    scope().cancelTag(alphaTransition);
+    scope().cancelTag(frameTransition);
+    yellowCount_ = 0;
+
+    const auto& table = barSumTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const BarSumEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    sumTarget_ = entry.sumTarget;
+
+    generateBlocks();
+
+    pictureA_ = newImage(nullptr, entry.a);
+    pictureA_->xScale = pictureA_->yScale = barSumPictureAScale;
+    pictureA_->x = frameA_->x;
+    pictureA_->y = frameA_->y;
+    pictureA_->setField("name", "groupA");
+    pictureA_->setField("count", pictureCount(entry.a));
+    pictureA_->setField("entry", index);
+    pictureB_ = newImage(nullptr, entry.b);
+    applyScale(*pictureB_, barSumPictureBScale, entry.bFactor);
+    pictureB_->x = frameB_->x;
+    pictureB_->y = frameB_->y;
+    pictureB_->setField("name", "groupB");
+    pictureB_->setField("count", pictureCount(entry.b));
+
+    popIn(pictureA_, 500, barSumPictureAScale);
+    popIn(pictureB_, 500, pictureB_->xScale);
+    popIn(frameB_, 500, barSumFrameScale);
+    popIn(frameA_, 500, barSumFrameScale);
+    view()->insert(pictureA_);
+    view()->insert(pictureB_);
+
+    barFrame_->alpha = 1;
+    std::vector<SlideItem> bar{{barFrame_, cx(), barY(), SlideEdge::Bottom}};
+    for (auto& s : squares_) bar.push_back({s, s->x, barY(), SlideEdge::Bottom});
+    slideIn(bar, SlideGroup::Frame);
+}
+
+void BarSumGame::toggleBarSquare(std::size_t no) {
+    if (no >= squares_.size() || !puzzle().answersOpen()) return;
+    int change = toggleSquare(*squares_[no]);
+    if (change == 0) return;
+    yellowCount_ += change;
+    if (yellowCount_ != sumTarget_) return;
+    if (shell().playTashvigh) shell().playTashvigh();
+    solvedPuzzle(500);
+    std::vector<ObjectPtr> fading{barFrame_, pictureA_, pictureB_, frameB_, frameA_};
+    fading.insert(fading.end(), squares_.begin(), squares_.end());
+    for (auto& o : fading)
+        scope().to(std::weak_ptr<TweenTarget>(o),
+                   TweenSpec{.alpha = 0, .time = barSumFadeMs, .tag = alphaTransition});
+}
+
+}  // namespace pebble

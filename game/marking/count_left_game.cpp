@@ -1,0 +1,128 @@
+#include "game/marking/count_left_game.h"
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/shake_object.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+// Within the line, before its 0.8: the model's slots on the left, the faded row on the right.
+constexpr double modelSpacing = 36, fadedSpacing = 50;
+constexpr double modelMiddle = -120, fadedMiddle = 100;
+
+double boxX(std::size_t i) {
+    return rt().stage.contentWidth() / 2 + (static_cast<double>(i) - 2) * countLeftBoxSpacing;
+}
+double boxY() { return rt().stage.contentHeight() / 2 + countLeftBoxDrop; }
+}  // namespace
+
+CountLeftGame::CountLeftGame(const LevelInfo& info) : LevelScene(info) {}
+
+void CountLeftGame::makeFixedObjects() {
+    for (std::size_t i = 0; i < countLeftBoxes; ++i) {
+        auto box = newImage(view(), numberBoxPicture);
+        box->xScale = box->yScale = countLeftBoxScale;
+        box->x = boxX(i);
+        box->y = boxY();
+        setTint(*box, numberBoxBlue);
+        box->setField("name", "box");
+        box->setField("num", static_cast<int>(i) + 1);
+        box->setField("type", "frame");
+        box->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onBoxTap(i);
+            return true;
+        };
+        boxes_.push_back(box);
+    }
+}
+
+void CountLeftGame::generateLevel() {
+    if (line_) line_->removeSelf();
+    for (auto& d : digits_) d->removeSelf();
+    line_.reset();
+    model_.clear();
+    faded_.clear();
+    digits_.clear();
+    // The boxes stay; a shake still running must not carry one off its place.
+    scope().cancelTag(moveTransition);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        clearBoxTint(*boxes_[i], numberBoxBlue);
+        boxes_[i]->x = boxX(i);
+        boxes_[i]->xScale = boxes_[i]->yScale = countLeftBoxScale;
+    }
+
+    const auto& table = countLeftTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const CountLeftEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    targetCount_ = entry.count;
+    litCount_ = 0;
+
+    line_ = newGroup(nullptr);
+    model_ = newModelRow(entry.model, entry.shown, countLeftModelScale);
+    for (std::size_t i = 0; i < model_.size(); ++i) {
+        model_[i]->setField("entry", index);
+        model_[i]->x = modelMiddle + (static_cast<double>(i) - 2) * modelSpacing;
+        line_->insert(model_[i]);
+    }
+    // Shrunk at once so the model cannot be seen, grown slot by slot after its wait.
+    popInRow({model_.begin(), model_.end()}, countLeftModelScale, popInRowWait);
+
+    faded_ = newFadedRow(entry.faded, toggleRowScale);
+    for (std::size_t i = 0; i < faded_.size(); ++i) {
+        faded_[i]->x = fadedMiddle + (static_cast<double>(i) - 2) * fadedSpacing;
+        faded_[i]->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onFadedTap(i);
+            return true;
+        };
+        line_->insert(faded_[i]);
+    }
+    line_->xScale = line_->yScale = toggleLineScale;
+    line_->x = rt().stage.contentWidth() / 2;
+    line_->y = rt().stage.contentHeight() / 2 - countLeftLineRise;
+    view()->insert(line_);
+
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        auto d = newImage(view(), countDigit(static_cast<int>(i) + 1));
+        d->xScale = d->yScale = countLeftDigitScale;
+        d->x = boxX(i);
+        d->y = boxY();
+        d->setField("name", "digit");
+        digits_.push_back(d);
+    }
+}
+
+void CountLeftGame::onFadedTap(std::size_t no) {
+    if (no >= faded_.size() || !puzzle().answersOpen()) return;
+    // No test here: only a box judges.
+    litCount_ += tapFadedObject(scope(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+}
+
+void CountLeftGame::onBoxTap(std::size_t i) {
+    if (i >= boxes_.size()) return;
+    auto& box = boxes_[i];
+    Json type = box->field("type"), num = box->field("num");
+    BoxVerdict v = judgeCountLeftBox(puzzle().answersOpen(), type.is_string() ? type.get<std::string>() : "",
+                                     num.is_number_integer() ? num.get<int>() : 0, litCount_, targetCount_);
+    switch (v) {
+        case BoxVerdict::Ignored: return;
+        case BoxVerdict::Right:
+            if (shell().playTashvigh) shell().playTashvigh();
+            setTint(*box, rightTint);
+            tapBounce(scope(), box, countLeftBoxScale, countLeftBoxPeak);
+            solvedPuzzle(500);
+            return;
+        case BoxVerdict::Wrong:
+            if (shell().playTanbih) shell().playTanbih();
+            setTint(*box, wrongTint);
+            shakeObject(scope(), box, boxX(i));
+            return;
+    }
+}
+
+}  // namespace pebble

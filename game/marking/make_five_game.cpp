@@ -1,0 +1,118 @@
+#include "game/marking/make_five_game.h"
+
+#include "game/frame/transition_tags.h"
+#include "game/marking/block_bar.h"
+#include "game/marking/count_left_game.h"
+#include "game/marking/match_count_rows.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+// Within the group, before its 0.8: the hand on the left, the row 50 apart to its right.
+constexpr double handX = -140, rowStart = -50, rowSpacing = 50;
+
+double barX() { return rt().stage.contentWidth() / 2; }
+double barY() { return rt().stage.contentHeight() / 2 + makeFiveBarDrop; }
+}  // namespace
+
+MakeFiveGame::MakeFiveGame(const LevelInfo& info) : LevelScene(info) {}
+
+void MakeFiveGame::makeFixedObjects() {
+    barFrame_ = newImage(view(), "game/6-3/frame.png");
+    barFrame_->xScale = barFrame_->yScale = barFrameScale;
+    barFrame_->x = barX();
+    barFrame_->y = barY();
+    barFrame_->setField("name", "barFrame");
+}
+
+void MakeFiveGame::generateBlocks() {
+    for (auto& s : squares_) s->removeSelf();
+    squares_ = newBarSquares(makeFiveSquares, barX(), barY());
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        squares_[i]->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) toggleBarSquare(i);
+            return true;
+        };
+        view()->insert(squares_[i]);
+    }
+}
+
+void MakeFiveGame::generateLevel() {
+    if (group_) group_->removeSelf();
+    group_.reset();
+    hand_.reset();
+    faded_.clear();
+    // The old hand's grow is cancelled with the hand; its wait goes with it.
+    scope().cancel(waits.tmr_handTransition);
+    scope().cancelTag(scaleTransition);
+
+    group_ = newGroup(view());
+    const auto& table = makeFiveTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const MakeFiveEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    fingerCount_ = entry.fingerCount;
+    litCount_ = 0;
+    yellowCount_ = 0;
+
+    generateBlocks();
+    // The squares lie below the group.
+    group_->toFront();
+
+    hand_ = newImage(nullptr, entry.hand);
+    hand_->x = handX;
+    hand_->xScale = hand_->yScale = makeFiveHandScale * 0.001;  // a dot until it grows
+    hand_->setField("name", "hand");
+    hand_->setField("count", entry.fingerCount);
+    hand_->setField("entry", index);
+    std::weak_ptr<Image> weakHand = hand_;
+    Scope* s = &scope();
+    waits.tmr_handTransition = scope().after(makeFiveHandWait, [s, weakHand] {
+        if (auto h = weakHand.lock())
+            s->to(std::weak_ptr<TweenTarget>(h), TweenSpec{.xScale = makeFiveHandScale,
+                                                           .yScale = makeFiveHandScale,
+                                                           .time = makeFiveHandGrow,
+                                                           .easing = Easing::OutBack,
+                                                           .tag = scaleTransition});
+    });
+
+    faded_ = newFadedRow(entry.object, toggleRowScale);
+    for (std::size_t i = 0; i < faded_.size(); ++i) {
+        faded_[i]->x = rowStart + static_cast<double>(i) * rowSpacing;
+        faded_[i]->onTap = [this, i](const TapEvent&) {
+            if (!destroyed()) onFadedTap(i);
+            return true;
+        };
+    }
+    group_->insert(hand_);
+    for (auto& o : faded_) group_->insert(o);
+    group_->xScale = group_->yScale = toggleLineScale;
+    group_->x = rt().stage.contentWidth() / 2;
+    group_->y = rt().stage.contentHeight() / 2 - countLeftLineRise;
+}
+
+void MakeFiveGame::onFadedTap(std::size_t no) {
+    if (no >= faded_.size() || !puzzle().answersOpen()) return;
+    int change = tapFadedObject(scope(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    if (change == 0) return;
+    litCount_ += change;
+    checkMakeFive();
+}
+
+void MakeFiveGame::toggleBarSquare(std::size_t no) {
+    if (no >= squares_.size() || !puzzle().answersOpen()) return;
+    int change = toggleSquare(*squares_[no]);
+    if (change == 0) return;
+    yellowCount_ += change;
+    checkMakeFive();
+}
+
+void MakeFiveGame::checkMakeFive() {
+    if (!pebble::checkMakeFive(litCount_, yellowCount_, fingerCount_)) return;
+    if (shell().playTashvigh) shell().playTashvigh();
+    solvedPuzzle(500);
+}
+
+}  // namespace pebble

@@ -1,0 +1,51 @@
+#pragma once
+// The two rows that count by marking: a model row of five slots that shows a count by which
+// slots it shows, and a faded row of five objects that the child lights one tap each. The match
+// count levels light only; the count-left and make-five levels also unlight on a second tap.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/core/scope.h"
+#include "runtime/display/display.h"
+
+namespace pebble {
+
+inline constexpr int rowSlots = 5;
+inline constexpr double fadedAlpha = 0.4;
+
+// Slots 1 to 5 from the left that show the model's picture.
+using SlotMask = std::set<int>;
+
+// Five objects of one picture in slot order; a slot outside the mask stands invisible in its
+// place. Fields: name "model", slot, shown. Not yet in any group, x and y left to the level.
+std::vector<std::shared_ptr<Image>> newModelRow(const std::string& picture, const SlotMask& shown, double scale);
+
+enum class FadedForm {
+    LightOnly,  // a lit object stays lit
+    Toggling,   // a second tap unlights it
+};
+
+struct FadedRowLook {
+    FadedForm form = FadedForm::LightOnly;
+    double scale = 0.5;
+    double peak = 0.55;
+    bool selectSound = true;  // the select sound on each change
+};
+
+// Five unlit objects (alpha 0.4) with tag "1" and state "off"; fields name "faded", no 1 to 5.
+// Not yet in any group; the level gives each its tap listener.
+std::vector<std::shared_ptr<Image>> newFadedRow(const std::string& picture, double scale);
+
+// What a tap does to a faded object's state: +1 lit, -1 unlit, 0 nothing.
+int fadedTapChange(FadedForm form, const std::string& tag, const std::string& state);
+
+// The tap on a faded object: sound, bounce and the new state and alpha. Returns the change of
+// the lit count (+1, -1 or 0); with 0 nothing at all happened.
+int tapFadedObject(Scope& scope, DisplayObject& obj, const FadedRowLook& look);
+
+// How many of the row are lit.
+int litObjects(const std::vector<std::shared_ptr<Image>>& row);
+
+}  // namespace pebble
