@@ -1,0 +1,167 @@
+#include "game/puzzles/fill_blanks_board.h"
+
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/shell/globals.h"
+
+namespace pebble {
+
+namespace {
+constexpr double growStep = 100;
+constexpr double growBy = 0.05;
+}  // namespace
+
+ObjectPtr copyPicture(const DisplayObject& o) {
+    ObjectPtr c;
+    if (auto* img = dynamic_cast<const Image*>(&o)) {
+        c = newImage(nullptr, img->path, img->folder);
+    } else if (auto* r = dynamic_cast<const Rect*>(&o)) {
+        c = r->radius > 0 ? ObjectPtr(newRoundedRect(nullptr, 0, 0, r->w, r->h, r->radius))
+                          : ObjectPtr(newRect(nullptr, 0, 0, r->w, r->h));
+    } else {
+        c = newRect(nullptr, 0, 0, o.width(), o.height());
+    }
+    c->fill = o.fill;
+    c->fields = o.fields;
+    return c;
+}
+
+FillBlanksBoard::FillBlanksBoard(Scope& scope, FillBlanksRules rules, Group* placedLayer,
+                                 std::function<void()> nextPuzzle, PuzzleLoop* loop)
+    : scope_(scope),
+      rules_(std::move(rules)),
+      layer_(placedLayer),
+      nextPuzzle_(std::move(nextPuzzle)),
+      core_(scope, coreRules(), loop) {}
+
+SelectThenPlace::Rules FillBlanksBoard::coreRules() {
+    SelectThenPlace::Rules r;
+    r.comparedFields = rules_.comparedFields;
+    r.rightHoldMs = r.wrongHoldMs = rules_.holdMs;
+    r.selectLook = [this](const ObjectPtr& piece) {
+        if (rules_.selectSound) shell().sfx("sfx_select");
+        if (rules_.look == SelectLook::Pulse) {
+            tapBounce(scope_, piece, rules_.paletteScale, rules_.peakScale);
+            return;
+        }
+        scope_.cancel(grows_[piece.get()]);
+        double to = rules_.paletteScale + growBy;
+        grows_[piece.get()] = scope_.to(std::weak_ptr<TweenTarget>(piece),
+                                        TweenSpec{.xScale = to, .yScale = to, .time = growStep});
+    };
+    r.undoLook = [this](const ObjectPtr& piece) {
+        if (rules_.undo == LookUndo::ResetAll) resetPalette();
+        if (rules_.undo == LookUndo::ResetUsed) setScaleNow(piece);
+    };
+    r.makePlaced = [this](const ObjectPtr& piece, std::size_t i) {
+        const FillBlanksBlank& b = blanks_[i];
+        ObjectPtr o = rules_.makePlaced ? rules_.makePlaced(piece, b) : copyPiece(piece, b);
+        if (o && layer_) layer_->insert(o);
+        Json value = Json::object();
+        for (const char* f : {"type", "color"})
+            if (piece->fields.contains(f)) value[f] = piece->fields[f];
+        if (o) {
+            o->fields = value;
+            o->setField("name", "placedPiece");
+            o->setField("number", b.cell ? b.cell->field("number") : Json());
+        }
+        return Placement{o, value};
+    };
+    r.showRight = [this](const std::vector<bool>& right) {
+        if (rules_.praise && shell().playTashvigh) shell().playTashvigh();
+        if (rules_.showVerdict) {
+            rules_.showVerdict(true, right);
+            return;
+        }
+        if (frame_) setTint(*frame_, rightTint);
+    };
+    r.showWrong = [this](const std::vector<bool>& right) {
+        if (rules_.warning && shell().playTanbih) shell().playTanbih();
+        if (rules_.showVerdict) {
+            rules_.showVerdict(false, right);
+            return;
+        }
+        if (frame_) setTint(*frame_, wrongTint);
+        if (!rules_.rightBlankMarks) return;
+        for (std::size_t i = 0; i < blanks_.size() && i < right.size(); ++i)
+            if (right[i] && blanks_[i].block) blanks_[i].block->alpha = 1;
+    };
+    r.clearMarks = [this](bool wasRight) {
+        if (rules_.clearVerdict) {
+            rules_.clearVerdict(wasRight);
+            return;
+        }
+        for (auto& b : blanks_)
+            if (b.block) b.block->alpha = 0;
+        if (frame_) clearTint(*frame_);
+    };
+    r.nextPuzzle = [this] {
+        if (nextPuzzle_) nextPuzzle_();
+    };
+    return r;
+}
+
+ObjectPtr FillBlanksBoard::copyPiece(const ObjectPtr& piece, const FillBlanksBlank& blank) const {
+    ObjectPtr c = copyPicture(*piece);
+    c->xScale = c->yScale = rules_.cellScale;
+    c->x = blank.restX;
+    c->y = blank.restY;
+    return c;
+}
+
+void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<FillBlanksBlank> blanks,
+                                std::vector<ObjectPtr> palette) {
+    for (auto& [obj, h] : grows_) scope_.cancel(h);
+    grows_.clear();
+    core_.setBlanks({});
+    for (auto& o : shown_) o->removeSelf();
+    for (auto& b : blanks_) {
+        if (b.cell) b.cell->removeSelf();
+        if (b.block) b.block->removeSelf();
+    }
+    for (auto& p : palette_) p->removeSelf();
+    shown_ = std::move(shownCells);
+    blanks_ = std::move(blanks);
+    palette_ = std::move(palette);
+
+    std::vector<ObjectPtr> cells;
+    for (std::size_t i = 0; i < blanks_.size(); ++i) {
+        auto& b = blanks_[i];
+        b.cell->alpha = 0;
+        core_.wireBlank(b.cell, i);
+        if (b.block) {
+            b.block->alpha = 0;
+            b.block->hitTestable = false;
+        }
+        cells.push_back(b.cell);
+    }
+    core_.setBlanks(cells);
+    for (auto& p : palette_) {
+        std::weak_ptr<DisplayObject> w = p;
+        p->onTap = [this, w](const TapEvent&) {
+            if (auto piece = w.lock()) selectPiece(piece);
+            return true;
+        };
+    }
+}
+
+void FillBlanksBoard::setScaleNow(const ObjectPtr& piece) {
+    auto it = grows_.find(piece.get());
+    if (it != grows_.end()) {
+        scope_.cancel(it->second);
+        grows_.erase(it);
+    }
+    piece->xScale = piece->yScale = rules_.paletteScale;
+}
+
+void FillBlanksBoard::resetPalette() {
+    for (auto& p : palette_) setScaleNow(p);
+}
+
+bool FillBlanksBoard::selectPiece(const ObjectPtr& piece) {
+    if (!core_.takesTaps()) return false;
+    if (rules_.undo == LookUndo::ResetAll && piece->effectiveAlpha() > 0) resetPalette();
+    return core_.selectPiece(piece);
+}
+
+}  // namespace pebble
