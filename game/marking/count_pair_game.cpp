@@ -1,0 +1,159 @@
+#include "game/marking/count_pair_game.h"
+
+#include "game/frame/tap_bounce.h"
+#include "game/shell/globals.h"
+#include "runtime/audio/audio.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double enlargeTime = 100;
+constexpr double gridsApart = 93;  // from the screen's middle to the middle column of each grid
+constexpr double dividerAcross = 0.3, dividerUp = 0.47;
+}  // namespace
+
+CountPairGame::CountPairGame(const LevelInfo& info, const CountPairLevel& settings)
+    : LevelScene(info), settings_(settings),
+      board_(static_cast<int>(settings.cardImages[0].size()), settings.pairs) {}
+
+double CountPairGame::cardX(int card) const {
+    double cx = rt().stage.contentWidth() / 2;
+    int k = card % perSide();
+    if (settings_.layout == CountPairLayout::Rows) return cx + (k - (perSide() - 1) / 2.0) * settings_.columnGap;
+    double middle = card < perSide() ? cx - gridsApart : cx + gridsApart;
+    return middle + (k % 3 - 1) * settings_.columnGap;
+}
+
+double CountPairGame::cardY(int card) const {
+    double cy = rt().stage.contentHeight() / 2;
+    if (settings_.layout == CountPairLayout::Rows) return cy + (card < perSide() ? -0.5 : 0.5) * settings_.rowGap;
+    return cy + ((card % perSide()) / 3 - 1) * settings_.rowGap;
+}
+
+void CountPairGame::makeFixedObjects() {
+    if (settings_.layout == CountPairLayout::Grids) {
+        divider_ = newImage(view(), "game/2-3/mile.png");
+        divider_->fill = {0, 0, 0};
+        divider_->xScale = dividerAcross;
+        divider_->yScale = dividerUp;
+        divider_->x = rt().stage.contentWidth() / 2;
+        divider_->y = cardY(3);  // the middle row
+        divider_->setField("name", "divider");
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < perSide(); ++k) {
+            int i = side * perSide() + k;
+            auto c = newImage(view(), settings_.cardImages[side][k]);
+            c->xScale = c->yScale = settings_.cardScale;
+            c->x = cardX(i);
+            c->y = cardY(i);
+            c->setField("name", "pairCard");
+            c->setField("id", board_.cards()[i].id);
+            c->setField("type", side + 1);
+            c->setField("count", 0);
+            c->onTap = [this, i](const TapEvent&) {
+                if (!destroyed()) onCardTap(i);
+                return true;
+            };
+            cards_.push_back(c);
+        }
+    }
+}
+
+void CountPairGame::generateLevel() {
+    for (auto& c : cards_) c->alpha = 1;
+    for (auto& p : pictures_) p->removeSelf();
+    pictures_.clear();
+
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
+    const CountPairEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    board_.deal(entry.counts[0], entry.counts[1]);
+    for (int i = 0; i < static_cast<int>(cards_.size()); ++i) {
+        int side = i < perSide() ? 0 : 1;
+        std::size_t k = static_cast<std::size_t>(i % perSide());
+        const auto& names = entry.pictures[side];
+        int count = board_.cards()[i].count;
+        cards_[i]->setField("count", count);
+        auto p = newImage(nullptr, countPairPicture(k < names.size() ? names[k] : ""));
+        p->xScale = p->yScale = settings_.pictureScale;
+        p->x = cards_[i]->x;
+        p->y = cards_[i]->y - settings_.pictureRise;
+        p->setField("name", "pairPicture");
+        p->setField("id", board_.cards()[i].id);
+        p->setField("count", count);
+        pictures_.push_back(p);
+    }
+    if (settings_.popInDelayMs > 0) {
+        for (std::size_t i = 0; i < cards_.size(); ++i) {
+            popIn(pictures_[i], settings_.popInDelayMs, settings_.pictureScale);
+            popIn(cards_[i], settings_.popInDelayMs, settings_.cardScale);
+        }
+    }
+    for (auto& p : pictures_) view()->insert(p);
+}
+
+void CountPairGame::resetCardScales() {
+    for (auto h : enlargements_) scope().cancel(h);
+    enlargements_.clear();
+    for (auto& c : cards_) c->xScale = c->yScale = settings_.cardScale;
+    for (auto& p : pictures_) p->xScale = p->yScale = settings_.pictureScale;
+}
+
+void CountPairGame::enlarge(int card) {
+    auto grow = [this](const std::shared_ptr<Image>& o, double to) {
+        enlargements_.push_back(scope().to(std::weak_ptr<TweenTarget>(o),
+                                           TweenSpec{.xScale = to, .yScale = to, .time = enlargeTime}));
+    };
+    grow(cards_[card], settings_.cardPeak);
+    grow(pictures_[card], settings_.picturePeak);
+}
+
+void CountPairGame::startFeedback(int card) {
+    switch (settings_.feedback) {
+        case CountPairFeedback::Pulse:
+            tapBounce(scope(), cards_[card], settings_.cardScale, settings_.cardPeak);
+            tapBounce(scope(), pictures_[card], settings_.pictureScale, settings_.picturePeak);
+            break;
+        case CountPairFeedback::Enlarge: enlarge(card); break;
+        case CountPairFeedback::EnlargeOnly:
+            resetCardScales();
+            enlarge(card);
+            break;
+    }
+}
+
+void CountPairGame::onCardTap(int card) {
+    if (!puzzle().answersOpen() || card >= static_cast<int>(pictures_.size())) return;
+    if (!board_.cards()[card].shown) return;
+    startFeedback(card);
+    PairJudgement j = board_.tap(card);
+    const std::string& scene = level().name;
+    switch (j.verdict) {
+        case PairVerdict::Ignored: return;
+        case PairVerdict::Selected:
+            if (rt().audio) rt().audio->stop(shell().sfxChannel);
+            shell().sfx("sfx_select");
+            return;
+        case PairVerdict::Wrong:
+            if (settings_.feedback != CountPairFeedback::Pulse) resetCardScales();
+            shell().sfx("sfx_selectWrong");
+            shell().logTag("wrongAnswerCount in " + scene);
+            return;
+        case PairVerdict::Right:
+            shell().sfx("sfx_selectTrue");
+            shell().logTag("trueAnswerCount in " + scene);
+            for (int c : {*j.partner, card}) {
+                cards_[c]->alpha = 0;
+                pictures_[c]->alpha = 0;
+            }
+            if (j.solves) {
+                if (shell().playTashvigh) shell().playTashvigh();
+                solvedPuzzle(settings_.nextDelayMs);
+            }
+            return;
+    }
+}
+
+}  // namespace pebble

@@ -1,0 +1,113 @@
+#include "game/puzzles/pattern_choice_game.h"
+
+#include "game/frame/shake_object.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double frameScale = 0.36, framePeak = 0.4;
+constexpr double squareScale = 0.3;
+constexpr double cellGap = 42;     // strip and option cells, centre to centre
+constexpr double optionGap = 150;  // option centres
+constexpr double stripBelowMiddle = 15;
+constexpr double optionsBelowStrip = 75;
+constexpr double wrongTintMs = 500;
+constexpr double nextPuzzleMs = 500;
+}  // namespace
+
+PatternChoiceGame::PatternChoiceGame(const LevelInfo& info) : LevelScene(info) {}
+
+double PatternChoiceGame::cellX(int cell) const { return rt().stage.contentWidth() / 2 + (cell - 5) * cellGap; }
+double PatternChoiceGame::optionX(int option) const {
+    return rt().stage.contentWidth() / 2 + (option - 2) * optionGap;
+}
+double PatternChoiceGame::stripY() const { return rt().stage.contentHeight() / 2 + stripBelowMiddle; }
+double PatternChoiceGame::optionsY() const { return stripY() + optionsBelowStrip; }
+
+void PatternChoiceGame::makeFixedObjects() {
+    strip_ = newImage(view(), "game/2-2/frame1.png");
+    strip_->xScale = strip_->yScale = frameScale;
+    strip_->x = rt().stage.contentWidth() / 2;
+    strip_->y = stripY();
+    strip_->setField("name", "strip");
+    for (int n = 1; n <= 3; ++n) {
+        auto o = newImage(view(), "game/2-2/frame2.png");
+        o->xScale = o->yScale = frameScale;
+        o->x = optionX(n);
+        o->y = optionsY();
+        o->setField("name", "option");
+        o->setField("num", n);
+        o->onTap = [this, n](const TapEvent&) {
+            if (!destroyed()) onOptionTap(n);
+            return true;
+        };
+        options_[n - 1] = o;
+    }
+}
+
+void PatternChoiceGame::generateLevel() {
+    for (auto& s : squares_) s->removeSelf();
+    squares_.clear();
+    // A right frame turns white again as its puzzle gives way.
+    for (auto& o : options_) clearTint(*o);
+
+    const auto& table = patternChoiceTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const PatternChoiceEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    rightOption_ = entry.rightOption;
+
+    std::vector<SlideItem> items;
+    auto square = [&](const std::string& colour, double x, double y) {
+        auto s = newImage(nullptr, "game/2-2/2.png");
+        s->xScale = s->yScale = squareScale;
+        s->fill = namedColour(colour);
+        s->setField("color", colour);
+        squares_.push_back(s);
+        items.push_back({s, x, y, SlideEdge::Bottom});
+        return s;
+    };
+    for (int c = 0; c < 6; ++c) {
+        auto s = square(entry.strip[c], cellX(c + 1), stripY());
+        s->setField("name", "stripSquare");
+        s->setField("cell", c + 1);
+    }
+    for (int n = 1; n <= 3; ++n) {
+        for (int c = 0; c < 3; ++c) {
+            auto s = square(entry.options[n - 1][c], optionX(n) + (c - 1) * cellGap, optionsY());
+            s->setField("name", "optionSquare");
+            s->setField("option", n);
+            s->setField("cell", c + 1);
+        }
+    }
+    items.push_back({strip_, strip_->x, stripY(), SlideEdge::Bottom});
+    for (int n = 1; n <= 3; ++n) items.push_back({options_[n - 1], optionX(n), optionsY(), SlideEdge::Bottom});
+    slideIn(items, SlideGroup::Move);
+    for (auto& s : squares_) view()->insert(s);
+}
+
+void PatternChoiceGame::onOptionTap(int n) {
+    if (!puzzle().answersOpen()) return;
+    auto& frame = options_[n - 1];
+    if (n == rightOption_) {
+        if (shell().playTashvigh) shell().playTashvigh();
+        setTint(*frame, rightTint);
+        tapBounce(scope(), frame, frameScale, framePeak);
+        solvedPuzzle(nextPuzzleMs);
+        return;
+    }
+    if (shell().playTanbih) shell().playTanbih();
+    shakeObject(scope(), frame, optionX(n));
+    setTint(*frame, wrongTint);
+    std::weak_ptr<Image> weak = frame;
+    // Each wrong tap clears its own frame, whatever taps came after it.
+    scope().after(wrongTintMs, [weak] {
+        if (auto f = weak.lock()) clearTint(*f);
+    });
+}
+
+}  // namespace pebble

@@ -1,0 +1,110 @@
+#include "game/puzzles/repeating_row_game.h"
+
+#include <cmath>
+
+#include "game/frame/tints.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double frameScale = 0.4, pictureScale = 0.4;
+constexpr double pictureGap = 55;
+constexpr double rowsApart = 100;
+constexpr double slideOutWait = 800;
+constexpr double slideTime = 500;
+constexpr double nextPuzzleMs = 1500;
+}  // namespace
+
+RepeatingRowGame::RepeatingRowGame(const LevelInfo& info) : LevelScene(info) {}
+
+double RepeatingRowGame::rowY(int tag) const {
+    return rt().stage.contentHeight() / 2 + (tag == 1 ? -0.5 : 0.5) * rowsApart;
+}
+
+double RepeatingRowGame::frameHalfWidth() const { return frames_[0]->width() * frameScale / 2; }
+
+void RepeatingRowGame::makeFixedObjects() {
+    for (int tag = 1; tag <= 2; ++tag) {
+        auto f = newImage(view(), "game/1-6/frame.png");
+        f->xScale = f->yScale = frameScale;
+        f->x = rt().stage.contentWidth() / 2;
+        f->y = rowY(tag);
+        f->setField("name", "rowFrame");
+        f->setField("tag", tag);
+        f->onTap = [this, tag](const TapEvent&) {
+            if (!destroyed()) onFrameTap(tag);
+            return true;
+        };
+        frames_[tag - 1] = f;
+    }
+}
+
+void RepeatingRowGame::generateLevel() {
+    for (auto& r : rows_)
+        if (r) r->removeSelf();
+    rows_ = {};
+    for (auto& f : frames_) clearTint(*f);
+
+    const auto& table = repeatingRowTable();
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const RepeatingRowEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    answerRow_ = entry.answerRow;
+
+    double w = rt().stage.contentWidth();
+    for (int tag = 1; tag <= 2; ++tag) {
+        auto row = newGroup(view());
+        for (int slot = 0; slot < 6; ++slot) {
+            int item = entry.rows[tag - 1][slot];
+            auto p = newImage(row.get(), repeatingRowPicture(item));
+            p->xScale = p->yScale = pictureScale;
+            p->x = w / 2 + (slot - 2.5) * pictureGap;
+            p->y = rowY(tag);
+            p->setField("name", "rowPicture");
+            p->setField("row", tag);
+            p->setField("slot", slot + 1);
+            p->setField("item", item);
+        }
+        rows_[tag - 1] = row;
+    }
+    std::vector<SlideItem> items;
+    for (int tag = 1; tag <= 2; ++tag) {
+        items.push_back({rows_[tag - 1], 0, 0, SlideEdge::Right});
+        items.push_back({frames_[tag - 1], w / 2, rowY(tag), SlideEdge::Right});
+    }
+    slideIn(items, SlideGroup::Frame);
+    // Rows wait a screen's width to the right of their places; frames just past the edge.
+    for (int tag = 1; tag <= 2; ++tag) {
+        rows_[tag - 1]->x = w;
+        frames_[tag - 1]->x = w + frameHalfWidth();
+    }
+}
+
+void RepeatingRowGame::onFrameTap(int tag) {
+    if (!puzzle().answersOpen()) return;
+    if (tag != answerRow_) {
+        if (shell().playTanbih) shell().playTanbih();
+        return;
+    }
+    if (shell().playTashvigh) shell().playTashvigh();
+    setTint(*frames_[tag - 1], rightTint);
+    solvedPuzzle(nextPuzzleMs);
+    waits.tmr_frameTransition = scope().after(slideOutWait, [this] { slideOut(); });
+}
+
+void RepeatingRowGame::slideOut() {
+    double w = rt().stage.contentWidth();
+    auto move = [this](const ObjectPtr& o, double x) {
+        scope().to(std::weak_ptr<TweenTarget>(o),
+                   TweenSpec{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});
+    };
+    for (int tag = 1; tag <= 2; ++tag) {
+        if (rows_[tag - 1]) move(rows_[tag - 1], -w);
+        move(frames_[tag - 1], -w - frameHalfWidth());
+    }
+}
+
+}  // namespace pebble

@@ -1,0 +1,32 @@
+#pragma once
+// repeatingRowGame: two framed rows of six pictures; the child taps the row whose last three
+// pictures are its first three again. A right tap sends both rows out to the left, and the next
+// puzzle comes in from the right.
+#include <array>
+#include <memory>
+
+#include "game/frame/level_scene.h"
+#include "game/puzzles/repeating_row_table.h"
+
+namespace pebble {
+
+class RepeatingRowGame : public LevelScene {
+public:
+    explicit RepeatingRowGame(const LevelInfo& info);
+
+protected:
+    void makeFixedObjects() override;
+    void generateLevel() override;
+
+private:
+    void onFrameTap(int tag);
+    void slideOut();
+    double rowY(int tag) const;
+    double frameHalfWidth() const;
+
+    std::array<std::shared_ptr<Image>, 2> frames_;
+    std::array<std::shared_ptr<Group>, 2> rows_;
+    int answerRow_ = 0;
+};
+
+}  // namespace pebble
