@@ -12,9 +12,6 @@
 #include "tests/support/loopback_server.h"
 
 using namespace pebble::test;
-using served::LoopbackConnection;
-using served::LoopbackRequest;
-using served::LoopbackServer;
 
 namespace {
 
@@ -61,7 +58,7 @@ struct GameRun {
     bool tmpExists(const std::string& name) const { return std::ifstream(data + "/tmp/" + name).good(); }
 };
 
-std::string noServer() { return "http://127.0.0.1:" + std::to_string(served::unusedPort()); }
+std::string noServer() { return "http://127.0.0.1:" + std::to_string(unusedPort()); }
 
 Json netWait(DriverClient& d, int ms = 2000) { return d.send({{"cmd", "net.wait"}, {"ms", ms}}); }
 

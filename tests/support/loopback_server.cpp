@@ -10,7 +10,7 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace pebble::test::served {
+namespace pebble::test {
 namespace {
 
 std::string lower(std::string s) {
@@ -184,4 +184,4 @@ std::string patternBytes(std::size_t n) {
     return s;
 }
 
-}  // namespace pebble::test::served
+}  // namespace pebble::test

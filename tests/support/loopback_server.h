@@ -1,5 +1,5 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for the scenarios, like the network tests' own: one request
+// A small HTTP/1.1 server on 127.0.0.1 for the network tests and the scenarios: one request
 // per connection, each connection on its own thread, so a handler can answer, hang or drop the line.
 // Written on plain sockets because it must see a GET's body too.
 #include <atomic>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace pebble::test::served {
+namespace pebble::test {
 
 struct LoopbackRequest {
     std::string method;
@@ -67,4 +67,4 @@ int unusedPort();
 // A string of n bytes that is not all one byte, so truncation shows.
 std::string patternBytes(std::size_t n);
 
-}  // namespace pebble::test::served
+}  // namespace pebble::test

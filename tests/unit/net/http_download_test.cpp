@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/unit/net/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/unit/net/net_fixture.h"
 
 namespace pebble::test {

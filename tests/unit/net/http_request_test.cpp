@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "tests/unit/net/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/unit/net/net_fixture.h"
 
 namespace pebble::test {

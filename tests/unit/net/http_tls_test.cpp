@@ -12,7 +12,7 @@
 
 #include <chrono>
 
-#include "tests/unit/net/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/unit/net/net_fixture.h"
 
 extern char** environ;

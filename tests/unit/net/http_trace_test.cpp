@@ -1,6 +1,6 @@
 #include "runtime/net/http_trace.h"
 #include "runtime/net/secret_mask.h"
-#include "tests/unit/net/loopback_server.h"
+#include "tests/support/loopback_server.h"
 #include "tests/unit/net/net_fixture.h"
 
 namespace pebble::test {
