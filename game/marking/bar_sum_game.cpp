@@ -1,5 +1,7 @@
 #include "game/marking/bar_sum_game.h"
 
+#include <algorithm>
+
 #include "game/frame/picture_sets.h"
 #include "game/frame/transition_tags.h"
 #include "game/marking/block_bar.h"
@@ -10,8 +12,12 @@ namespace pebble {
 
 namespace {
 double cx() { return rt().stage.contentWidth() / 2; }
-double framesY() { return rt().stage.contentHeight() / 2 - barSumFramesRise; }
-double barY() { return rt().stage.contentHeight() / 2 + barSumBarDrop; }
+// On a wide screen the bar keeps clear of the bottom edge and the frames clear of the bar.
+double barY() {
+    double h = rt().stage.contentHeight();
+    return std::min(h / 2 + barSumBarDrop, h - 40);
+}
+double framesY() { return std::min(rt().stage.contentHeight() / 2 - barSumFramesRise, barY() - 124); }
 }  // namespace
 
 BarSumGame::BarSumGame(const LevelInfo& info) : LevelScene(info) {}

@@ -1,5 +1,7 @@
 #include "game/marking/count_left_game.h"
 
+#include <algorithm>
+
 #include "game/frame/picture_sets.h"
 #include "game/frame/shake_object.h"
 #include "game/frame/tap_bounce.h"
@@ -18,7 +20,11 @@ constexpr double modelMiddle = -120, fadedMiddle = 100;
 double boxX(std::size_t i) {
     return rt().stage.contentWidth() / 2 + (static_cast<double>(i) - 2) * countLeftBoxSpacing;
 }
-double boxY() { return rt().stage.contentHeight() / 2 + countLeftBoxDrop; }
+// Clear of the bottom edge on a wide screen too.
+double boxY() {
+    double h = rt().stage.contentHeight();
+    return std::min(h / 2 + countLeftBoxDrop, h - 48);
+}
 }  // namespace
 
 CountLeftGame::CountLeftGame(const LevelInfo& info) : LevelScene(info) {}

@@ -1,5 +1,7 @@
 #include "game/marking/make_five_game.h"
 
+#include <algorithm>
+
 #include "game/frame/transition_tags.h"
 #include "game/marking/block_bar.h"
 #include "game/marking/count_left_game.h"
@@ -14,7 +16,10 @@ namespace {
 constexpr double handX = -140, rowStart = -50, rowSpacing = 50;
 
 double barX() { return rt().stage.contentWidth() / 2; }
-double barY() { return rt().stage.contentHeight() / 2 + makeFiveBarDrop; }
+double barY() {
+    double h = rt().stage.contentHeight();
+    return std::min(h / 2 + makeFiveBarDrop, h - 40);
+}
 }  // namespace
 
 MakeFiveGame::MakeFiveGame(const LevelInfo& info) : LevelScene(info) {}
