@@ -1,0 +1,194 @@
+#include "game/marking/tally_table_game.h"
+
+#include "game/frame/picture_sets.h"
+#include "game/frame/slide_in.h"
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+// The table picture's columns, header and entry places, in pixels from its centre.
+constexpr std::array<double, tallyColumns> columnPx{-195, -65, 65, 195};
+constexpr double headerPx = -70, entryPx = 65;
+constexpr double tableScale = 0.4;
+constexpr double columnW = 47, columnH = 112;  // a column's box, header and entry place, in units
+
+constexpr double boxScale = 0.35, boxPeak = 0.4;
+constexpr double boxSpacing = 62;
+constexpr double boxDigitScale = 0.25;
+constexpr double headerScale = 0.27;
+constexpr double entryScale = 0.27;
+constexpr double holdMs = 500;
+
+constexpr Color white{1, 1, 1};
+}  // namespace
+
+TallyTableGame::TallyTableGame(const LevelInfo& info) : LevelScene(info) {}
+
+double TallyTableGame::columnX(std::size_t c) const {
+    return rt().stage.contentWidth() * 0.71 + columnPx[c] * tableScale;
+}
+double TallyTableGame::boxX(std::size_t c) const {
+    return rt().stage.contentWidth() * 0.71 + (static_cast<double>(c) - 1.5) * boxSpacing;
+}
+double TallyTableGame::tableY() const { return rt().stage.contentHeight() / 2 - 10; }
+double TallyTableGame::boxY() const { return tableY() + columnH / 2 + 38; }
+
+SelectThenPlace::Rules TallyTableGame::rules() {
+    SelectThenPlace::Rules r;
+    r.selectLook = [this](const ObjectPtr& box) { selectLook(box); };
+    r.undoLook = [this](const ObjectPtr&) { restBoxes(); };
+    r.makePlaced = [this](const ObjectPtr& box, std::size_t column) { return writeEntry(box, column); };
+    r.isRight = [this](const Placement& p, std::size_t column) {
+        if (column >= blocks_.size() || !p.value.contains("no")) return false;
+        return fieldText(p.value["no"]) == fieldText(blocks_[column]->field("count"));
+    };
+    r.showRight = [this](const std::vector<bool>& right) { showVerdict(true, right); };
+    r.showWrong = [this](const std::vector<bool>& right) { showVerdict(false, right); };
+    r.clearMarks = [this](bool) { clearVerdict(); };
+    r.nextPuzzle = [this] { buildPuzzle(); };
+    r.rightHoldMs = r.wrongHoldMs = holdMs;
+    return r;
+}
+
+void TallyTableGame::makeFixedObjects() {
+    board_ = std::make_unique<SelectThenPlace>(scope(), rules(), &puzzle());
+    pictureFrame_ = newChartFrame(view());
+    tableFrame_ = newImage(view(), "game/5-1/frame1.png");
+    tableFrame_->xScale = tableFrame_->yScale = tableScale;
+    tableFrame_->x = rt().stage.contentWidth() * 0.71;
+    tableFrame_->y = tableY();
+    tableFrame_->fill = white;
+    tableFrame_->setField("name", "tableFrame");
+    for (std::size_t c = 0; c < tallyColumns; ++c) {
+        auto box = newImage(view(), numberBoxPicture);
+        box->xScale = box->yScale = boxScale;
+        box->x = boxX(c);
+        box->y = boxY();
+        box->fill = numberBoxBlue;
+        box->setField("name", "box");
+        box->setField("index", static_cast<int>(c) + 1);
+        box->setField("no", static_cast<int>(c) + 1);
+        board_->wirePiece(box);
+        boxes_[c] = box;
+    }
+}
+
+void TallyTableGame::generateLevel() {
+    for (auto& h : headers_) h->removeSelf();
+    headers_.clear();
+    for (auto& d : digits_) d->removeSelf();
+    digits_.clear();
+    for (auto& b : blocks_) b->removeSelf();
+    blocks_.clear();
+    scope().cancelTag(scaleTransition);
+    scope().cancelTag(frameTransition);
+    if (picture_) {
+        view()->insert(pictureFrame_);
+        picture_->removeSelf();
+        picture_.reset();
+    }
+
+    int index = puzzle().takeEntry();
+    const auto& table = tallyTable();
+    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
+    const TallyTableEntry& entry = table[static_cast<std::size_t>(index - 1)];
+
+    ChartPicture pic = buildChartPicture(view(), pictureFrame_, entry.objects, rt().stage.contentWidth() * 0.25,
+                                         rt().stage.contentHeight() / 2 + 10);
+    picture_ = pic.group;
+    picture_->setField("entry", index);
+    popIn(picture_, 500, chartPictureScale);
+
+    // The blocks first: headers and entries lie above them, so a tap on either reaches the column.
+    std::vector<ObjectPtr> blanks;
+    for (std::size_t c = 0; c < tallyColumns; ++c) {
+        auto block = newRect(view(), columnX(c), tableY(), columnW, columnH);
+        block->fill = wrongTint;
+        block->alpha = 0;
+        block->setField("name", "block");
+        block->setField("number", static_cast<int>(c) + 1);
+        block->setField("count", entry.counts[c]);
+        board_->wireBlank(block, c);
+        blocks_.push_back(block);
+        blanks.push_back(block);
+    }
+    for (std::size_t c = 0; c < tallyColumns; ++c) {
+        auto h = newImage(view(), chartItemPicture(entry.headers[c]));
+        double s = headerScale * (c == tallyColumns - 1 ? entry.lastHeaderFactor : 1);
+        h->xScale = h->yScale = s;
+        h->x = columnX(c);
+        h->y = tableY() + headerPx * tableScale;
+        h->setField("name", c == tallyColumns - 1 ? "item_in_table_4" : "header");
+        h->setField("kind", entry.headers[c]);
+        h->setField("column", static_cast<int>(c) + 1);
+        headers_.push_back(h);
+    }
+    board_->setBlanks(std::move(blanks));
+
+    std::vector<SlideItem> rising;
+    for (std::size_t c = 0; c < tallyColumns; ++c) {
+        auto& box = boxes_[c];
+        box->setField("no", static_cast<int>(c) + 1);
+        auto d = newImage(view(), countDigit(static_cast<int>(c) + 1));
+        d->xScale = d->yScale = boxDigitScale;
+        d->setField("name", "num" + std::to_string(c + 1));
+        digits_.push_back(d);
+        rising.push_back({box, boxX(c), boxY(), SlideEdge::Bottom});
+        rising.push_back({d, boxX(c), boxY(), SlideEdge::Bottom});
+    }
+    slideIn(rising, SlideGroup::Frame);
+}
+
+void TallyTableGame::selectLook(const ObjectPtr& box) {
+    shell().sfx("sfx_select");
+    tapBounce(scope(), box, boxScale, boxPeak);
+    restBoxes();
+    box->fill = white;
+}
+
+void TallyTableGame::restBoxes() {
+    for (auto& b : boxes_) b->fill = numberBoxBlue;
+}
+
+Placement TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
+    int no = box->field("no").is_number_integer() ? box->field("no").get<int>() : 0;
+    auto e = newImage(view(), countDigit(no));
+    e->xScale = e->yScale = entryScale;
+    e->x = columnX(column);
+    e->y = tableY() + entryPx * tableScale;
+    e->setField("name", "shape_temp" + std::to_string(column + 1));
+    e->setField("no", no);
+    e->setField("column", static_cast<int>(column) + 1);
+    Placement p;
+    p.obj = e;
+    p.value = Json{{"no", no}};
+    return p;
+}
+
+void TallyTableGame::showVerdict(bool right, const std::vector<bool>& columns) {
+    tableFrame_->fill = right ? rightTint : wrongTint;
+    if (right) {
+        if (shell().playTashvigh) shell().playTashvigh();
+        return;
+    }
+    if (shell().playTanbih) shell().playTanbih();
+    for (std::size_t c = 0; c < blocks_.size() && c < columns.size(); ++c) {
+        blocks_[c]->alpha = 1;
+        blocks_[c]->fill = columns[c] ? rightTint : wrongTint;
+    }
+}
+
+void TallyTableGame::clearVerdict() {
+    tableFrame_->fill = white;
+    for (auto& b : blocks_) {
+        b->alpha = 0;
+        b->fill = wrongTint;
+    }
+}
+
+}  // namespace pebble
