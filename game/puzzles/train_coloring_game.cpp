@@ -1,0 +1,189 @@
+#include "game/puzzles/train_coloring_game.h"
+
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/frame/transition_tags.h"
+#include "game/shell/globals.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+constexpr double engineScale = 0.55, wagonScale = 0.45, wheelScale = 0.3, couplingScale = 0.2;
+constexpr double swatchScale = 0.4, potScale = 0.4, potPeak = 0.45;
+constexpr double wagonPitch = 78;     // a wagon and the gap its coupling spans
+constexpr double wagonGap = 8;
+constexpr double trainBelowCentre = 24;  // puts the wheels on the background's rails
+constexpr double ipadDrop = 20;
+constexpr double swatchAboveWagon = 50;
+constexpr double potSpacing = 54;
+constexpr double potInset = 30;       // from the bottom edge to a pot's centre
+constexpr double ipadPotGap = 10;     // above one pot height, on the taller screen
+constexpr double driveFrom = -500, driveTime = 4000;
+constexpr double swatchFadeTime = 4000, potFadeTime = 400;
+constexpr double rightHold = 500;
+}  // namespace
+
+TrainColoringGame::TrainColoringGame(const LevelInfo& info) : LevelScene(info), pattern_(firstTrainPattern()) {}
+
+double TrainColoringGame::trainY() const {
+    return rt().stage.contentHeight() / 2 + trainBelowCentre + (shell().isIpad ? ipadDrop : 0);
+}
+
+void TrainColoringGame::buildOpening() {
+    SelectThenPlace::Rules rules;
+    auto bounce = bounceScale(level().name, BounceTarget::PaletteColour).value_or(BounceScale{potScale, potPeak});
+    rules.selectLook = [this, bounce](const ObjectPtr& pot) {
+        shell().sfx("sfx_select");
+        tapBounce(scope(), pot, bounce.base, bounce.peak);
+    };
+    rules.makePlaced = [this](const ObjectPtr& pot, std::size_t wagon) {
+        std::string name = fieldText(pot->field("type"));
+        auto& w = *wagons_[wagon];
+        w.fill = trainColour(name).value_or(noTint);
+        w.setField("color", name);
+        return Placement{nullptr, Json{{"type", name}}};
+    };
+    rules.isRight = [this](const Placement& placed, std::size_t wagon) {
+        return fieldText(placed.value.value("type", Json())) == pattern_[wagon];
+    };
+    // A wrong train turns white in the step that judged it; a right one whitens with the next pattern.
+    rules.removePlaced = [this](std::size_t wagon, Placement&) {
+        clearTint(*wagons_[wagon]);
+        wagons_[wagon]->setField("color", nullptr);
+    };
+    rules.showRight = [](const std::vector<bool>&) {
+        if (shell().playTashvigh) shell().playTashvigh();
+    };
+    rules.showWrong = [](const std::vector<bool>&) {
+        if (shell().playTanbih) shell().playTanbih();
+    };
+    rules.nextPuzzle = [this] { nextTrainPattern(); };
+    rules.rightHoldMs = rightHold;
+    rules.wrongHoldMs = 0;
+    board_ = std::make_unique<SelectThenPlace>(scope(), std::move(rules), &puzzle());
+
+    makeTrain();
+    makeSwatches();
+    makePots();
+    board_->setBlanks({wagons_.begin(), wagons_.end()});
+    for (std::size_t k = 0; k < wagons_.size(); ++k) board_->wireBlank(wagons_[k], k);
+    for (auto& p : pots_) board_->wirePiece(p);
+    tintSwatches();
+    // Wagons take taps from the start; pots once they begin to show.
+    puzzle().playing();
+    startOpeningShow();
+}
+
+void TrainColoringGame::makeTrain() {
+    double cx = rt().stage.contentWidth() / 2, y = trainY();
+    train_ = newGroup(view());
+    double wagonW = 155 * wagonScale;
+    double engineW = 200 * engineScale;
+    double length = (trainWagons - 1) * wagonPitch + wagonW + wagonGap + engineW;
+    double left = cx - length / 2;
+    auto wagonX = [&](int k) { return left + wagonW / 2 + (trainWagons - k) * wagonPitch; };
+
+    engine_ = newImage(train_.get(), "game/1-1/train.png");
+    engine_->xScale = engine_->yScale = engineScale;
+    engine_->x = left + length - engineW / 2;
+    engine_->setField("name", "engine");
+
+    for (int k = 1; k <= trainWagons; ++k) {
+        auto w = newImage(train_.get(), "game/1-1/rect.png");
+        w->xScale = w->yScale = wagonScale;
+        w->x = wagonX(k);
+        w->y = y;
+        w->setField("name", "wagon");
+        w->setField("id", k);
+        w->setField("color", nullptr);
+        wagons_.push_back(w);
+    }
+    double wheelY = y + wagons_[0]->height() * wagonScale / 2 + 4;
+    for (int k = 1; k <= trainWagons; ++k) {
+        auto wh = newImage(train_.get(), "game/1-1/charkh.png");
+        wh->xScale = wh->yScale = wheelScale;
+        wh->x = wagonX(k);
+        wh->y = wheelY;
+        wheels_.push_back(wh);
+    }
+    for (int k = 1; k < trainWagons; ++k) {
+        auto c = newImage(train_.get(), "game/1-1/mile.png");
+        c->xScale = c->yScale = couplingScale;
+        c->x = (wagonX(k) + wagonX(k + 1)) / 2;
+        c->y = y + 14;
+        couplings_.push_back(c);
+    }
+    // The engine stands on the same rails as the wheels.
+    double railY = wheelY + wheels_[0]->height() * wheelScale / 2;
+    engine_->y = railY - engine_->height() * engineScale / 2;
+}
+
+void TrainColoringGame::makeSwatches() {
+    for (int k = 1; k <= trainWagons; ++k) {
+        auto s = newImage(view(), "game/1-1/color_helper.png");
+        s->xScale = s->yScale = swatchScale;
+        s->x = wagons_[k - 1]->x;
+        s->y = trainY() - swatchAboveWagon;
+        s->alpha = 0;
+        s->setField("name", "swatch");
+        s->setField("id", k);
+        swatches_.push_back(s);
+    }
+}
+
+void TrainColoringGame::makePots() {
+    double cx = rt().stage.contentWidth() / 2, h = rt().stage.contentHeight();
+    const auto& names = trainPots();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        auto p = newImage(view(), "game/1-1/color.png");
+        p->xScale = p->yScale = potScale;
+        p->x = cx + (static_cast<double>(k) - (names.size() - 1) / 2.0) * potSpacing;
+        p->y = shell().isIpad ? h - (p->height() * potScale + ipadPotGap) : h - potInset;
+        p->fill = trainColour(names[k]).value_or(noTint);
+        p->alpha = 0;
+        p->setField("name", "pot");
+        p->setField("type", names[k]);
+        pots_.push_back(p);
+    }
+}
+
+void TrainColoringGame::startOpeningShow() {
+    train_->x = driveFrom;
+    scope().to(train_, TweenSpec{.x = 0, .time = driveTime, .easing = Easing::Linear, .tag = startLevelTransition,
+                                 .onComplete = [this] {
+                                     for (auto& s : swatches_)
+                                         scope().to(s, TweenSpec{.alpha = 1, .time = swatchFadeTime,
+                                                                 .easing = Easing::OutBack,
+                                                                 .tag = startLevelTransition});
+                                     fadeInPot(0);
+                                 }});
+}
+
+void TrainColoringGame::fadeInPot(std::size_t k) {
+    if (k >= pots_.size()) return;
+    scope().to(pots_[k], TweenSpec{.alpha = 1, .time = potFadeTime, .easing = Easing::OutBack,
+                                   .tag = startLevelTransition, .onComplete = [this, k] { fadeInPot(k + 1); }});
+}
+
+void TrainColoringGame::nextTrainPattern() {
+    whitenWagons();
+    pattern_ = trainPatternCycle(puzzle().takeEntry());
+    tintSwatches();
+}
+
+void TrainColoringGame::tintSwatches() {
+    for (std::size_t k = 0; k < swatches_.size(); ++k) {
+        swatches_[k]->fill = trainColour(pattern_[k]).value_or(noTint);
+        swatches_[k]->setField("color", pattern_[k]);
+    }
+}
+
+void TrainColoringGame::whitenWagons() {
+    for (auto& w : wagons_) {
+        clearTint(*w);
+        w->setField("color", nullptr);
+    }
+}
+
+}  // namespace pebble

@@ -1,0 +1,27 @@
+#pragma once
+// The train's colours: the eight paint pots in their row order, and the patterns the swatches
+// ask for. The first pattern is shown once, when the level is made; the other three then come
+// round in turn.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "runtime/display/geometry.h"
+
+namespace pebble {
+
+inline constexpr int trainWagons = 4;
+using TrainPattern = std::array<const char*, trainWagons>;  // wagon 1 (next to the engine) to 4
+
+// The pots from left to right.
+const std::array<const char*, 8>& trainPots();
+
+const TrainPattern& firstTrainPattern();
+// The cycle A, B, C; entry 1 to 3.
+const TrainPattern& trainPatternCycle(int entry);
+inline constexpr int trainCycleLength = 3;
+
+// The fill of a named colour (all eight serve the train); nothing for a name that is no colour.
+std::optional<Color> trainColour(const std::string& name);
+
+}  // namespace pebble
