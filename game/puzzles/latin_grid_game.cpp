@@ -1,0 +1,271 @@
+#include "game/puzzles/latin_grid_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "game/frame/tap_bounce.h"
+#include "game/frame/tints.h"
+#include "game/frame/transition_tags.h"
+#include "game/puzzles/fill_blanks_colors.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+namespace {
+
+constexpr double boardFrameScale = 0.36;
+constexpr double frame2Scale = 0.2;
+constexpr double cellStep = 47.5;     // 132 px of the grid pictures at 0.36
+constexpr double gridGroupScale = 0.8;  // the 4x4 grid's group
+constexpr double fourCellScale = 0.35;  // inside the group: 0.28 on screen
+
+struct Size {
+    double w, h;
+};
+
+// The colour squares of game3-7, cells 1 to 9, measured on its grid.
+const Size colourCellSizes[9] = {{44.4, 44.4}, {46, 44.4}, {44.6, 44.4}, {44.4, 46.4}, {46, 46.5},
+                                 {45, 46.5},   {44.4, 44}, {45.8, 44.2}, {45.5, 44}};
+
+// The green fields behind right pieces, by cell, in content units on screen.
+const std::map<std::string, std::map<int, Size>>& blockSizes() {
+    static const std::map<std::string, std::map<int, Size>> sizes = {
+        {"game3-2", {{2, {46, 44.5}}, {6, {45.2, 46.6}}, {7, {44.5, 44}}}},
+        {"game5-7", {{2, {37, 36}}, {7, {36, 37.5}}, {8, {36, 37.5}}, {10, {36.6, 35}}, {13, {36, 36}}}},
+    };
+    return sizes;
+}
+
+std::string applePicture(const std::string& color) {
+    if (color == "green") return "game/3-2/apple2.png";
+    if (color == "yellow") return "game/3-2/apple3.png";
+    return "game/3-2/apple1.png";
+}
+
+}  // namespace
+
+LatinGridGame::LatinGridGame(const LevelInfo& info, const LatinGridTable& table) : LevelScene(info), table_(table) {}
+
+LatinGridGame::Layout LatinGridGame::layout() const {
+    double cx = rt().stage.contentWidth() / 2, cy = rt().stage.contentHeight() / 2;
+    if (fourByFour()) return {cx - 98, cy + 5, cellStep, gridGroupScale, cx + 85, cy + 5, 40};
+    // The grid above the middle, the palette under it.
+    return {cx, cy - 40, cellStep, 1, cx, cy - 40 + 122, 60};
+}
+
+void LatinGridGame::cellOnScreen(int number, double& x, double& y) const {
+    Layout l = layout();
+    int n = table_.size;
+    int row = (number - 1) / n, col = (number - 1) % n;
+    double mid = (n - 1) / 2.0;
+    x = l.gridX + (col - mid) * l.cellStep * l.gridScale;
+    y = l.gridY + (row - mid) * l.cellStep * l.gridScale;
+}
+
+FillBlanksRules LatinGridGame::rules() {
+    FillBlanksRules r;
+    const std::string& name = level().name;
+    if (name == "game3-2") r.comparedFields = {"type", "color"};
+    if (name == "game3-7") r.comparedFields = {"color"};
+    if (name == "game5-7") r.comparedFields = {"type"};
+    r.look = SelectLook::Pulse;
+    r.undo = LookUndo::None;
+    auto bounce = bounceScale(name, BounceTarget::PalettePiece);
+    r.paletteScale = bounce ? bounce->base : 0.3;
+    r.peakScale = bounce ? bounce->peak : r.paletteScale + 0.05;
+    r.cellScale = fourByFour() ? fourCellScale * gridGroupScale : 0.3;
+    r.rightBlankMarks = !colourCells();
+    if (colourCells()) {
+        r.makePlaced = [](const ObjectPtr& piece, const FillBlanksBlank& b) -> ObjectPtr {
+            auto sq = newRect(nullptr, b.restX, b.restY, b.w, b.h);
+            sq->fill = piece->fill;
+            return sq;
+        };
+        r.showVerdict = [this](bool right, const std::vector<bool>&) { showColourVerdict(right); };
+        r.clearVerdict = [](bool) {};
+    } else if (name == "game3-2") {
+        // The apple of the selected colour, whatever picture the piece is.
+        r.makePlaced = [](const ObjectPtr& piece, const FillBlanksBlank& b) -> ObjectPtr {
+            auto a = newImage(nullptr, applePicture(fieldText(piece->field("color"))));
+            a->xScale = a->yScale = 0.3;
+            a->x = b.restX;
+            a->y = b.restY;
+            return a;
+        };
+    }
+    return r;
+}
+
+void LatinGridGame::makeFixedObjects() {
+    std::string framePicture = fourByFour() ? "game/5-7/frame.png" : "game/3-2/frame1.png";
+    boardFrame_ = newImage(view(), framePicture);
+    boardFrame_->xScale = boardFrame_->yScale = boardFrameScale;
+    boardFrame_->setField("name", "boardFrame");
+    frame2_ = newImage(view(), "game/1-4/frame1.png");
+    frame2_->xScale = frame2_->yScale = frame2Scale;
+    clearTint(*frame2_);
+    frame2_->setField("name", "frame2");
+    // Placed pieces go on top of the level's view.
+    board_ = std::make_unique<FillBlanksBoard>(scope(), rules(), view(), [this] { buildPuzzle(); }, &puzzle());
+    board_->setFrame(boardFrame_);
+}
+
+ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
+    ObjectPtr cell;
+    if (colourCells()) {
+        Size s = colourCellSizes[number - 1];
+        cell = newRect(nullptr, 0, 0, s.w, s.h);
+        cell->fill = namedColor(value).value_or(noTint);
+    } else if (fourByFour()) {
+        cell = newImage(nullptr, "game/5-7/" + value + ".png");
+        cell->xScale = cell->yScale = fourCellScale;
+    } else {
+        cell = newImage(nullptr, applePicture(value));
+        cell->xScale = cell->yScale = 0.3;
+    }
+    return cell;
+}
+
+ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
+    ObjectPtr p;
+    if (colourCells()) {
+        p = newImage(nullptr, "game/1-1/color.png");
+        p->fill = namedColor(value).value_or(noTint);
+        p->setField("color", value);
+    } else if (fourByFour()) {
+        p = newImage(nullptr, "game/5-7/" + value + ".png");
+        p->setField("type", value);
+    } else {
+        p = newImage(nullptr, applePicture(value));
+        p->setField("type", "apple");
+        p->setField("color", value);
+    }
+    auto b = bounceScale(level().name, BounceTarget::PalettePiece);
+    p->xScale = p->yScale = b ? b->base : 0.3;
+    p->setField("name", "palettePiece");
+    p->setField("slot", slot);
+    return p;
+}
+
+void LatinGridGame::generateLevel() {
+    // An entrance still waiting from the puzzle before has nothing left to move.
+    scope().cancel(tmr_paletteTransition);
+    scope().cancelTag(frameTransition);
+    int index = puzzle().takeEntry();
+    if (index < 1 || index > static_cast<int>(table_.entries.size())) index = 1;
+    const LatinGridEntry& entry = table_.entries[static_cast<std::size_t>(index - 1)];
+    Layout l = layout();
+    double screenH = rt().stage.contentHeight();
+
+    if (fourByFour()) {
+        // The frame leaves the group of the puzzle before, which goes with its cells.
+        auto old = aks_group;
+        aks_group = newGroup(view());
+        aks_group->insert(boardFrame_);
+        aks_group->xScale = aks_group->yScale = gridGroupScale;
+        aks_group->setField("name", "aks_group");
+        if (old) old->removeSelf();
+        boardFrame_->x = boardFrame_->y = 0;
+    }
+
+    std::vector<ObjectPtr> shown;
+    std::vector<FillBlanksBlank> blanks;
+    std::vector<ObjectPtr> blocks;
+    cells_.clear();
+    const auto& sizes = blockSizes();
+    auto levelBlocks = sizes.find(level().name);
+    int n = table_.size;
+    double mid = (n - 1) / 2.0;
+    for (int number = 1; number <= n * n; ++number) {
+        const std::string& value = entry.cells[static_cast<std::size_t>(number - 1)];
+        ObjectPtr cell = makeCell(number, value);
+        int row = (number - 1) / n, col = (number - 1) % n;
+        double sx, sy;
+        cellOnScreen(number, sx, sy);
+        if (fourByFour()) {
+            cell->x = (col - mid) * l.cellStep;
+            cell->y = (row - mid) * l.cellStep;
+        } else {
+            cell->x = sx;
+            cell->y = sy;
+        }
+        bool blank = std::find(entry.blanks.begin(), entry.blanks.end(), number) != entry.blanks.end();
+        cell->setField("number", number);
+        if (!blank) {
+            cell->setField("name", "shownCell");
+            shown.push_back(cell);
+        } else {
+            cell->setField("name", "blankCell");
+            cell->setField(table_.field, value);
+            if (level().name == "game3-2") cell->setField("type", "apple");
+            FillBlanksBlank b{cell, nullptr, sx, sy, 0, 0};
+            if (colourCells()) {
+                Size s = colourCellSizes[number - 1];
+                b.w = s.w;
+                b.h = s.h;
+            }
+            if (levelBlocks != sizes.end()) {
+                auto it = levelBlocks->second.find(number);
+                Size s = it != levelBlocks->second.end() ? it->second : Size{40, 40};
+                auto block = newRect(nullptr, sx, sy, s.w, s.h);
+                block->fill = rightTint;
+                block->setField("name", "block");
+                block->setField("number", number);
+                b.block = block;
+                blocks.push_back(block);
+            }
+            blanks.push_back(b);
+        }
+        cells_.push_back(cell);
+    }
+    std::vector<ObjectPtr> palette;
+    for (std::size_t i = 0; i < table_.palette.size(); ++i)
+        palette.push_back(makePiece(static_cast<int>(i) + 1, table_.palette[i]));
+    board_->newPuzzle(shown, blanks, palette);
+
+    // Bottom to top: the blocks, the cells, the palette.
+    if (fourByFour()) {
+        for (auto& c : cells_) aks_group->insert(c);
+        for (auto& b : blocks) view()->insert(b);
+    } else {
+        for (auto& b : blocks) view()->insert(b);
+        for (auto& c : cells_) view()->insert(c);
+    }
+    for (auto& p : palette) view()->insert(p);
+
+    std::vector<SlideItem> rising;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        double x = l.paletteX + (static_cast<double>(i) - (palette.size() - 1) / 2.0) * l.paletteStep;
+        rising.push_back({palette[i], x, l.paletteY, SlideEdge::Bottom});
+    }
+    rising.push_back({frame2_, l.paletteX, l.paletteY, SlideEdge::Bottom});
+    if (fourByFour()) {
+        rising.push_back({aks_group, l.gridX, l.gridY, SlideEdge::Bottom});
+        slideIn(rising, SlideGroup::Frame);
+        // A group has no size of its own: it goes below the edge by its frame's height.
+        aks_group->y = screenH + boardFrame_->height() * boardFrameScale * gridGroupScale;
+        return;
+    }
+    std::vector<SlideItem> falling;
+    falling.push_back({boardFrame_, l.gridX, l.gridY, SlideEdge::Top});
+    for (auto& c : cells_) falling.push_back({c, c->x, c->y, SlideEdge::Top});
+    slideIn(falling, SlideGroup::Frame);
+    // Everything of the grid starts one frame's height above the top edge.
+    double frameH = boardFrame_->height() * boardFrameScale;
+    for (auto& item : falling) item.obj->y = -frameH;
+    tmr_paletteTransition = pebble::slideIn(scope(), rising, SlideGroup::Frame);
+}
+
+void LatinGridGame::showColourVerdict(bool right) {
+    if (!right) return;
+    // Nine green squares: the placed squares go, every cell turns green and the blanks show.
+    for (std::size_t i = 0; i < board_->blanks().size(); ++i)
+        if (const Placement* p = board_->core().placed(i); p && p->obj) p->obj->removeSelf();
+    for (auto& c : cells_) {
+        setTint(*c, rightTint);
+        c->alpha = 1;
+    }
+}
+
+}  // namespace pebble

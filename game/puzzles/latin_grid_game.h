@@ -1,0 +1,47 @@
+#pragma once
+// The Latin-grid levels: a 3x3 or 4x4 grid with some cells blank, filled from a palette so that
+// every row and every column holds each kind once.
+#include <memory>
+
+#include "game/frame/level_scene.h"
+#include "game/puzzles/fill_blanks_board.h"
+#include "game/puzzles/latin_grid_table.h"
+
+namespace pebble {
+
+class LatinGridGame : public LevelScene {
+public:
+    LatinGridGame(const LevelInfo& info, const LatinGridTable& table);
+
+    // Where things rest, for the tests and the layout alike.
+    struct Layout {
+        double gridX, gridY;   // the grid's centre on screen
+        double cellStep;       // between cell centres, in the grid's own units
+        double gridScale;      // 1, or the 4x4 group's 0.8
+        double paletteX, paletteY, paletteStep;
+    };
+    Layout layout() const;
+    // The cell's centre on screen (cells from 1, row by row).
+    void cellOnScreen(int number, double& x, double& y) const;
+
+protected:
+    void makeFixedObjects() override;
+    void generateLevel() override;
+
+private:
+    bool colourCells() const { return level().name == "game3-7"; }
+    bool fourByFour() const { return table_.size == 4; }
+    ObjectPtr makeCell(int number, const std::string& value) const;
+    ObjectPtr makePiece(int slot, const std::string& value) const;
+    FillBlanksRules rules();
+    void showColourVerdict(bool right);
+
+    const LatinGridTable& table_;
+    std::shared_ptr<Image> boardFrame_, frame2_;
+    GroupPtr aks_group;
+    std::vector<ObjectPtr> cells_;  // all of the grid, cell 1 first
+    TimerHandle tmr_paletteTransition;
+    std::unique_ptr<FillBlanksBoard> board_;
+};
+
+}  // namespace pebble

@@ -1,0 +1,66 @@
+#include "game/puzzles/latin_grid_table.h"
+
+#include <sstream>
+
+namespace pebble {
+
+LatinGridEntry parseLatinGrid(const std::string& text) {
+    LatinGridEntry e;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        if (word == "/") continue;
+        if (word.size() > 2 && word.front() == '[' && word.back() == ']') {
+            e.cells.push_back(word.substr(1, word.size() - 2));
+            e.blanks.push_back(static_cast<int>(e.cells.size()));
+        } else {
+            e.cells.push_back(word);
+        }
+    }
+    return e;
+}
+
+const std::vector<LatinGridTable>& latinGridTables() {
+    static const std::vector<LatinGridTable> tables = [] {
+        auto entries = [](std::initializer_list<const char*> rows) {
+            std::vector<LatinGridEntry> v;
+            for (const char* r : rows) v.push_back(parseLatinGrid(r));
+            return v;
+        };
+        return std::vector<LatinGridTable>{
+            {"game3-2", 3, "color", {"red", "green", "yellow"},
+             entries({"yellow [green] red / green red [yellow] / [red] yellow green",
+                      "green [red] yellow / yellow green [red] / [red] yellow green",
+                      "green [yellow] red / yellow red [green] / [red] green yellow",
+                      "red [green] yellow / yellow red [green] / [green] yellow red",
+                      "green [red] yellow / red yellow [green] / [yellow] green red"})},
+            {"game3-7", 3, "color", {"red", "green", "yellow"},
+             entries({"red [yellow] green / yellow green [red] / [green] red yellow",
+                      "red [green] yellow / green yellow [red] / [yellow] red green",
+                      "yellow [red] green / red green [yellow] / [green] yellow red",
+                      "green [yellow] red / yellow red [green] / [red] green yellow"})},
+            {"game5-7", 4, "type", {"cake", "watermelon", "star", "gilas"},
+             entries({"cake [watermelon] gilas star / gilas star [cake] [watermelon] / "
+                      "watermelon [cake] star gilas / [star] gilas watermelon cake",
+                      "star [watermelon] gilas cake / gilas cake [star] [watermelon] / "
+                      "watermelon [star] cake gilas / [cake] gilas watermelon star",
+                      "watermelon [cake] star gilas / star gilas [watermelon] [cake] / "
+                      "gilas [watermelon] cake star / [cake] star gilas watermelon",
+                      "gilas [watermelon] star cake / watermelon cake [gilas] [star] / "
+                      "cake [star] watermelon gilas / [star] gilas cake watermelon",
+                      "star [cake] gilas watermelon / watermelon star [cake] [gilas] / "
+                      "cake [gilas] watermelon star / [gilas] watermelon star cake",
+                      "cake [star] gilas watermelon / watermelon gilas [star] [cake] / "
+                      "star [watermelon] cake gilas / [gilas] cake watermelon star"})},
+        };
+    }();
+    return tables;
+}
+
+const LatinGridTable* findLatinGridTable(const std::string& level) {
+    for (const auto& t : latinGridTables())
+        if (t.level == level) return &t;
+    return nullptr;
+}
+
+}  // namespace pebble
