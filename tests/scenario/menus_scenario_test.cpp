@@ -321,12 +321,12 @@ TEST(MenusScenario, AfterLessonFiveAndNineTheButtonsStartLessonsOrReturnToTheLes
     struct Case {
         int lesson;
         const char* button;
-        const char* scene;     // where the child is afterwards (the lesson steps are not in the game yet)
+        const char* scene;     // where the child is afterwards
         bool title;            // the spoken title 100 ms after the press
         bool lessonMusic;      // the lesson music starts again
     };
-    for (const Case& c : {Case{5, "retry", "test.lessonEnd", false, true}, Case{5, "next", "test.lessonEnd", true, true},
-                          Case{5, "home", "edumenu", false, false}, Case{9, "retry", "test.lessonEnd", false, true},
+    for (const Case& c : {Case{5, "retry", "edu1", false, true}, Case{5, "next", "edu1", true, true},
+                          Case{5, "home", "edumenu", false, false}, Case{9, "retry", "edu1", false, true},
                           Case{9, "next", "edumenu", false, false}, Case{9, "home", "edumenu", false, false}}) {
         SCOPED_TRACE(std::to_string(c.lesson) + " " + c.button);
         TempDir dir;
