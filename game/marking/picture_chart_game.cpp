@@ -104,6 +104,7 @@ void PictureChartGame::generateLevel() {
         icon->setField("kind", entry.rows[r].icon);
         icon->setField("row", static_cast<int>(r) + 1);
         icon->setField("target", entry.rows[r].target);
+        icon->setField("entry", index);
         icons_.push_back(icon);
     }
 }

@@ -126,6 +126,7 @@ void TallyTableGame::generateLevel() {
         h->setField("name", c == tallyColumns - 1 ? "item_in_table_4" : "header");
         h->setField("kind", entry.headers[c]);
         h->setField("column", static_cast<int>(c) + 1);
+        h->setField("entry", index);
         headers_.push_back(h);
     }
     board_->setBlanks(std::move(blanks));
