@@ -2,7 +2,6 @@
 
 #include "game/frame/tap_bounce.h"
 #include "game/shell/globals.h"
-#include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -133,8 +132,7 @@ void CountPairGame::onCardTap(int card) {
     switch (j.verdict) {
         case PairVerdict::Ignored: return;
         case PairVerdict::Selected:
-            if (rt().audio) rt().audio->stop(shell().sfxChannel);
-            shell().sfx("sfx_select");
+            shell().sfx("sfx_select");  // stops the effect channel first
             return;
         case PairVerdict::Wrong:
             if (settings_.feedback != CountPairFeedback::Pulse) resetCardScales();
