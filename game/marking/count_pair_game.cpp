@@ -100,6 +100,8 @@ void CountPairGame::resetCardScales() {
     for (auto& p : pictures_) p->xScale = p->yScale = settings_.pictureScale;
 }
 
+// A card tapped while its pop-in still grows it ends at its base scale: the growth outlasts the
+// enlargement and has the last word.
 void CountPairGame::enlarge(int card) {
     auto grow = [this](const std::shared_ptr<Image>& o, double to) {
         enlargements_.push_back(scope().to(std::weak_ptr<TweenTarget>(o),

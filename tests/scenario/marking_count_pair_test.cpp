@@ -277,7 +277,7 @@ TEST(CountPairScenario, Game35EnlargesOneCardAtMost) {
         EXPECT_NEAR(scaleOf(now.cards[i]), 0.4, 1e-9);
         EXPECT_NEAR(scaleOf(now.pictures[i]), 0.28, 1e-9);
     }
-    // A first tap shrinks nothing else it need not; the second tap's card grows while the first resets.
+    // A right pair: the second tap resets the first card and enlarges its own, and both vanish.
     tapCard(d, c, 2);
     d.advance(150);
     tapCard(d, c, c.partner(2));
