@@ -73,7 +73,7 @@ public:
         label->setFillColor(0, 0, 0);
         label->setField("name", "label");
         button(v, "go", 420, 290, [] { rt().scenes.gotoScene("test.b", SceneChange{Effect::SlideLeft, 500}); });
-        button(v, "missing", 330, 290, [] { rt().scenes.gotoScene("edu1"); });
+        button(v, "missing", 330, 290, [] { rt().scenes.gotoScene("no.such.scene"); });
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<double, 4> threeRowCellX{-55, 15, 85, 155};
 constexpr std::array<double, 3> threeRowY{-70, 0, 70};
 constexpr double threeRowIconX = -143;
-constexpr double threeRowScale = 0.55;
+constexpr double threeRowScale = 0.5;
 constexpr double threeRowCell = 35;
 
 constexpr std::array<double, 4> fourRowCellX{-160, -62, 36, 134};
@@ -33,7 +33,11 @@ PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLeve
     : LevelScene(info), settings_(settings) {}
 
 double PictureChartGame::pictureX() const { return rt().stage.contentWidth() * 0.26; }
-double PictureChartGame::chartX() const { return rt().stage.contentWidth() * 0.74; }
+// The chart keeps its cells clear of the next arrow at the right edge: a child's tap on the arrow
+// must never land on a cell.
+double PictureChartGame::chartX() const {
+    return rt().stage.contentWidth() - 58 - (threeRowCellX.back() * threeRowScale + threeRowCell / 2);
+}
 double PictureChartGame::chartY() const { return rt().stage.contentHeight() / 2 + 30; }
 
 double PictureChartGame::cellX(std::size_t col) const {

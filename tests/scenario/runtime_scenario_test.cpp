@@ -72,12 +72,12 @@ TEST(RuntimeScenario, AnUnknownSceneIsRefusedWithAConsoleLine) {
     DriverClient d({"--test-scenes", "--start-scene", "test.a"});
     d.advance(0);
     d.clearEvents();
-    d.tap(330, 290);
+    d.tap(330, 290);  // "missing": a scene that is never registered
     auto gotos = d.eventsNamed("scene.goto");
     ASSERT_EQ(gotos.size(), 1u);
-    EXPECT_EQ(gotos[0]["name"], "edu1");
+    EXPECT_EQ(gotos[0]["name"], "no.such.scene");
     ASSERT_EQ(d.prints().size(), 1u);
-    EXPECT_NE(d.prints()[0].find("edu1"), std::string::npos);
+    EXPECT_NE(d.prints()[0].find("no.such.scene"), std::string::npos);
     EXPECT_EQ(d.tree()["scene"], "test.a");
 }
 

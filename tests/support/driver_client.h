@@ -30,7 +30,12 @@ public:
         if (!phase.empty()) c["phase"] = phase;
         return send(c);
     }
-    Json tree() { return send({{"cmd", "tree"}}); }
+    // The reply lives in the client until the next call, so that `for (auto& o : d.tree()["objects"])`
+    // is safe.
+    const Json& tree() {
+        lastTree_ = send({{"cmd", "tree"}});
+        return lastTree_;
+    }
     // The first object of the tree whose fields hold name == value.
     Json find(const std::string& field, const Json& value);
     int quit();  // returns the exit status
@@ -46,6 +51,7 @@ private:
     int pid_ = -1;
     int toChild_ = -1, fromChild_ = -1;
     std::string buffer_;
+    Json lastTree_;
 };
 
 // A folder of its own under the system's temporary folder, removed with the object.
