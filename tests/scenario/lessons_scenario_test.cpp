@@ -1,0 +1,367 @@
+// The number lessons driven headless: from a balloon of the lesson menu through the three steps
+// to the overlay, the overlay's ways on, the arrows, home and the back key in each step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/driver_client.h"
+
+using namespace pebble::test;
+
+namespace {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+Point centreOf(DriverClient& d, const std::string& name) {
+    Json o = d.find("name", name);
+    if (o.is_null()) {
+        ADD_FAILURE() << "no object named " << name;
+        return {};
+    }
+    auto b = o["bounds"];
+    return {(b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2};
+}
+
+void tapOn(DriverClient& d, const std::string& name) {
+    Point p = centreOf(d, name);
+    d.tap(p.x, p.y);
+}
+
+// A drag of the object named `name` by its centre to (x, y).
+void drag(DriverClient& d, const std::string& name, double x, double y) {
+    Point p = centreOf(d, name);
+    d.touch("began", p.x, p.y);
+    d.advance(30);
+    d.touch("moved", (p.x + x) / 2, (p.y + y) / 2);
+    d.touch("moved", x, y);
+    d.touch("ended", x, y);
+}
+
+int now(DriverClient& d) { return static_cast<int>(d.advance(0)["t"].get<double>()); }
+
+// The clips that began on a channel, as "file @t".
+std::vector<std::string> playsOn(const DriverClient& d, int channel) {
+    std::vector<std::string> out;
+    for (auto& e : d.eventsNamed("audio.play"))
+        if (e["channel"] == channel)
+            out.push_back(e["file"].get<std::string>() + " @" + std::to_string(static_cast<int>(e["t"].get<double>())));
+    return out;
+}
+
+int countPlays(const DriverClient& d, const std::string& file) {
+    int n = 0;
+    for (auto& e : d.eventsNamed("audio.play")) n += e["file"] == file;
+    return n;
+}
+
+std::vector<std::string> gotos(const DriverClient& d) {
+    std::vector<std::string> out;
+    for (auto& e : d.eventsNamed("scene.goto"))
+        out.push_back(e["name"].get<std::string>() + " " + e["effect"].get<std::string>() + " " +
+                      std::to_string(static_cast<int>(e["time"].get<double>())));
+    return out;
+}
+
+int countNamed(DriverClient& d, const std::string& prefix) {
+    int n = 0;
+    Json tree = d.tree();
+    for (auto& o : tree["objects"]) {
+        std::string name = o["fields"].value("name", "");
+        n += name.rfind(prefix, 0) == 0;
+    }
+    return n;
+}
+
+std::vector<std::string> device(const TempDir& dir, std::vector<std::string> more = {}) {
+    std::vector<std::string> a{"--data-dir", dir.path, "--epoch", "1767225600"};
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+}
+
+// From the main menu's lesson sign and balloon n into "edu1", its fade done.
+void toLesson(DriverClient& d, int n) {
+    d.advance(100);
+    tapOn(d, "lessonSign");
+    d.advance(3500);
+    tapOn(d, "balloon" + std::to_string(n));
+    d.advance(250 + 200);
+    ASSERT_EQ(d.tree()["scene"], "edu1");
+}
+
+// Through the steps by their next arrows, to the quiz on screen with its entrance done.
+void toQuiz(DriverClient& d, int n) {
+    toLesson(d, n);
+    tapOn(d, "next_button");
+    d.advance(600);
+    ASSERT_EQ(d.tree()["scene"], "edu3");
+    tapOn(d, "next_button");
+    d.advance(1000);
+    ASSERT_EQ(d.tree()["scene"], "edu4");
+}
+
+const char* rightFrame[] = {"", "dayereNarenji", "dayereBanafsh", "dayereAbi", "dayereNarenji", "dayereNarenji",
+                            "dayereBanafsh", "dayereBanafsh", "dayereAbi", "dayereNarenji"};
+
+}  // namespace
+
+TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOverlay) {
+    TempDir dir;
+    DriverClient d(device(dir));
+    d.advance(100);
+    tapOn(d, "lessonSign");
+    d.advance(3500);
+    tapOn(d, "balloon3");
+    d.advance(250);
+    const int built = now(d);  // the balloon's start builds "edu1" at once
+    d.clearEvents();
+
+    // Step 1: three groups 3000 ms apart from 1000 ms on, each the number then its thing.
+    d.advance(1000 + 2 * 3000 + 1500 + 250 + 2000 - 1);
+    EXPECT_EQ(d.tree()["scene"], "edu1");
+    auto narration = playsOn(d, 4);
+    ASSERT_EQ(narration.size(), 6u);
+    const std::string b = " @";
+    EXPECT_EQ(narration[0], "sounds/duble/edu/1/3B.ogg @" + std::to_string(built + 1000));
+    EXPECT_EQ(narration[1].substr(0, narration[1].find(b)), "sounds/duble/edu/1/anim jooje.ogg");
+    EXPECT_EQ(narration[2], "sounds/duble/edu/1/3B.ogg @" + std::to_string(built + 4000));
+    EXPECT_EQ(narration[3].substr(0, narration[3].find(b)), "sounds/duble/edu/1/anim morgh.ogg");
+    EXPECT_EQ(narration[4], "sounds/duble/edu/1/3B.ogg @" + std::to_string(built + 7000));
+    EXPECT_EQ(narration[5].substr(0, narration[5].find(b)), "sounds/duble/edu/1/anim gav.ogg");
+    EXPECT_EQ(countNamed(d, "caption"), 0);  // the last caption has gone
+    d.clearEvents();
+    d.advance(1);
+    EXPECT_EQ(gotos(d), (std::vector<std::string>{"edu3 slideLeft 500"}));
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_nextPage.mp3"), 1);
+
+    // Step 2: the question on screen at once, each clip after the one before has ended.
+    d.advance(500);
+    EXPECT_EQ(d.tree()["scene"], "edu3");
+    d.advance(6000);
+    auto question = playsOn(d, 4);
+    ASSERT_EQ(question.size(), 3u);
+    EXPECT_EQ(question[0], "sounds/duble/edu/3/3C.ogg @" + std::to_string(built + 10750 + 500));
+    const std::string fruitClip = question[1].substr(0, question[1].find(b));
+    EXPECT_TRUE(fruitClip == "sounds/duble/edu/3/veg sib.ogg" || fruitClip == "sounds/duble/edu/3/veg golabi.ogg" ||
+                fruitClip == "sounds/duble/edu/3/veg gilas.ogg")
+        << fruitClip;
+    EXPECT_EQ(question[2].substr(0, question[2].find(b)), "sounds/duble/edu/3/EDU3.ogg");
+    EXPECT_EQ(countNamed(d, "obj"), 10);  // the basket and nine fruits
+
+    // A fruit let go beside the basket goes back to its slot, uncounted.
+    Point basket = centreOf(d, "obj1");
+    Point slot = centreOf(d, "obj2");
+    d.clearEvents();
+    drag(d, "obj2", 100, 100);
+    d.advance(600);
+    Point back = centreOf(d, "obj2");
+    EXPECT_NEAR(back.x, slot.x, 0.01);
+    EXPECT_NEAR(back.y, slot.y, 0.01);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_dropToBasket.mp3"), 0);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectPublic.mp3"), 1);
+
+    // A dragged fruit keeps the touch: the finger passes over the home button and nothing else acts.
+    Json home = d.find("type", "home");
+    Point homeAt{home["x"].get<double>(), home["y"].get<double>()};
+    Point f3 = centreOf(d, "obj3");
+    d.touch("began", f3.x, f3.y);
+    d.touch("moved", homeAt.x, homeAt.y);
+    EXPECT_NEAR(d.find("name", "obj3")["x"].get<double>(), homeAt.x, 0.01);
+    d.touch("moved", basket.x, basket.y);
+    d.touch("ended", basket.x, basket.y);
+    EXPECT_EQ(d.tree()["scene"], "edu3");
+    EXPECT_TRUE(d.find("name", "obj3").is_null());  // dropped
+    d.advance(300);
+    drag(d, "obj4", basket.x, basket.y);
+    d.advance(700);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_dropToBasket.mp3"), 2);
+    Json labels = d.tree();
+    std::vector<std::string> counts;
+    for (auto& o : labels["objects"])
+        if (o["fields"].value("name", "") == "countLabel") counts.push_back(o["text"]);
+    EXPECT_EQ(counts, (std::vector<std::string>{"2"}));  // the first has gone after its 950 ms
+    EXPECT_DOUBLE_EQ(d.find("name", "obj1")["rotation"].get<double>(), 0);  // the wobble has come to rest
+    d.clearEvents();
+    drag(d, "obj5", basket.x, basket.y);
+    const int filled = now(d);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectTrue.mp3"), 1);
+    EXPECT_EQ(playsOn(d, 4).size(), 1u);  // the praise
+    // Full: a fruit over the basket now goes back, uncounted.
+    d.advance(100);
+    drag(d, "obj6", basket.x, basket.y);
+    d.advance(600);
+    EXPECT_FALSE(d.find("name", "obj6").is_null());
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_dropToBasket.mp3"), 1);
+    d.advance(filled + 3000 - now(d) - 1);
+    EXPECT_TRUE(gotos(d).empty());
+    d.advance(1);
+    EXPECT_EQ(gotos(d), (std::vector<std::string>{"edu4 slideLeft 500"}));
+
+    // Step 3: the quiz's question, then a wrong pick and the right one.
+    d.clearEvents();
+    d.advance(500);
+    const int shown = filled + 3000 + 500;
+    d.advance(5000);
+    question = playsOn(d, 4);
+    ASSERT_EQ(question.size(), 3u);
+    EXPECT_EQ(question[0], "sounds/duble/edu/4/kudum daste adade.ogg @" + std::to_string(shown));
+    EXPECT_EQ(question[1].substr(0, question[1].find(b)), "sounds/duble/edu/3/3C.ogg");
+    EXPECT_EQ(question[2].substr(0, question[2].find(b)), "sounds/duble/edu/4/ro neshun mide.ogg");
+    d.clearEvents();
+    const double restX = d.find("name", "dayereNarenji")["x"].get<double>();
+    tapOn(d, "dayereNarenji");
+    d.advance(20);
+    tapOn(d, "dayereNarenji");
+    d.advance(60);
+    EXPECT_LT(d.find("name", "dayereNarenji")["x"].get<double>(), restX + 20.01);
+    d.advance(300);
+    EXPECT_DOUBLE_EQ(d.find("name", "dayereNarenji")["x"].get<double>(), restX);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectWrong.mp3"), 2);
+    EXPECT_EQ(d.tree()["overlay"], nullptr);
+    tapOn(d, "dayereAbiItem");  // a picture answers for its frame
+    d.advance(200);
+    EXPECT_EQ(d.tree()["overlay"], "afteredu");
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_afterEdu.mp3"), 1);
+    bool pushed = false;
+    for (auto& e : d.eventsNamed("tag.push")) pushed = pushed || (e["tag"] == "learnedNumber" && e["value"] == 3);
+    EXPECT_TRUE(pushed);
+}
+
+TEST(LessonsScenario, TheOverlaysNextLeadsToLessonFourAndAfterLessonNineToTheLessonMenu) {
+    TempDir dir;
+    DriverClient d(device(dir));
+    toQuiz(d, 3);
+    tapOn(d, rightFrame[3]);
+    d.advance(500);
+    d.clearEvents();
+    Json next = d.find("type", "next");
+    d.tap(next["x"].get<double>(), next["y"].get<double>());
+    const int pressed = now(d);
+    d.advance(300);
+    EXPECT_EQ(d.tree()["scene"], "edu1");
+    EXPECT_TRUE(d.tree()["overlay"].is_null());
+    // The spoken title, then lesson 4's first group only at 3900 ms.
+    d.advance(3900);
+    auto narration = playsOn(d, 4);
+    ASSERT_GE(narration.size(), 3u);
+    EXPECT_EQ(narration[0], "sounds/duble/other/Amoozeshe adade.ogg @" + std::to_string(pressed + 100));
+    EXPECT_EQ(narration[1].substr(0, narration[1].find(" @")), "sounds/duble/edu/1/4B.ogg");
+    EXPECT_EQ(narration[2], "sounds/duble/edu/1/4B.ogg @" + std::to_string(pressed + 3900));
+
+    TempDir other;
+    DriverClient e(device(other));
+    toQuiz(e, 9);
+    EXPECT_EQ(countNamed(e, "dayereAbiItem"), 10);
+    EXPECT_EQ(countNamed(e, "dayereNarenjiItem"), 9);
+    tapOn(e, rightFrame[9]);
+    e.advance(500);
+    e.clearEvents();
+    next = e.find("type", "next");
+    e.tap(next["x"].get<double>(), next["y"].get<double>());
+    e.advance(300);
+    EXPECT_EQ(e.tree()["scene"], "edumenu");
+    EXPECT_EQ(gotos(e), (std::vector<std::string>{"edumenu none 0"}));
+}
+
+TEST(LessonsScenario, TheBackKeyWalksBackOneStepAtATimeAndRebuildsTheStep) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool overlay;
+    };
+    for (const Case& c : {Case{"edu1", "edumenu", false}, Case{"edu3", "edu1", false}, Case{"edu4", "edu3", false},
+                          Case{"edu4", "edu3", true}}) {
+        SCOPED_TRACE(std::string(c.from) + (c.overlay ? " under the overlay" : ""));
+        TempDir dir;
+        DriverClient d(device(dir));
+        toLesson(d, 2);
+        if (std::string(c.from) != "edu1") {
+            tapOn(d, "next_button");
+            d.advance(600);
+        }
+        if (std::string(c.from) == "edu4") {
+            tapOn(d, "next_button");
+            d.advance(1000);
+        }
+        if (c.overlay) {
+            tapOn(d, rightFrame[2]);
+            d.advance(200);
+            ASSERT_EQ(d.tree()["overlay"], "afteredu");
+        }
+        ASSERT_EQ(d.tree()["scene"], c.from);
+        d.clearEvents();
+        d.key("back");
+        d.advance(1100);
+        EXPECT_EQ(gotos(d), (std::vector<std::string>{std::string(c.to) + " slideRight 1000"}));
+        EXPECT_EQ(d.tree()["scene"], c.to);
+        EXPECT_TRUE(d.tree()["overlay"].is_null());
+        // The step left plays nothing more; the one entered starts afresh.
+        d.advance(200);
+        for (auto& e : d.eventsNamed("audio.play")) {
+            std::string f = e["file"];
+            if (std::string(c.from) == "edu4") {
+                EXPECT_EQ(f.find("sounds/duble/edu/4/"), std::string::npos) << f;
+            }
+        }
+        if (std::string(c.to) == "edu3") {
+            EXPECT_EQ(countNamed(d, "obj"), 10);
+            EXPECT_EQ(playsOn(d, 4).front().substr(0, 25), "sounds/duble/edu/3/2C.ogg");
+        }
+    }
+}
+
+TEST(LessonsScenario, HomeDuringTheBasketsWaitStaysOnTheLessonMenuAndAFreedFruitLetsTheButtonAct) {
+    TempDir dir;
+    DriverClient d(device(dir));
+    toLesson(d, 1);
+    tapOn(d, "next_button");
+    d.advance(1500);
+    Point basket = centreOf(d, "obj1");
+    drag(d, "obj2", basket.x, basket.y);
+    d.advance(100);
+    drag(d, "obj3", basket.x, basket.y);  // full: it goes back and gives the touch up
+    d.advance(600);
+    d.clearEvents();
+    Json home = d.find("type", "home");
+    d.touch("began", home["x"].get<double>(), home["y"].get<double>());
+    d.touch("ended", home["x"].get<double>(), home["y"].get<double>());
+    d.advance(4000);
+    EXPECT_EQ(gotos(d), (std::vector<std::string>{"edumenu none 0"}));
+    EXPECT_EQ(d.tree()["scene"], "edumenu");
+    bool musicStopped = false;
+    for (auto& e : d.eventsNamed("audio.stop")) musicStopped = musicStopped || e["channel"] == 1;
+    EXPECT_TRUE(musicStopped);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_tapOnHomes.mp3"), 1);
+}
+
+TEST(LessonsScenario, LeavingAStepCutsItsNarrationAndItsPendingReplayAndMoves) {
+    TempDir dir;
+    DriverClient d(device(dir));
+    toLesson(d, 5);
+    d.advance(1000);  // lesson 5's first number clip has begun
+    d.clearEvents();
+    tapOn(d, "next_button");
+    d.advance(600);
+    // Its number clip was stopped: no noun, no later group, no second move.
+    for (auto& e : d.eventsNamed("audio.play")) EXPECT_EQ(e["file"].get<std::string>().find("sounds/duble/edu/1/"), std::string::npos);
+    bool stopped = false;
+    for (auto& e : d.eventsNamed("audio.end"))
+        stopped = stopped || (e["file"] == "sounds/duble/edu/1/5B.ogg" && e["completed"] == false);
+    EXPECT_TRUE(stopped);
+    // A replay press, then the back arrow within 500 ms: no question follows.
+    d.advance(6000);
+    Json replay = d.find("type", "replay");
+    d.tap(replay["x"].get<double>(), replay["y"].get<double>());
+    d.advance(200);
+    d.clearEvents();
+    tapOn(d, "back_button");
+    d.advance(10000);  // well past the replay's 500 ms, before edu1 moves on by itself
+    for (auto& e : d.eventsNamed("audio.play")) EXPECT_EQ(e["file"].get<std::string>().find("sounds/duble/edu/3/"), std::string::npos);
+    d.advance(1250);
+    int toEdu3 = 0;
+    for (auto& g : gotos(d)) toEdu3 += g.rfind("edu3", 0) == 0;
+    EXPECT_EQ(toEdu3, 1);  // edu1, rebuilt, moved on by itself once
+    EXPECT_EQ(gotos(d).front(), "edu1 slideRight 500");
+}
