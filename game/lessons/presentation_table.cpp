@@ -19,12 +19,12 @@ std::vector<PresentationLesson> makeLessons() {
     all.push_back({"jangal.jpg",
                    {group({P{"shir.png", 90, 65, B, 0.6}}, blink, "شیر", "anim shir"),
                     group({P{"carrot.png", 290, 45, B, 0.4, 30}}, blink, "هویج", "veg havij"),
-                    group({P{"zarafe.png", 405, 90, B, 0.6, 0, true}}, blink, "زرافه", "anim zarrafe"),
+                    group({P{"zarafe.png", 380, 90, B, 0.6, 0, true}}, blink, "زرافه", "anim zarrafe"),
                     group({P{"baloon.png", 85, 95, T, 0.6}}, blink, "بادکنک", "obj baloon")}});
     all.push_back({"darya.jpg",
                    {group({P{"mahi1.png", 85, 100, T, 0.55}, P{"mahi1.png", 85, 70, B, 0.55}}, blink, "ماهی",
                           "anim mahi"),
-                    group({P{"zirdaryaee.png", 395, -50, M, 0.6}, P{"zirdaryaee.png", 395, 50, B, 0.6}}, blink,
+                    group({P{"zirdaryaee.png", 375, -50, M, 0.6}, P{"zirdaryaee.png", 375, 50, B, 0.6}}, blink,
                           "زیردریایی", "obj zirdaryayi"),
                     group({P{"hashtpa1.png", 195, 55, B, 0.65}, P{"hashtpa2.png", 290, 55, B, 0.65}}, blink,
                           "هشت‌پا", "anim 8pa")}});
@@ -64,7 +64,7 @@ std::vector<PresentationLesson> makeLessons() {
     {
         std::vector<P> cherries, eggs;
         for (int i = 0; i < 6; ++i) {
-            cherries.push_back(P{"gilas.png", 335.0 + 45 * (i % 3) + (i >= 3 ? 20 : 0), i < 3 ? 90.0 : 128.0, T, 0.3,
+            cherries.push_back(P{"gilas.png", 295.0 + 45 * (i % 3) + (i >= 3 ? 20 : 0), i < 3 ? 90.0 : 128.0, T, 0.3,
                                  0, false, 0.8});
             eggs.push_back(P{"egg1.png", 30.0 + 45 * i, 42, B, 0.4, 20.0 + 10 * i});
         }
@@ -79,8 +79,8 @@ std::vector<PresentationLesson> makeLessons() {
     {
         std::vector<P> apples, birds, carrots;
         for (int i = 0; i < 7; ++i) {
-            apples.push_back(i < 4 ? P{"apple1.png", 330.0 + 36 * i, 90, T, 0.26}
-                                   : P{"apple1.png", 348.0 + 36 * (i - 4), 125, T, 0.26});
+            apples.push_back(i < 4 ? P{"apple1.png", 305.0 + 36 * i, 90, T, 0.26}
+                                   : P{"apple1.png", 323.0 + 36 * (i - 4), 125, T, 0.26});
             carrots.push_back(P{"carrot.png", 60.0 + 60 * i, 45, B, 0.45, -(20.0 + 25.0 * i / 6)});
         }
         for (int i = 0; i < 3; ++i) birds.push_back(P{"parandeh4.png", 80.0 + 55 * i, 140, T, 0.4});
