@@ -102,6 +102,16 @@ void toQuiz(DriverClient& d, int n) {
     ASSERT_EQ(d.tree()["scene"], "edu4");
 }
 
+// The overlay's button of the given type (the level under it may have one of the same type).
+Point overlayButton(DriverClient& d, const std::string& type) {
+    Json tree = d.tree();
+    for (auto& o : tree["objects"])
+        if (o["layer"] == "overlay" && o["fields"].value("type", "") == type)
+            return {o["x"].get<double>(), o["y"].get<double>()};
+    ADD_FAILURE() << "no overlay button " << type;
+    return {};
+}
+
 const char* rightFrame[] = {"", "dayereNarenji", "dayereBanafsh", "dayereAbi", "dayereNarenji", "dayereNarenji",
                             "dayereBanafsh", "dayereBanafsh", "dayereAbi", "dayereNarenji"};
 
@@ -364,4 +374,65 @@ TEST(LessonsScenario, LeavingAStepCutsItsNarrationAndItsPendingReplayAndMoves) {
     for (auto& g : gotos(d)) toEdu3 += g.rfind("edu3", 0) == 0;
     EXPECT_EQ(toEdu3, 1);  // edu1, rebuilt, moved on by itself once
     EXPECT_EQ(gotos(d).front(), "edu1 slideRight 500");
+}
+
+TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
+    TempDir dir;
+    DriverClient d(device(dir));
+    d.advance(100);
+    tapOn(d, "gameSign");
+    d.advance(4000);
+    Point house = centreOf(d, "house6");
+    d.tap(house.x, house.y + 20);
+    d.advance(300);
+    for (int i = 0; i < 4; ++i) {
+        tapOn(d, "next_button");
+        d.advance(i < 3 ? 600 : 1000);
+    }
+    ASSERT_EQ(d.tree()["overlay"], "afteredu");  // home 6 finished: isGame is true
+    Point home = overlayButton(d, "home");
+    d.tap(home.x, home.y);
+    d.advance(1500);
+    ASSERT_EQ(d.tree()["scene"], "gamemenu");
+    d.key("back");
+    d.advance(1500);
+    ASSERT_EQ(d.tree()["scene"], "mainmenu");
+
+    // Lesson 2's right frame is the blue one: the overlay's retry starts lesson 2 again.
+    toQuiz(d, 2);
+    tapOn(d, rightFrame[2]);
+    d.advance(500);
+    ASSERT_EQ(d.tree()["overlay"], "afteredu");
+    d.clearEvents();
+    Point retry = overlayButton(d, "retry");
+    d.tap(retry.x, retry.y);
+    d.advance(300);
+    EXPECT_EQ(d.tree()["scene"], "edu1");
+    EXPECT_TRUE(d.tree()["overlay"].is_null());
+    d.advance(1000);
+    EXPECT_EQ(countPlays(d, "sounds/duble/edu/1/2B.ogg"), 1);
+}
+
+TEST(LessonsScenario, ALessonStartedByTheOverlaysNextKeepsItsLongFirstWaitWhenStepOneIsEnteredAgain) {
+    TempDir dir;
+    DriverClient d(device(dir));
+    toQuiz(d, 4);
+    tapOn(d, rightFrame[4]);
+    d.advance(500);
+    Json next = d.find("type", "next");
+    d.tap(next["x"].get<double>(), next["y"].get<double>());
+    d.advance(300);
+    ASSERT_EQ(d.tree()["scene"], "edu1");  // lesson 5
+    tapOn(d, "next_button");
+    d.advance(600);
+    ASSERT_EQ(d.tree()["scene"], "edu3");
+    tapOn(d, "back_button");
+    const int back = now(d);
+    d.clearEvents();
+    d.advance(3900 + 3000 + 10);
+    EXPECT_EQ(countPlays(d, "sounds/duble/other/Amoozeshe adade.ogg"), 0);
+    auto numbers = playsOn(d, 4);
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[0], "sounds/duble/edu/1/5B.ogg @" + std::to_string(back + 3900));
+    EXPECT_EQ(numbers[2], "sounds/duble/edu/1/5B.ogg @" + std::to_string(back + 6900));
 }
