@@ -108,18 +108,13 @@ void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
 }
 
 void HandCardGame::makeCards(const HandCardEntry& entry) {
-    std::vector<SlideItem> items;
-    for (std::size_t i = 0; i < entry.cards.size(); ++i) {
-        int slot = static_cast<int>(i) + 1;
-        HandCard card = newHandCard(entry.cards[i], slot);
-        card.image->onTap = [this, i](const TapEvent&) {
+    std::vector<SlideItem> slides;
+    cards_ = dealHandCards(
+        entry.cards, [this](std::size_t i) {
             if (!destroyed()) onCardTap(i);
-            return true;
-        };
-        items.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
-        cards_.push_back(card);
-    }
-    slideIn(items, SlideGroup::Hand);
+        },
+        slides);
+    slideIn(slides, SlideGroup::Hand);
 }
 
 void HandCardGame::onCardTap(std::size_t i) {

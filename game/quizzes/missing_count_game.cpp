@@ -66,18 +66,13 @@ void MissingCountGame::generateLevel() {
     rowWaits_[0] = popInRow(upperOrder, missingRowScale, missingRowWait);
     rowWaits_[1] = popInRow(lowerOrder, missingRowScale, missingRowWait);
 
-    std::vector<SlideItem> items;
-    for (std::size_t i = 0; i < entry.cards.size(); ++i) {
-        int slot = static_cast<int>(i) + 1;
-        HandCard card = newHandCard(entry.cards[i], slot);
-        card.image->onTap = [this, i](const TapEvent&) {
+    std::vector<SlideItem> slides;
+    cards_ = dealHandCards(
+        entry.cards, [this](std::size_t i) {
             if (!destroyed()) onCardTap(i);
-            return true;
-        };
-        items.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
-        cards_.push_back(card);
-    }
-    slideIn(items, SlideGroup::Hand);
+        },
+        slides);
+    slideIn(slides, SlideGroup::Hand);
 
     for (auto& o : lower_) view()->insert(o);
     for (auto& o : upper_) view()->insert(o);
