@@ -1,5 +1,6 @@
 #include "game/frame/level_scene.h"
 
+#include "game/frame/frame_controls.h"
 #include "game/frame/picture_sets.h"
 #include "game/frame/pop_in_row.h"
 #include "game/shell/globals.h"
@@ -9,10 +10,6 @@
 namespace pebble {
 
 namespace {
-constexpr double headerScale = 0.4;
-constexpr double arrowScale = 0.5;
-constexpr double headerInset = 28;  // centre of a 40-unit button, a little in from the corner
-constexpr double arrowInset = 30;
 const char* const gameMenu = "gamemenu";
 }  // namespace
 
@@ -69,10 +66,8 @@ void LevelScene::makeHeaderButtons() {
         return;
     }
     auto action = [this](const std::string& type) { onHeaderAction(type); };
-    homeButton = newPressButton(view(), "main/button/home.png", "main/button/home2.png", "home", w - headerInset,
-                                headerInset, headerScale, action);
-    replayButton = newPressButton(view(), "main/button/replaysound.png", "main/button/replaysound2.png", "replay",
-                                  headerInset, headerInset, headerScale, action);
+    homeButton = newHomeButton(view(), w - headerInset, action);
+    replayButton = newReplayButton(view(), action);
 }
 
 void LevelScene::onHeaderAction(const std::string& type) {
@@ -85,26 +80,12 @@ void LevelScene::onHeaderAction(const std::string& type) {
 }
 
 void LevelScene::makeArrows() {
-    double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    next_button = newImage(nullptr, "main/mainmenu/arrow.png");
-    next_button->xScale = next_button->yScale = arrowScale;
-    next_button->x = w - arrowInset;
-    next_button->y = h / 2;
-    next_button->setField("name", "next_button");
-    next_button->onTap = [this](const TapEvent&) {
+    next_button = newArrow(ArrowSide::Next, [this] {
         if (!destroyed_) goNext();
-        return true;
-    };
-    back_button = newImage(nullptr, "main/mainmenu/arrow.png");
-    back_button->xScale = -arrowScale;
-    back_button->yScale = arrowScale;
-    back_button->x = arrowInset;
-    back_button->y = h / 2;
-    back_button->setField("name", "back_button");
-    back_button->onTap = [this](const TapEvent&) {
+    });
+    back_button = newArrow(ArrowSide::Back, [this] {
         if (!destroyed_) goBack();
-        return true;
-    };
+    });
 }
 
 void LevelScene::putArrows() {

@@ -1,5 +1,6 @@
 #include "game/lessons/lesson_frame.h"
 
+#include "game/frame/frame_controls.h"
 #include "game/frame/picture_sets.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
@@ -10,10 +11,6 @@
 namespace pebble {
 
 namespace {
-constexpr double headerScale = 0.4;
-constexpr double headerInset = 28;
-constexpr double arrowScale = 0.5;
-constexpr double arrowInset = 30;
 const char* const lessonMenu = "edumenu";
 }  // namespace
 
@@ -33,7 +30,7 @@ double LessonFrame::contentWidth() const { return rt().stage.contentWidth(); }
 double LessonFrame::contentHeight() const { return rt().stage.contentHeight(); }
 
 void LessonFrame::makeFrame() {
-    const double w = contentWidth(), h = contentHeight();
+    const double w = contentWidth();
     auto action = [this](const std::string& type) {
         if (gone_) return;
         if (type == "home") {
@@ -47,34 +44,16 @@ void LessonFrame::makeFrame() {
         });
     };
     const double homeX = info_.home == HomePlace::TopCentre ? shell().centerX : w - headerInset;
-    homeButton = newPressButton(nullptr, "main/button/home.png", "main/button/home2.png", "home", homeX, headerInset,
-                                headerScale, action);
-    if (info_.replay)
-        replayButton = newPressButton(nullptr, "main/button/replaysound.png", "main/button/replaysound2.png", "replay",
-                                      headerInset, headerInset, headerScale, action);
-    if (!info_.nextTo.empty()) {
-        next_button = newImage(nullptr, "main/mainmenu/arrow.png");
-        next_button->xScale = next_button->yScale = arrowScale;
-        next_button->x = w - arrowInset;
-        next_button->y = h / 2;
-        next_button->setField("name", "next_button");
-        next_button->onTap = [this](const TapEvent&) {
+    homeButton = newHomeButton(nullptr, homeX, action);
+    if (info_.replay) replayButton = newReplayButton(nullptr, action);
+    if (!info_.nextTo.empty())
+        next_button = newArrow(ArrowSide::Next, [this] {
             if (!gone_) moveTo(info_.nextTo, true);
-            return true;
-        };
-    }
-    if (!info_.backTo.empty()) {
-        back_button = newImage(nullptr, "main/mainmenu/arrow.png");
-        back_button->xScale = -arrowScale;
-        back_button->yScale = arrowScale;
-        back_button->x = arrowInset;
-        back_button->y = h / 2;
-        back_button->setField("name", "back_button");
-        back_button->onTap = [this](const TapEvent&) {
+        });
+    if (!info_.backTo.empty())
+        back_button = newArrow(ArrowSide::Back, [this] {
             if (!gone_) moveTo(info_.backTo, false);
-            return true;
-        };
-    }
+        });
 }
 
 void LessonFrame::stackHeader() {

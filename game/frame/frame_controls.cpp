@@ -1,0 +1,32 @@
+#include "game/frame/frame_controls.h"
+
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+PressButton newHomeButton(Group* parent, double x, std::function<void(const std::string& type)> action) {
+    return newPressButton(parent, "main/button/home.png", "main/button/home2.png", "home", x, headerInset,
+                          headerScale, std::move(action));
+}
+
+PressButton newReplayButton(Group* parent, std::function<void(const std::string& type)> action) {
+    return newPressButton(parent, "main/button/replaysound.png", "main/button/replaysound2.png", "replay", headerInset,
+                          headerInset, headerScale, std::move(action));
+}
+
+std::shared_ptr<Image> newArrow(ArrowSide side, std::function<void()> onTap) {
+    const bool next = side == ArrowSide::Next;
+    auto arrow = newImage(nullptr, "main/mainmenu/arrow.png");
+    arrow->xScale = next ? arrowScale : -arrowScale;
+    arrow->yScale = arrowScale;
+    arrow->x = next ? rt().stage.contentWidth() - arrowInset : arrowInset;
+    arrow->y = rt().stage.contentHeight() / 2;
+    arrow->setField("name", next ? "next_button" : "back_button");
+    arrow->onTap = [onTap = std::move(onTap)](const TapEvent&) {
+        onTap();
+        return true;
+    };
+    return arrow;
+}
+
+}  // namespace pebble
