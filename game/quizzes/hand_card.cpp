@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/frame/picture_sets.h"
-#include "game/frame/slide_in.h"
 #include "game/frame/transition_tags.h"
 #include "runtime/runtime.h"
 
@@ -64,23 +63,6 @@ void wiggleHandCard(Scope& scope, HandCard& card) {
     step(wiggleAngle, wiggleFirstStep, [step] {
         step(-wiggleAngle, wiggleStep, [step] { step(0, wiggleStep, {}); });
     });
-}
-
-std::vector<HandCard> dealHandCards(const HandCardRow& row, std::function<void(std::size_t)> onTap,
-                                    std::vector<SlideItem>& slides) {
-    std::vector<HandCard> cards;
-    auto tapped = std::make_shared<std::function<void(std::size_t)>>(std::move(onTap));
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        int slot = static_cast<int>(i) + 1;
-        HandCard card = newHandCard(row[i], slot);
-        card.image->onTap = [tapped, i](const TapEvent&) {
-            (*tapped)(i);
-            return true;
-        };
-        slides.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
-        cards.push_back(card);
-    }
-    return cards;
 }
 
 }  // namespace pebble

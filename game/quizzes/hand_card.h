@@ -3,17 +3,13 @@
 // rule that judges it and the wiggle of a wrong one. The hand-card levels and the missing-count
 // level share them.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
-
-struct SlideItem;
 
 // One card of an entry: its drawing (a handPicture) and the count it stands for.
 struct HandCardSpec {
@@ -41,11 +37,6 @@ struct HandCard {
 // A card at its slot's x, scale 0.45, upright, with its count as text in the field `count`. Not
 // yet in any group.
 HandCard newHandCard(const HandCardSpec& spec, int slot);
-
-// The row's four cards in their slots, a tap on card i calling onTap(i); `slides` gets each card's
-// slide from the bottom to its resting place. The cards are not yet in any group.
-std::vector<HandCard> dealHandCards(const HandCardRow& row, std::function<void(std::size_t)> onTap,
-                                    std::vector<SlideItem>& slides);
 
 enum class CardVerdict {
     Ignored,  // the puzzle is solved: nothing happens

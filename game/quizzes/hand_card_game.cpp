@@ -17,7 +17,7 @@ constexpr double slotSpacing = 80;   // the five slots of the object row
 }  // namespace
 
 HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+    : HandCardBoard(info), settings_(settings) {}
 
 double HandCardGame::pictureX(std::size_t k, std::size_t of) const {
     double middle = rt().stage.contentWidth() / 2;
@@ -47,23 +47,21 @@ void HandCardGame::generateLevel() {
     scope().cancelTag(frameTransition);
     for (auto& p : pictures_) p->removeSelf();
     pictures_.clear();
-    for (auto& c : cards_) c.image->removeSelf();
-    cards_.clear();
+    removeCards();
 
     int index = puzzle().takeEntry();
     if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
     const HandCardEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
-    answer_ = entry.answer;
 
     if (settings_.quantity == HandCardQuantity::SlotRow)
         makeSlotRow(entry);
     else
         makeSlidingPictures(entry);
-    makeCards(entry);
+    dealCards(entry.cards, entry.answer);
 
     // Cards above the pictures, pictures above their frames.
     for (auto& p : pictures_) view()->insert(p);
-    for (auto& c : cards_) view()->insert(c.image);
+    raiseCards();
 }
 
 void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
@@ -107,32 +105,9 @@ void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
     slideIn(items, SlideGroup::Frame);
 }
 
-void HandCardGame::makeCards(const HandCardEntry& entry) {
-    std::vector<SlideItem> slides;
-    cards_ = dealHandCards(
-        entry.cards, [this](std::size_t i) {
-            if (!destroyed()) onCardTap(i);
-        },
-        slides);
-    slideIn(slides, SlideGroup::Hand);
-}
-
-void HandCardGame::onCardTap(std::size_t i) {
-    if (i >= cards_.size()) return;
-    HandCard& card = cards_[i];
-    switch (judgeHandCard(puzzle().answersOpen(), *card.image, answer_)) {
-        case CardVerdict::Ignored: return;
-        case CardVerdict::Right:
-            solvedPuzzle(500);
-            if (shell().playTashvigh) shell().playTashvigh();
-            tapBounce(scope(), card.image, handCardScale, handCardPeak);
-            return;
-        case CardVerdict::Wrong:
-            wiggleHandCard(scope(), card);
-            shell().sfx("sfx_selectWrong");
-            shell().logTag("wrongAnswerCount in " + level().name);
-            return;
-    }
+void HandCardGame::onWrongCard() {
+    shell().sfx("sfx_selectWrong");
+    shell().logTag("wrongAnswerCount in " + level().name);
 }
 
 }  // namespace pebble

@@ -17,7 +17,7 @@ constexpr double rowsApart = 30;     // each row's middle from the middle of the
 constexpr double upperRise = 45, lowerDrop = 5;
 }  // namespace
 
-MissingCountGame::MissingCountGame(const LevelInfo& info) : LevelScene(info) {}
+MissingCountGame::MissingCountGame(const LevelInfo& info) : HandCardBoard(info) {}
 
 double MissingCountGame::placeX(bool upper, int place) const {
     double middle = rt().stage.contentWidth() / 2 + (upper ? -rowsApart : rowsApart);
@@ -37,14 +37,12 @@ void MissingCountGame::generateLevel() {
         for (auto& o : *row) o->removeSelf();
         row->clear();
     }
-    for (auto& c : cards_) c.image->removeSelf();
-    cards_.clear();
+    removeCards();
 
     const auto& table = missingCountTable();
     int index = puzzle().takeEntry();
     if (index < 1 || index > static_cast<int>(table.size())) index = 1;
     const MissingCountEntry& entry = table[static_cast<std::size_t>(index - 1)];
-    answer_ = entry.answer;
 
     for (int p = 1; p <= 5; ++p) {
         for (bool upper : {true, false}) {
@@ -66,34 +64,15 @@ void MissingCountGame::generateLevel() {
     rowWaits_[0] = popInRow(upperOrder, missingRowScale, missingRowWait);
     rowWaits_[1] = popInRow(lowerOrder, missingRowScale, missingRowWait);
 
-    std::vector<SlideItem> slides;
-    cards_ = dealHandCards(
-        entry.cards, [this](std::size_t i) {
-            if (!destroyed()) onCardTap(i);
-        },
-        slides);
-    slideIn(slides, SlideGroup::Hand);
+    dealCards(entry.cards, entry.answer);
 
     for (auto& o : lower_) view()->insert(o);
     for (auto& o : upper_) view()->insert(o);
-    for (auto& c : cards_) view()->insert(c.image);
+    raiseCards();
 }
 
-void MissingCountGame::onCardTap(std::size_t i) {
-    if (i >= cards_.size()) return;
-    HandCard& card = cards_[i];
-    switch (judgeHandCard(puzzle().answersOpen(), *card.image, answer_)) {
-        case CardVerdict::Ignored: return;
-        case CardVerdict::Right:
-            solvedPuzzle(500);
-            if (shell().playTashvigh) shell().playTashvigh();
-            tapBounce(scope(), card.image, handCardScale, handCardPeak);
-            return;
-        case CardVerdict::Wrong:
-            wiggleHandCard(scope(), card);
-            if (shell().playTanbih) shell().playTanbih();
-            return;
-    }
+void MissingCountGame::onWrongCard() {
+    if (shell().playTanbih) shell().playTanbih();
 }
 
 }  // namespace pebble
