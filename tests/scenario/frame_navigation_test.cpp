@@ -6,39 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
-
-// The content area of the default 960x540 screen is 480 x 270.
-constexpr double nextX = 450, backX = 30, arrowY = 135;
-constexpr double homeX = 452, replayX = 28, headerY = 28;
-
-std::string lvl(int h, int k) { return "game" + std::to_string(h) + "-" + std::to_string(k); }
-
-// Scene events as "ev name [phase|effect time] @t".
-std::vector<std::string> sceneEvents(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        std::string ev = e["ev"];
-        if (ev.rfind("scene.", 0) != 0) continue;
-        std::string s = ev.substr(6) + " " + e.value("name", std::string());
-        if (e.contains("phase")) s += " " + e["phase"].get<std::string>();
-        if (e.contains("effect"))
-            s += " " + e["effect"].get<std::string>() + " " + std::to_string(static_cast<int>(e["time"].get<double>()));
-        out.push_back(s + " @" + std::to_string(static_cast<int>(e["t"].get<double>())));
-    }
-    return out;
-}
-
-Json imageNamed(DriverClient& d, const std::string& path) {
-    Json tree = d.tree();
-    for (auto& o : tree["objects"])
-        if (o.value("image", "") == path) return o;
-    return Json();
-}
 
 struct Home {
     int home;
@@ -52,7 +24,7 @@ const std::vector<Home> homes = {{1, {1, 2, 3, 4, 5, 6, 7}}, {2, {1, 2, 3, 4, 5,
 TEST(FrameScenario, EveryHomeIsWalkedToItsHandOverAndBackToTheGameMenu) {
     for (const Home& h : homes) {
         SCOPED_TRACE("home " + std::to_string(h.home));
-        std::string first = lvl(h.home, h.levels.front()), last = lvl(h.home, h.levels.back());
+        std::string first = levelName(h.home, h.levels.front()), last = levelName(h.home, h.levels.back());
         {
             DriverClient d({"--start-scene", first});
             d.advance(1100);
@@ -60,7 +32,7 @@ TEST(FrameScenario, EveryHomeIsWalkedToItsHandOverAndBackToTheGameMenu) {
             d.clearEvents();
             // Forward: each arrow removes the level it leaves before the next one is loaded.
             for (std::size_t i = 0; i + 1 < h.levels.size(); ++i) {
-                std::string from = lvl(h.home, h.levels[i]), to = lvl(h.home, h.levels[i + 1]);
+                std::string from = levelName(h.home, h.levels[i]), to = levelName(h.home, h.levels[i + 1]);
                 d.tap(nextX, arrowY);
                 d.advance(600);
                 int at = static_cast<int>(t), end = at + 500;
@@ -86,14 +58,14 @@ TEST(FrameScenario, EveryHomeIsWalkedToItsHandOverAndBackToTheGameMenu) {
             EXPECT_EQ(tree["scene"], last);
             EXPECT_EQ(tree["overlay"], "afteredu");
             // The overlay read the finished home: its next leads to the next home (or the menu).
-            Json next = imageNamed(d, "main/mainmenu/next.png");
+            Json next = objectWithImage(d, "main/mainmenu/next.png");
             ASSERT_TRUE(next.is_object());
             d.clearEvents();
             d.tap(next["x"].get<double>(), next["y"].get<double>());
             d.advance(1100);
             auto gotos = d.eventsNamed("scene.goto");
             ASSERT_FALSE(gotos.empty());
-            EXPECT_EQ(gotos[0]["name"], h.home < 6 ? lvl(h.home + 1, 1) : "gamemenu");
+            EXPECT_EQ(gotos[0]["name"], h.home < 6 ? levelName(h.home + 1, 1) : "gamemenu");
             EXPECT_EQ(d.quit(), 0);
         }
         // Backward from the last level, sliding right; the first level's back arrow fades to the game menu.
@@ -102,7 +74,7 @@ TEST(FrameScenario, EveryHomeIsWalkedToItsHandOverAndBackToTheGameMenu) {
         double t = 100;
         d.clearEvents();
         for (std::size_t i = h.levels.size() - 1; i > 0; --i) {
-            std::string from = lvl(h.home, h.levels[i]), to = lvl(h.home, h.levels[i - 1]);
+            std::string from = levelName(h.home, h.levels[i]), to = levelName(h.home, h.levels[i - 1]);
             d.tap(backX, arrowY);
             d.advance(600);
             int at = static_cast<int>(t);
@@ -164,8 +136,8 @@ TEST(FrameScenario, EveryLevelStandsWithItsBackgroundButtonsAndArrows) {
     }
     // On a 4:3 screen the background covers 480 x 360.
     DriverClient tall({"--start-scene", "game3-3", "--screen", "1024x768"});
-    EXPECT_EQ(imageNamed(tall, "background/a4.jpg")["bounds"], (Json{0, 0, 480, 360}));
-    EXPECT_EQ(imageNamed(tall, "main/mainmenu/arrow.png")["y"], 180);
+    EXPECT_EQ(objectWithImage(tall, "background/a4.jpg")["bounds"], (Json{0, 0, 480, 360}));
+    EXPECT_EQ(objectWithImage(tall, "main/mainmenu/arrow.png")["y"], 180);
 }
 
 TEST(FrameScenario, ReplayButtonHeldSlidOffAndReleasedActsOnReleaseWhereverTheFingerIs) {
@@ -174,15 +146,15 @@ TEST(FrameScenario, ReplayButtonHeldSlidOffAndReleasedActsOnReleaseWhereverTheFi
         DriverClient d({"--start-scene", "game2-4"});
         d.advance(1100);
         d.touch("began", replayX, headerY);
-        EXPECT_EQ(imageNamed(d, "main/button/replaysound.png")["alpha"], 0);
-        EXPECT_EQ(imageNamed(d, "main/button/replaysound2.png")["alpha"], 1);
+        EXPECT_EQ(objectWithImage(d, "main/button/replaysound.png")["alpha"], 0);
+        EXPECT_EQ(objectWithImage(d, "main/button/replaysound2.png")["alpha"], 1);
         d.touch("moved", 300, 200);  // far off the button: it keeps the touch
         d.touch("moved", nextX, arrowY);
-        EXPECT_EQ(imageNamed(d, "main/button/replaysound2.png")["alpha"], 1);
+        EXPECT_EQ(objectWithImage(d, "main/button/replaysound2.png")["alpha"], 1);
         d.clearEvents();
         d.touch(phase, nextX, arrowY);  // lifted over the next arrow: the arrow gets nothing
-        EXPECT_EQ(imageNamed(d, "main/button/replaysound.png")["alpha"], 1);
-        EXPECT_EQ(imageNamed(d, "main/button/replaysound2.png")["alpha"], 0);
+        EXPECT_EQ(objectWithImage(d, "main/button/replaysound.png")["alpha"], 1);
+        EXPECT_EQ(objectWithImage(d, "main/button/replaysound2.png")["alpha"], 0);
         EXPECT_TRUE(sceneEvents(d).empty());
         EXPECT_EQ(d.tree()["scene"], "game2-4");
     }
@@ -217,7 +189,7 @@ TEST(FrameScenario, HomeOfGame43GoesToTheMainMenuOnATapAndLeavesTheLevelLoaded) 
     d.tap(nextX, arrowY);
     d.advance(600);
     ASSERT_EQ(d.tree()["scene"], "game4-3");
-    EXPECT_TRUE(imageNamed(d, "main/button/home2.png").is_null());  // plain buttons
+    EXPECT_TRUE(objectWithImage(d, "main/button/home2.png").is_null());  // plain buttons
     d.clearEvents();
     d.touch("began", homeX, headerY);
     d.touch("ended", 300, 200);  // not a tap: nothing
@@ -233,15 +205,8 @@ TEST(FrameScenario, HomeOfGame43GoesToTheMainMenuOnATapAndLeavesTheLevelLoaded) 
     }
     EXPECT_EQ(d.tree()["scene"], "mainmenu");
     // Entered again along its home, it comes back as it was: shown, not created.
-    d.advance(4000);
-    Json sign = d.find("name", "gameSign");
-    ASSERT_TRUE(sign.is_object());
-    d.tap(sign["x"].get<double>(), sign["y"].get<double>());
-    d.advance(3000);
-    Json house = d.find("name", "house4");
-    ASSERT_TRUE(house.is_object());
-    auto& b = house["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
+    ASSERT_TRUE(openGameMenu(d));
+    ASSERT_TRUE(tapHouse(d, 4));
     d.advance(1000);
     ASSERT_EQ(d.tree()["scene"], "game4-1");
     d.tap(nextX, arrowY);

@@ -6,35 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
-
-constexpr double nextX = 450, backX = 30, arrowY = 135;
-constexpr double homeX = 452, replayX = 28, headerY = 28;
 
 const std::string nextPage = "sounds/sfx/snd_nextPage.mp3";
 const std::string homeSound = "sounds/sfx/snd_tapOnHomes.mp3";
 const std::string winSound = "sounds/sfx/snd_afterEdu.mp3";
 const std::string clickSound = "sounds/sfx/snd_redButtons.mp3";
 
-void tapCentre(DriverClient& d, const Json& obj) {
-    auto& b = obj["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
-}
-
 // Main menu, its game sign, the game menu, house n: returns when the home's first level is on screen.
-double enterHome(DriverClient& d, int home) {
-    d.advance(4000);
-    Json sign = d.find("name", "gameSign");
-    EXPECT_TRUE(sign.is_object());
-    tapCentre(d, sign);
-    d.advance(3000);
-    Json house = d.find("name", "house" + std::to_string(home));
-    EXPECT_TRUE(house.is_object());
-    tapCentre(d, house);
+double toHomeOnScreen(DriverClient& d, int home) {
+    if (openGameMenu(d)) tapHouse(d, home);
     auto r = d.advance(200);  // the fade into the level
     d.clearEvents();
     return r["t"].get<double>();
@@ -73,7 +58,7 @@ std::string at(double t) { return " @" + std::to_string(static_cast<int>(t)); }
 
 TEST(FrameSounds, ArrowsLogTurnThePageAndRemoveTheLevelBeforeTheChange) {
     DriverClient d({"--start-scene", "mainmenu"});
-    double t = enterHome(d, 6);
+    double t = toHomeOnScreen(d, 6);
     d.advance(300);  // left before its question
     t += 300;
     d.clearEvents();
@@ -106,7 +91,7 @@ TEST(FrameSounds, ArrowsLogTurnThePageAndRemoveTheLevelBeforeTheChange) {
 
 TEST(FrameSounds, TheLastLevelHandsOverWithTheWinSoundAndPraiseAndNoPageTurn) {
     DriverClient d({"--start-scene", "mainmenu"});
-    double t = enterHome(d, 6);
+    double t = toHomeOnScreen(d, 6);
     for (int i = 0; i < 3; ++i) {
         d.tap(nextX, arrowY);
         d.advance(600);
@@ -135,7 +120,7 @@ TEST(FrameSounds, TheLastLevelHandsOverWithTheWinSoundAndPraiseAndNoPageTurn) {
 
 TEST(FrameSounds, TheQuestionIsHeardOnceASecondAfterTheLevelIsOnScreenAndNeverIfLeftBefore) {
     DriverClient d({"--start-scene", "mainmenu"});
-    double shown = enterHome(d, 2);  // game2-1 on screen
+    double shown = toHomeOnScreen(d, 2);  // game2-1 on screen
     d.advance(999);
     EXPECT_TRUE(narration(d).empty());
     d.advance(1);
@@ -163,7 +148,7 @@ TEST(FrameSounds, ReplayHeldSlidOffAndReleasedClicksLogsAndAsksAgainOnRelease) {
     for (std::string phase : {"ended", "cancelled"}) {
         SCOPED_TRACE(phase);
         DriverClient d({"--start-scene", "mainmenu"});
-        double t = enterHome(d, 2) + 1500;
+        double t = toHomeOnScreen(d, 2) + 1500;
         d.advance(1500);
         d.clearEvents();
         d.touch("began", replayX, headerY);
@@ -183,7 +168,7 @@ TEST(FrameSounds, ReplayHeldSlidOffAndReleasedClicksLogsAndAsksAgainOnRelease) {
 
 TEST(FrameSounds, HomeButtonPlaysItsSoundGoesToTheGameMenuAndSilencesTheLevel) {
     DriverClient d({"--start-scene", "mainmenu"});
-    double t = enterHome(d, 3);
+    double t = toHomeOnScreen(d, 3);
     d.advance(400);
     t += 400;
     d.clearEvents();

@@ -5,64 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
 
-struct Point {
-    double x = 0, y = 0;
-};
-
-Point centreOf(DriverClient& d, const std::string& name) {
-    Json o = d.find("name", name);
-    if (o.is_null()) {
-        ADD_FAILURE() << "no object named " << name;
-        return {};
-    }
-    auto b = o["bounds"];
-    return {(b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2};
-}
-
-void tapOn(DriverClient& d, const std::string& name) {
-    Point p = centreOf(d, name);
-    d.tap(p.x, p.y);
-}
-
 // A drag of the object named `name` by its centre to (x, y).
 void drag(DriverClient& d, const std::string& name, double x, double y) {
-    Point p = centreOf(d, name);
+    Point p = centreNamed(d, name);
     d.touch("began", p.x, p.y);
     d.advance(30);
     d.touch("moved", (p.x + x) / 2, (p.y + y) / 2);
     d.touch("moved", x, y);
     d.touch("ended", x, y);
-}
-
-int now(DriverClient& d) { return static_cast<int>(d.advance(0)["t"].get<double>()); }
-
-// The clips that began on a channel, as "file @t".
-std::vector<std::string> playsOn(const DriverClient& d, int channel) {
-    std::vector<std::string> out;
-    for (auto& e : d.eventsNamed("audio.play"))
-        if (e["channel"] == channel)
-            out.push_back(e["file"].get<std::string>() + " @" + std::to_string(static_cast<int>(e["t"].get<double>())));
-    return out;
-}
-
-int countPlays(const DriverClient& d, const std::string& file) {
-    int n = 0;
-    for (auto& e : d.eventsNamed("audio.play")) n += e["file"] == file;
-    return n;
-}
-
-std::vector<std::string> gotos(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.eventsNamed("scene.goto"))
-        out.push_back(e["name"].get<std::string>() + " " + e["effect"].get<std::string>() + " " +
-                      std::to_string(static_cast<int>(e["time"].get<double>())));
-    return out;
 }
 
 int countNamed(DriverClient& d, const std::string& prefix) {
@@ -75,18 +31,12 @@ int countNamed(DriverClient& d, const std::string& prefix) {
     return n;
 }
 
-std::vector<std::string> device(const TempDir& dir, std::vector<std::string> more = {}) {
-    std::vector<std::string> a{"--data-dir", dir.path, "--epoch", "1767225600"};
-    a.insert(a.end(), more.begin(), more.end());
-    return a;
-}
-
 // From the main menu's lesson sign and balloon n into "edu1", its fade done.
 void toLesson(DriverClient& d, int n) {
     d.advance(100);
-    tapOn(d, "lessonSign");
+    tapNamed(d, "lessonSign");
     d.advance(3500);
-    tapOn(d, "balloon" + std::to_string(n));
+    tapNamed(d, "balloon" + std::to_string(n));
     d.advance(250 + 200);
     ASSERT_EQ(d.tree()["scene"], "edu1");
 }
@@ -94,10 +44,10 @@ void toLesson(DriverClient& d, int n) {
 // Through the steps by their next arrows, to the quiz on screen with its entrance done.
 void toQuiz(DriverClient& d, int n) {
     toLesson(d, n);
-    tapOn(d, "next_button");
+    tapNamed(d, "next_button");
     d.advance(600);
     ASSERT_EQ(d.tree()["scene"], "edu3");
-    tapOn(d, "next_button");
+    tapNamed(d, "next_button");
     d.advance(1000);
     ASSERT_EQ(d.tree()["scene"], "edu4");
 }
@@ -119,11 +69,11 @@ const char* rightFrame[] = {"", "dayereNarenji", "dayereBanafsh", "dayereAbi", "
 
 TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOverlay) {
     TempDir dir;
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     d.advance(100);
-    tapOn(d, "lessonSign");
+    tapNamed(d, "lessonSign");
     d.advance(3500);
-    tapOn(d, "balloon3");
+    tapNamed(d, "balloon3");
     d.advance(250);
     const int built = now(d);  // the balloon's start builds "edu1" at once
     d.clearEvents();
@@ -161,12 +111,12 @@ TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOver
     EXPECT_EQ(countNamed(d, "obj"), 10);  // the basket and nine fruits
 
     // A fruit let go beside the basket goes back to its slot, uncounted.
-    Point basket = centreOf(d, "obj1");
-    Point slot = centreOf(d, "obj2");
+    Point basket = centreNamed(d, "obj1");
+    Point slot = centreNamed(d, "obj2");
     d.clearEvents();
     drag(d, "obj2", 100, 100);
     d.advance(600);
-    Point back = centreOf(d, "obj2");
+    Point back = centreNamed(d, "obj2");
     EXPECT_NEAR(back.x, slot.x, 0.01);
     EXPECT_NEAR(back.y, slot.y, 0.01);
     EXPECT_EQ(countPlays(d, "sounds/sfx/snd_dropToBasket.mp3"), 0);
@@ -175,7 +125,7 @@ TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOver
     // A dragged fruit keeps the touch: the finger passes over the home button and nothing else acts.
     Json home = d.find("type", "home");
     Point homeAt{home["x"].get<double>(), home["y"].get<double>()};
-    Point f3 = centreOf(d, "obj3");
+    Point f3 = centreNamed(d, "obj3");
     d.touch("began", f3.x, f3.y);
     d.touch("moved", homeAt.x, homeAt.y);
     EXPECT_NEAR(d.find("name", "obj3")["x"].get<double>(), homeAt.x, 0.01);
@@ -221,16 +171,16 @@ TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOver
     EXPECT_EQ(question[2].substr(0, question[2].find(b)), "sounds/duble/edu/4/ro neshun mide.ogg");
     d.clearEvents();
     const double restX = d.find("name", "dayereNarenji")["x"].get<double>();
-    tapOn(d, "dayereNarenji");
+    tapNamed(d, "dayereNarenji");
     d.advance(20);
-    tapOn(d, "dayereNarenji");
+    tapNamed(d, "dayereNarenji");
     d.advance(60);
     EXPECT_LT(d.find("name", "dayereNarenji")["x"].get<double>(), restX + 20.01);
     d.advance(300);
     EXPECT_DOUBLE_EQ(d.find("name", "dayereNarenji")["x"].get<double>(), restX);
     EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectWrong.mp3"), 2);
     EXPECT_EQ(d.tree()["overlay"], nullptr);
-    tapOn(d, "dayereAbiItem");  // a picture answers for its frame
+    tapNamed(d, "dayereAbiItem");  // a picture answers for its frame
     d.advance(200);
     EXPECT_EQ(d.tree()["overlay"], "afteredu");
     EXPECT_EQ(countPlays(d, "sounds/sfx/snd_afterEdu.mp3"), 1);
@@ -241,9 +191,9 @@ TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOver
 
 TEST(LessonsScenario, TheOverlaysNextLeadsToLessonFourAndAfterLessonNineToTheLessonMenu) {
     TempDir dir;
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     toQuiz(d, 3);
-    tapOn(d, rightFrame[3]);
+    tapNamed(d, rightFrame[3]);
     d.advance(500);
     d.clearEvents();
     Json next = d.find("type", "next");
@@ -261,11 +211,11 @@ TEST(LessonsScenario, TheOverlaysNextLeadsToLessonFourAndAfterLessonNineToTheLes
     EXPECT_EQ(narration[2], "sounds/duble/edu/1/4B.ogg @" + std::to_string(pressed + 3900));
 
     TempDir other;
-    DriverClient e(device(other));
+    DriverClient e(deviceArgs(other));
     toQuiz(e, 9);
     EXPECT_EQ(countNamed(e, "dayereAbiItem"), 10);
     EXPECT_EQ(countNamed(e, "dayereNarenjiItem"), 9);
-    tapOn(e, rightFrame[9]);
+    tapNamed(e, rightFrame[9]);
     e.advance(500);
     e.clearEvents();
     next = e.find("type", "next");
@@ -285,18 +235,18 @@ TEST(LessonsScenario, TheBackKeyWalksBackOneStepAtATimeAndRebuildsTheStep) {
                           Case{"edu4", "edu3", true}}) {
         SCOPED_TRACE(std::string(c.from) + (c.overlay ? " under the overlay" : ""));
         TempDir dir;
-        DriverClient d(device(dir));
+        DriverClient d(deviceArgs(dir));
         toLesson(d, 2);
         if (std::string(c.from) != "edu1") {
-            tapOn(d, "next_button");
+            tapNamed(d, "next_button");
             d.advance(600);
         }
         if (std::string(c.from) == "edu4") {
-            tapOn(d, "next_button");
+            tapNamed(d, "next_button");
             d.advance(1000);
         }
         if (c.overlay) {
-            tapOn(d, rightFrame[2]);
+            tapNamed(d, rightFrame[2]);
             d.advance(200);
             ASSERT_EQ(d.tree()["overlay"], "afteredu");
         }
@@ -324,11 +274,11 @@ TEST(LessonsScenario, TheBackKeyWalksBackOneStepAtATimeAndRebuildsTheStep) {
 
 TEST(LessonsScenario, HomeDuringTheBasketsWaitStaysOnTheLessonMenuAndAFreedFruitLetsTheButtonAct) {
     TempDir dir;
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     toLesson(d, 1);
-    tapOn(d, "next_button");
+    tapNamed(d, "next_button");
     d.advance(1500);
-    Point basket = centreOf(d, "obj1");
+    Point basket = centreNamed(d, "obj1");
     drag(d, "obj2", basket.x, basket.y);
     d.advance(100);
     drag(d, "obj3", basket.x, basket.y);  // full: it goes back and gives the touch up
@@ -348,11 +298,11 @@ TEST(LessonsScenario, HomeDuringTheBasketsWaitStaysOnTheLessonMenuAndAFreedFruit
 
 TEST(LessonsScenario, LeavingAStepCutsItsNarrationAndItsPendingReplayAndMoves) {
     TempDir dir;
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     toLesson(d, 5);
     d.advance(1000);  // lesson 5's first number clip has begun
     d.clearEvents();
-    tapOn(d, "next_button");
+    tapNamed(d, "next_button");
     d.advance(600);
     // Its number clip was stopped: no noun, no later group, no second move.
     for (auto& e : d.eventsNamed("audio.play")) EXPECT_EQ(e["file"].get<std::string>().find("sounds/duble/edu/1/"), std::string::npos);
@@ -366,7 +316,7 @@ TEST(LessonsScenario, LeavingAStepCutsItsNarrationAndItsPendingReplayAndMoves) {
     d.tap(replay["x"].get<double>(), replay["y"].get<double>());
     d.advance(200);
     d.clearEvents();
-    tapOn(d, "back_button");
+    tapNamed(d, "back_button");
     d.advance(10000);  // well past the replay's 500 ms, before edu1 moves on by itself
     for (auto& e : d.eventsNamed("audio.play")) EXPECT_EQ(e["file"].get<std::string>().find("sounds/duble/edu/3/"), std::string::npos);
     d.advance(1250);
@@ -378,15 +328,12 @@ TEST(LessonsScenario, LeavingAStepCutsItsNarrationAndItsPendingReplayAndMoves) {
 
 TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
     TempDir dir;
-    DriverClient d(device(dir));
-    d.advance(100);
-    tapOn(d, "gameSign");
-    d.advance(4000);
-    Point house = centreOf(d, "house6");
-    d.tap(house.x, house.y + 20);
+    DriverClient d(deviceArgs(dir));
+    openGameMenu(d, 100, 4000);
+    tapHouse(d, 6, 20);
     d.advance(300);
     for (int i = 0; i < 4; ++i) {
-        tapOn(d, "next_button");
+        tapNamed(d, "next_button");
         d.advance(i < 3 ? 600 : 1000);
     }
     ASSERT_EQ(d.tree()["overlay"], "afteredu");  // home 6 finished: isGame is true
@@ -400,7 +347,7 @@ TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
 
     // Lesson 2's right frame is the blue one: the overlay's retry starts lesson 2 again.
     toQuiz(d, 2);
-    tapOn(d, rightFrame[2]);
+    tapNamed(d, rightFrame[2]);
     d.advance(500);
     ASSERT_EQ(d.tree()["overlay"], "afteredu");
     d.clearEvents();
@@ -415,18 +362,18 @@ TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
 
 TEST(LessonsScenario, ALessonStartedByTheOverlaysNextKeepsItsLongFirstWaitWhenStepOneIsEnteredAgain) {
     TempDir dir;
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     toQuiz(d, 4);
-    tapOn(d, rightFrame[4]);
+    tapNamed(d, rightFrame[4]);
     d.advance(500);
     Json next = d.find("type", "next");
     d.tap(next["x"].get<double>(), next["y"].get<double>());
     d.advance(300);
     ASSERT_EQ(d.tree()["scene"], "edu1");  // lesson 5
-    tapOn(d, "next_button");
+    tapNamed(d, "next_button");
     d.advance(600);
     ASSERT_EQ(d.tree()["scene"], "edu3");
-    tapOn(d, "back_button");
+    tapNamed(d, "back_button");
     const int back = now(d);
     d.clearEvents();
     d.advance(3900 + 3000 + 10);

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
@@ -65,47 +64,10 @@ void tapCard(DriverClient& d, const Cards& c, int i) { d.tap(c.cards[i]["x"], c.
 
 double scaleOf(const Json& o) { return o["xScale"]; }
 
+// The effects, the narrator's praise, the effects channel's stops and the tags, as words in order.
 std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play") {
-            std::string f = e.value("file", "");
-            if (f.find("selectPublic") != std::string::npos) out.push_back("select");
-            if (f.find("selectWrong") != std::string::npos) out.push_back("wrong");
-            if (f.find("selectTrue") != std::string::npos) out.push_back("true");
-            if (e["channel"] == 4 && f.find("/duble/game/") == std::string::npos) out.push_back("praise");
-        } else if (e["ev"] == "audio.stop" && e["channel"] == 3) {
-            out.push_back("stop");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
-}
-
-void tapNamed(DriverClient& d, const std::string& name) {
-    Json o = d.find("name", name);
-    ASSERT_TRUE(o.is_object()) << name;
-    auto& b = o["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
-}
-
-// From the main menu into a home's first level and on by the next arrow, as a child goes, so that
-// start-up has run (sounds, tags). Returns whether the level stands.
-bool enterLevel(DriverClient& d, int home, int level) {
-    d.advance(4000);
-    tapNamed(d, "gameSign");
-    d.advance(3000);
-    tapNamed(d, "house" + std::to_string(home));
-    d.advance(1500);
-    for (int k = 1; k < level; ++k) {
-        // Near the arrow's outer edge, clear of anything a level puts close to it.
-        Json next = d.find("name", "next_button");
-        if (!next.is_object()) return false;
-        d.tap(next["bounds"][2].get<double>() - 5, next["y"].get<double>());
-        d.advance(1500);
-    }
-    return d.tree()["scene"] == "game" + std::to_string(home) + "-" + std::to_string(level);
+    return heardAndLogged(
+        d, {{{"selectPublic", "select"}, {"selectWrong", "wrong"}, {"selectTrue", "true"}}, "praise", "stop"});
 }
 
 }  // namespace
@@ -302,17 +264,7 @@ TEST(CountPairScenario, TheHomeButtonDuringTheNextPuzzleWaitBuildsNothing) {
     }
     d.advance(100);
     d.clearEvents();
-    d.touch("began", 452, 28);
-    d.touch("ended", 452, 28);
-    d.advance(3000);
-    auto t = d.tree();
-    EXPECT_EQ(t["scene"], "gamemenu");
-    for (auto& o : t["objects"]) EXPECT_NE(o["fields"].value("name", ""), "pairPicture");
-    auto destroyed = d.eventsNamed("scene.destroy");
-    ASSERT_FALSE(destroyed.empty());
-    EXPECT_EQ(destroyed.back()["name"], "game1-5");
-    EXPECT_TRUE(d.prints().empty()) << d.prints().front();
-    EXPECT_EQ(d.quit(), 0);
+    expectHomeButtonEndsLevel(d, "game1-5", "pairPicture");
 }
 
 // A child who taps at random a few times, then pairs every card, for 200 puzzles a level; the

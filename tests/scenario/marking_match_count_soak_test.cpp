@@ -7,17 +7,11 @@
 #include <iostream>
 #include <map>
 
-#include "tests/scenario/quizzes_hand_card_helpers.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
-using namespace pebble::test::quiz;
 
 namespace {
-
-void tapMiddle(DriverClient& d, const Json& o) {
-    auto b = o["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
-}
 
 int entryOf(DriverClient& d, const char* carrier) {
     auto v = named(d, carrier);
@@ -41,10 +35,10 @@ struct Soak {
 void playMatchCount(DriverClient& d) {
     auto faded = sortedBy(named(d, "faded"), "no");
     int n = shownModels(d);
-    tapMiddle(d, faded[0]);
-    tapMiddle(d, faded[0]);  // already lit: nothing
-    for (auto& m : named(d, "model")) tapMiddle(d, m);  // the model takes no taps
-    for (int k = 1; k < n; ++k) tapMiddle(d, faded[static_cast<std::size_t>(k)]);
+    tapCentre(d, faded[0]);
+    tapCentre(d, faded[0]);  // already lit: nothing
+    for (auto& m : named(d, "model")) tapCentre(d, m);  // the model takes no taps
+    for (int k = 1; k < n; ++k) tapCentre(d, faded[static_cast<std::size_t>(k)]);
 }
 
 void playCountLeft(DriverClient& d) {
@@ -52,34 +46,34 @@ void playCountLeft(DriverClient& d) {
     auto boxes = sortedBy(named(d, "box"), "num");
     auto box = [&](int num) { return boxes[static_cast<std::size_t>(num - 1)]; };
     int n = shownModels(d);
-    tapMiddle(d, box(5));    // box 5 is never right
-    tapMiddle(d, faded[4]);  // lit and unlit again
-    tapMiddle(d, faded[4]);
-    for (int k = 0; k < n; ++k) tapMiddle(d, faded[static_cast<std::size_t>(k)]);
-    tapMiddle(d, box(6 - n));  // one too many
-    tapMiddle(d, faded[4]);
-    tapMiddle(d, box(5 - n));  // the right number, but one too many lit
-    tapMiddle(d, faded[4]);
-    tapMiddle(d, box(5 - n));
+    tapCentre(d, box(5));    // box 5 is never right
+    tapCentre(d, faded[4]);  // lit and unlit again
+    tapCentre(d, faded[4]);
+    for (int k = 0; k < n; ++k) tapCentre(d, faded[static_cast<std::size_t>(k)]);
+    tapCentre(d, box(6 - n));  // one too many
+    tapCentre(d, faded[4]);
+    tapCentre(d, box(5 - n));  // the right number, but one too many lit
+    tapCentre(d, faded[4]);
+    tapCentre(d, box(5 - n));
 }
 
 void playMakeFive(DriverClient& d) {
     auto faded = sortedBy(named(d, "faded"), "no");
     auto squares = sortedBy(named(d, "square"), "no");
     int n = named(d, "hand")[0]["fields"]["count"].get<int>();
-    tapMiddle(d, named(d, "hand")[0]);
-    tapMiddle(d, squares[0]);
-    tapMiddle(d, squares[0]);
-    for (int k = 0; k < 5 - n; ++k) tapMiddle(d, squares[static_cast<std::size_t>(k)]);
-    for (int k = 0; k < n; ++k) tapMiddle(d, faded[static_cast<std::size_t>(k)]);
+    tapCentre(d, named(d, "hand")[0]);
+    tapCentre(d, squares[0]);
+    tapCentre(d, squares[0]);
+    for (int k = 0; k < 5 - n; ++k) tapCentre(d, squares[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < n; ++k) tapCentre(d, faded[static_cast<std::size_t>(k)]);
 }
 
 void playBarSum(DriverClient& d) {
     auto squares = sortedBy(named(d, "square"), "no");
     int sum = named(d, "groupA")[0]["fields"]["count"].get<int>() + named(d, "groupB")[0]["fields"]["count"].get<int>();
-    tapMiddle(d, squares[4]);
-    tapMiddle(d, squares[4]);
-    for (int k = 0; k < sum; ++k) tapMiddle(d, squares[static_cast<std::size_t>(k)]);
+    tapCentre(d, squares[4]);
+    tapCentre(d, squares[4]);
+    for (int k = 0; k < sum; ++k) tapCentre(d, squares[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace

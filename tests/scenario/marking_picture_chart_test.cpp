@@ -55,7 +55,7 @@ int solve(DriverClient& d, Chart c) {
         for (std::size_t k = 0; k < 4 && n != c.want[r]; ++k) {
             bool on = c.cells[r][k]["fields"]["status"] == "on";
             if ((n < c.want[r] && !on) || (n > c.want[r] && on)) {
-                tapOn(d, c.cells[r][k]);
+                tapCentre(d, c.cells[r][k]);
                 n += on ? -1 : 1;
                 ++taps;
             }
@@ -68,15 +68,15 @@ int solve(DriverClient& d, Chart c) {
 
 TEST(PictureChartScenario, AChartLitWithStrayTapsFirstThenTheNextAtItsDelay) {
     DriverClient d({"--epoch", "1700000000"});
-    ASSERT_TRUE(enterLevel(d, 1, 2));
+    ASSERT_TRUE(enterLevel(d, 1, 2, 1000));
     Chart c = chart(d);
     ASSERT_EQ(c.cells.size(), 3u);
     EXPECT_EQ(c.want, (std::vector<int>{3, 2, 1}));  // entry 1 opens the level
     d.clearEvents();
     // Cells answer while the picture is still popping in; a stray cell lit and taken back.
-    tapOn(d, c.cells[2][3]);
-    tapOn(d, c.cells[2][3]);
-    tapOn(d, c.cells[1][0]);
+    tapCentre(d, c.cells[2][3]);
+    tapCentre(d, c.cells[2][3]);
+    tapCentre(d, c.cells[1][0]);
     Chart now = chart(d);
     EXPECT_EQ(now.cells[1][0]["fields"]["status"], "on");
     EXPECT_EQ(now.cells[1][0]["fill"], (Json{1, 1, 0}));
@@ -89,7 +89,7 @@ TEST(PictureChartScenario, AChartLitWithStrayTapsFirstThenTheNextAtItsDelay) {
 
     // Solved: taps do nothing until the next chart, 500 ms later.
     d.clearEvents();
-    tapOn(d, c.cells[0][3]);
+    tapCentre(d, c.cells[0][3]);
     EXPECT_TRUE(heardAndLogged(d).empty());
     d.advance(490);
     Chart held = chart(d);
@@ -108,26 +108,20 @@ TEST(PictureChartScenario, AChartLitWithStrayTapsFirstThenTheNextAtItsDelay) {
 
 TEST(PictureChartScenario, Game42DigitsAndTheHomeButtonDuringTheWait) {
     DriverClient d({"--epoch", "1700000000"});
-    ASSERT_TRUE(enterLevel(d, 4, 2));
+    ASSERT_TRUE(enterLevel(d, 4, 2, 1000));
     Chart c = chart(d);
     ASSERT_EQ(c.cells.size(), 4u);
     EXPECT_EQ(c.want, (std::vector<int>{2, 3, 0, 2}));  // entry 6 opens the level
-    tapOn(d, c.cells[2][0]);
-    tapOn(d, c.cells[0][1]);
-    tapOn(d, c.cells[0][2]);
+    tapCentre(d, c.cells[2][0]);
+    tapCentre(d, c.cells[0][1]);
+    tapCentre(d, c.cells[0][2]);
     EXPECT_EQ(chart(d).digits, (std::vector<int>{2, 0, 1, 0}));
-    tapOn(d, c.cells[2][0]);
+    tapCentre(d, c.cells[2][0]);
     EXPECT_EQ(chart(d).digits, (std::vector<int>{2, 0, 0, 0}));
     solve(d, chart(d));
     ASSERT_EQ(chart(d).digits, (std::vector<int>{2, 3, 0, 2}));
     d.advance(200);
-    Json home, shown = d.tree();
-    for (auto& o : shown["objects"])
-        if (o["fields"].value("type", "") == "home") home = o;
-    ASSERT_TRUE(home.is_object());
-    d.clearEvents();
-    d.touch("began", midX(home), midY(home));
-    d.touch("ended", midX(home), midY(home));
+    ASSERT_TRUE(pressHomeButton(d));
     d.advance(2000);
     EXPECT_EQ(d.tree()["scene"], "gamemenu");
     EXPECT_TRUE(objectsNamed(d.tree(), "chartCell").empty());
@@ -154,7 +148,7 @@ TEST(PictureChartScenario, TwoHundredChartsALevelByAScriptedChild) {
             ++entries[c.entry];
             // A stray tap now and then, on a row that can take it back.
             if (puzzle % 3 == 0) {
-                tapOn(d, c.cells[static_cast<std::size_t>(puzzle) % c.cells.size()][3]);
+                tapCentre(d, c.cells[static_cast<std::size_t>(puzzle) % c.cells.size()][3]);
                 ++stray;
                 c = chart(d);
             }

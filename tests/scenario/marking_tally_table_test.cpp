@@ -35,15 +35,15 @@ Table table(DriverClient& d) {
 }
 
 void write(DriverClient& d, const Table& tb, int number, std::size_t column) {
-    tapOn(d, tb.boxes[static_cast<std::size_t>(number - 1)]);
-    tapOn(d, tb.blocks[column]);
+    tapCentre(d, tb.boxes[static_cast<std::size_t>(number - 1)]);
+    tapCentre(d, tb.blocks[column]);
 }
 
 }  // namespace
 
 TEST(TallyTableScenario, AWrongTableFirstThenTheRightOneAndTheNextAtItsDelay) {
     DriverClient d({"--epoch", "1700000000"});
-    ASSERT_TRUE(enterLevel(d, 5, 1));  // 1000 ms after its creation: the boxes are rising
+    ASSERT_TRUE(enterLevel(d, 5, 1, 1000));  // 1000 ms after its creation: the boxes are rising
     d.advance(500);
     Table tb = table(d);
     ASSERT_EQ(tb.boxes.size(), 4u);
@@ -91,10 +91,10 @@ TEST(TallyTableScenario, AWrongTableFirstThenTheRightOneAndTheNextAtItsDelay) {
     EXPECT_EQ(next.frame["fill"], (Json{1, 1, 1}));
     // The boxes dropped at once; until they rise a tap where they rest selects nothing.
     d.clearEvents();
-    tapOn(d, tb.boxes[0]);
+    tapCentre(d, tb.boxes[0]);
     EXPECT_TRUE(heardAndLogged(d).empty());
     d.advance(1300);
-    tapOn(d, table(d).boxes[0]);
+    tapCentre(d, table(d).boxes[0]);
     EXPECT_EQ(heardAndLogged(d), (std::vector<std::string>{"select"}));
     EXPECT_EQ(d.quit(), 0);
 }
@@ -105,13 +105,7 @@ TEST(TallyTableScenario, TheHomeButtonDuringTheWaitBuildsNothing) {
     Table tb = table(d);
     for (std::size_t c = 0; c < 4; ++c) write(d, tb, tb.want[c], c);
     d.advance(200);
-    Json home, shown = d.tree();
-    for (auto& o : shown["objects"])
-        if (o["fields"].value("type", "") == "home") home = o;
-    ASSERT_TRUE(home.is_object());
-    d.clearEvents();
-    d.touch("began", midX(home), midY(home));
-    d.touch("ended", midX(home), midY(home));
+    ASSERT_TRUE(pressHomeButton(d));
     d.advance(2000);
     EXPECT_EQ(d.tree()["scene"], "gamemenu");
     EXPECT_TRUE(objectsNamed(d.tree(), "block").empty());

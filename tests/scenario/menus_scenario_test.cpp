@@ -4,57 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
 
-struct Point {
-    double x = 0, y = 0;
-};
-
-// The middle of the first object whose field holds the value.
-Point centreOf(DriverClient& d, const std::string& field, const Json& value) {
-    Json o = d.find(field, value);
-    if (o.is_null()) {
-        ADD_FAILURE() << "no object with " << field << " = " << value.dump();
-        return {};
-    }
-    auto b = o["bounds"];
-    return {(b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2};
-}
-
-// The same, among the objects of one layer ("scene", "overlay" or "top").
+// The middle of the first object of one layer ("scene", "overlay" or "top") whose field holds the value.
 Point centreIn(DriverClient& d, const std::string& layer, const std::string& field, const Json& value) {
     Json t = d.tree();
-    for (auto& o : t["objects"]) {
-        if (o["layer"] != layer || !o["fields"].contains(field) || o["fields"][field] != value) continue;
-        auto b = o["bounds"];
-        return {(b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2};
-    }
+    for (auto& o : t["objects"])
+        if (o["layer"] == layer && o["fields"].contains(field) && o["fields"][field] == value) return centreOf(o);
     ADD_FAILURE() << "no " << layer << " object with " << field << " = " << value.dump();
     return {};
-}
-
-int now(DriverClient& d) { return static_cast<int>(d.advance(0)["t"].get<double>()); }
-
-void tapOn(DriverClient& d, const std::string& field, const Json& value) {
-    Point p = centreOf(d, field, value);
-    d.tap(p.x, p.y);
-}
-
-std::vector<std::string> sceneEvents(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        std::string ev = e["ev"];
-        if (ev.rfind("scene.", 0) != 0) continue;
-        std::string s = ev.substr(6) + " " + e.value("name", std::string());
-        if (e.contains("phase")) s += " " + e["phase"].get<std::string>();
-        if (e.contains("effect")) s += " " + e["effect"].get<std::string>() + " " + std::to_string(e["time"].get<int>());
-        out.push_back(s + " @" + std::to_string(static_cast<int>(e["t"].get<double>())));
-    }
-    return out;
 }
 
 bool hasEvent(const DriverClient& d, const std::string& text) {
@@ -84,43 +46,22 @@ std::vector<std::string> loggedTags(const DriverClient& d) {
     return out;
 }
 
-std::vector<Json> playsOf(const DriverClient& d, const std::string& file) {
-    std::vector<Json> out;
-    for (auto& e : d.eventsNamed("audio.play"))
-        if (e["file"] == file) out.push_back(e);
-    return out;
-}
-
 // Tags only leave the app once start-up has wired them.
 #define REQUIRE_TAGS(d)                                                                  \
     if (bridgeCalls(d, "flurryLog").empty()) GTEST_SKIP() << "analytics tags are not wired yet"
 
-std::vector<std::string> sim(const TempDir& dir, std::vector<std::string> more = {}) {
-    std::vector<std::string> a{"--data-dir", dir.path, "--simulator"};
-    a.insert(a.end(), more.begin(), more.end());
-    return a;
-}
-std::vector<std::string> device(const TempDir& dir, std::vector<std::string> more = {}) {
-    std::vector<std::string> a{"--data-dir", dir.path, "--epoch", "1767225600"};
-    a.insert(a.end(), more.begin(), more.end());
-    return a;
-}
-
 // From the main menu to the game menu, with its whole entrance done.
 void toGameMenu(DriverClient& d) {
-    d.advance(100);
-    tapOn(d, "name", "gameSign");
-    d.advance(1000 + 3000);
+    openGameMenu(d, 100, 1000 + 3000);
     ASSERT_EQ(d.tree()["scene"], "gamemenu");
 }
 
 // From the main menu through home `home` to the overlay over its last level.
 void toHomeEnd(DriverClient& d, int home, int levels) {
     toGameMenu(d);
-    Point p = centreOf(d, "name", "house" + std::to_string(home));
-    d.tap(p.x, p.y + 20);
+    tapHouse(d, home, 20);
     d.advance(300);
-    ASSERT_EQ(d.tree()["scene"], "game" + std::to_string(home) + "-1");
+    ASSERT_EQ(d.tree()["scene"], levelName(home, 1));
     for (int i = 1; i < levels; ++i) {
         tapOn(d, "name", "next_button");
         d.advance(600);
@@ -134,7 +75,7 @@ void toHomeEnd(DriverClient& d, int home, int levels) {
 
 TEST(MenusScenario, BackKeyOnTheMainMenuAsksToLeaveAgainAfterItsGuard) {
     TempDir dir;
-    DriverClient d(sim(dir));
+    DriverClient d(simulatorArgs(dir));
     d.advance(500);
     d.clearEvents();
     d.key("back", "down");  // a key-down alone does nothing
@@ -157,10 +98,9 @@ TEST(MenusScenario, BackKeyOnTheMainMenuAsksToLeaveAgainAfterItsGuard) {
 
 TEST(MenusScenario, BackKeyInALevelFadesToTheGameMenuOnceAndTheQuestionIsNeverAsked) {
     TempDir dir;
-    DriverClient d(sim(dir));
+    DriverClient d(simulatorArgs(dir));
     toGameMenu(d);
-    Point p = centreOf(d, "name", "house2");
-    d.tap(p.x, p.y + 20);
+    tapHouse(d, 2, 20);
     d.advance(500);  // the question is still to come
     d.clearEvents();
     const std::string press = std::to_string(now(d));
@@ -189,7 +129,7 @@ TEST(MenusScenario, BackKeyInALevelFadesToTheGameMenuOnceAndTheQuestionIsNeverAs
 
 TEST(MenusScenario, AMenuLeftByTheBackKeyAndEnteredAgainBeforeItsRemovalStaysLoaded) {
     TempDir dir;
-    DriverClient d(sim(dir));
+    DriverClient d(simulatorArgs(dir));
     d.advance(100);
     tapOn(d, "name", "lessonSign");
     d.advance(3000);
@@ -216,7 +156,7 @@ TEST(MenusScenario, AMenuLeftByTheBackKeyAndEnteredAgainBeforeItsRemovalStaysLoa
 
 TEST(MenusScenario, BackKeyWithNoWayBackDoesNothing) {
     TempDir dir;
-    DriverClient d(sim(dir, {"--test-scenes", "--start-scene", "test.noHistory"}));
+    DriverClient d(simulatorArgs(dir, {"--test-scenes", "--start-scene", "test.noHistory"}));
     d.advance(100);
     d.clearEvents();
     d.key("back");
@@ -227,7 +167,7 @@ TEST(MenusScenario, BackKeyWithNoWayBackDoesNothing) {
 
 TEST(MenusScenario, BalloonTapsCloseTogetherEachStartALessonAndBounceOnlyOncePer100Ms) {
     TempDir dir;
-    DriverClient d(sim(dir));
+    DriverClient d(simulatorArgs(dir));
     d.advance(100);
     tapOn(d, "name", "lessonSign");
     d.advance(3500);
@@ -267,7 +207,7 @@ TEST(MenusScenario, AfterHomeThreeEachButtonLeadsOnAndTheMusicGoesOnOrStops) {
                           Case{"next", "game4-1", "goto game4-1 slideLeft 1000", false}}) {
         SCOPED_TRACE(c.button);
         TempDir dir;
-        DriverClient d(sim(dir));
+        DriverClient d(simulatorArgs(dir));
         toHomeEnd(d, 3, 7);
         d.clearEvents();
         Point p = centreIn(d, "overlay", "type", c.button);
@@ -289,7 +229,7 @@ TEST(MenusScenario, AfterHomeThreeEachButtonLeadsOnAndTheMusicGoesOnOrStops) {
 
 TEST(MenusScenario, AfterHomeSixNextLeadsToTheGameMenuAndTheOverlayComesAfreshEachTime) {
     TempDir dir;
-    DriverClient d(sim(dir));
+    DriverClient d(simulatorArgs(dir));
     toHomeEnd(d, 6, 4);
     d.clearEvents();
     Point next = centreIn(d, "overlay", "type", "next");
@@ -306,7 +246,7 @@ TEST(MenusScenario, AfterHomeSixNextLeadsToTheGameMenuAndTheOverlayComesAfreshEa
     for (const char* button : {"retry", "home"}) {
         SCOPED_TRACE(button);
         TempDir other;
-        DriverClient e(sim(other));
+        DriverClient e(simulatorArgs(other));
         toHomeEnd(e, 6, 4);
         e.clearEvents();
         Point p = centreIn(e, "overlay", "type", button);
@@ -330,7 +270,7 @@ TEST(MenusScenario, AfterLessonFiveAndNineTheButtonsStartLessonsOrReturnToTheLes
                           Case{9, "next", "edumenu", false, false}, Case{9, "home", "edumenu", false, false}}) {
         SCOPED_TRACE(std::to_string(c.lesson) + " " + c.button);
         TempDir dir;
-        DriverClient d(sim(dir, {"--test-scenes", "--start-scene", "test.lessonEnd"}));
+        DriverClient d(simulatorArgs(dir, {"--test-scenes", "--start-scene", "test.lessonEnd"}));
         d.advance(100);
         tapOn(d, "number", c.lesson);
         d.advance(1000);
@@ -353,7 +293,7 @@ TEST(MenusScenario, AfterLessonFiveAndNineTheButtonsStartLessonsOrReturnToTheLes
 
 TEST(MenusScenario, ExitNoSlidOffStillClosesYesQuitsAndTheStarRatesOnADevice) {
     TempDir dir;
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     d.advance(500);
     d.key("back");
     d.advance(200);
@@ -374,7 +314,7 @@ TEST(MenusScenario, ExitNoSlidOffStillClosesYesQuitsAndTheStarRatesOnADevice) {
     EXPECT_EQ(countPrefix(d, "goto edumenu slideLeft 1000"), 1);
 
     TempDir other;
-    DriverClient e(sim(other));
+    DriverClient e(simulatorArgs(other));
     e.advance(500);
     e.key("back");
     e.advance(200);
@@ -387,7 +327,7 @@ TEST(MenusScenario, ExitNoSlidOffStillClosesYesQuitsAndTheStarRatesOnADevice) {
 
 TEST(MenusScenario, HelpReleasedAtOneSecondOpensNothingHeldOpensSupportOnceAtTwo) {
     TempDir dir;
-    DriverClient d(device(dir, {"--music-volume", "15"}));
+    DriverClient d(deviceArgs(dir, {"--music-volume", "15"}));
     d.advance(2500);
     Point help = centreOf(d, "name", "help");
     d.clearEvents();
@@ -416,7 +356,7 @@ TEST(MenusScenario, HelpReleasedAtOneSecondOpensNothingHeldOpensSupportOnceAtTwo
 TEST(MenusScenario, MusicSwitchedOffStaysOffAfterARestartAndSilencesTheHomes) {
     TempDir dir;
     {
-        DriverClient d(sim(dir));
+        DriverClient d(simulatorArgs(dir));
         d.advance(2500);
         d.clearEvents();
         tapOn(d, "name", "sound");
@@ -427,7 +367,7 @@ TEST(MenusScenario, MusicSwitchedOffStaysOffAfterARestartAndSilencesTheHomes) {
         EXPECT_TRUE(playsOf(d, "sounds/bgMusic2.ogg").empty());  // the music goes on, silent
         EXPECT_EQ(d.quit(), 0);
     }
-    DriverClient d(sim(dir));
+    DriverClient d(simulatorArgs(dir));
     d.advance(2500);
     Json off = d.find("name", "no_sound");
     ASSERT_FALSE(off.is_null());
@@ -439,8 +379,7 @@ TEST(MenusScenario, MusicSwitchedOffStaysOffAfterARestartAndSilencesTheHomes) {
     tapOn(d, "name", "gameSign");
     d.advance(4000);
     d.clearEvents();
-    Point p = centreOf(d, "name", "house4");
-    d.tap(p.x, p.y + 20);
+    tapHouse(d, 4, 20);
     auto home = playsOf(d, "sounds/game2.ogg");
     ASSERT_EQ(home.size(), 1u);
     EXPECT_DOUBLE_EQ(home[0]["volume"].get<double>(), 0);
@@ -450,7 +389,7 @@ TEST(MenusScenario, MusicSwitchedOffStaysOffAfterARestartAndSilencesTheHomes) {
 TEST(MenusScenario, FirstLaunchSendsTheInstallTagsAndLaterVisitsTheSessionTags) {
     TempDir dir;
     {
-        DriverClient d(device(dir));
+        DriverClient d(deviceArgs(dir));
         d.advance(100);
         REQUIRE_TAGS(d);
         auto tags = loggedTags(d);
@@ -462,7 +401,7 @@ TEST(MenusScenario, FirstLaunchSendsTheInstallTagsAndLaterVisitsTheSessionTags) 
         EXPECT_TRUE(startDay);
         d.quit();
     }
-    DriverClient d(device(dir));
+    DriverClient d(deviceArgs(dir));
     d.advance(100);
     auto tags = loggedTags(d);
     EXPECT_EQ(std::find(tags.begin(), tags.end(), "installTime"), tags.end());

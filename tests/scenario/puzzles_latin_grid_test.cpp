@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
@@ -37,14 +36,6 @@ Grid grid(DriverClient& d) {
     return g;
 }
 
-bool tinted(const Json& o, double r, double g, double b) {
-    const Json& f = o["fill"];
-    return std::abs(f[0].get<double>() - r) < 1e-3 && std::abs(f[1].get<double>() - g) < 1e-3 &&
-           std::abs(f[2].get<double>() - b) < 1e-3;
-}
-
-void tapAt(DriverClient& d, const Json& o) { d.tap(o["x"].get<double>(), o["y"].get<double>()); }
-
 // The piece of the palette that carries (or, with `other`, does not carry) the blank's value.
 const Json& pieceFor(const Grid& g, const Json& blank, const std::string& field, bool other = false) {
     for (auto& p : g.pieces)
@@ -57,31 +48,14 @@ void place(DriverClient& d, const Json& piece, const Json& blank) {
     tapAt(d, blank);
 }
 
+// The selection sound, the narrator's praise and warnings as "voice", and the tags.
 std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play") {
-            std::string f = e.value("file", "");
-            if (f.find("snd_selectPublic") != std::string::npos) out.push_back("select");
-            if (e["channel"] == 4 && f.find("/duble/game/") == std::string::npos) out.push_back("voice");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
+    return heardAndLogged(d, {{{"snd_selectPublic", "select"}}, "voice"});
 }
 
 // Through the menus into home 3 and on to its second level, so that the sounds are there.
 bool enterGame32(DriverClient& d) {
-    d.advance(4000);
-    Json sign = d.find("name", "gameSign");
-    if (!sign.is_object()) return false;
-    tapAt(d, sign);
-    d.advance(3000);
-    Json house = d.find("name", "house3");
-    if (!house.is_object()) return false;
-    auto& hb = house["bounds"];
-    d.tap((hb[0].get<double>() + hb[2].get<double>()) / 2, (hb[1].get<double>() + hb[3].get<double>()) / 2);
+    if (!openGameMenu(d) || !tapHouse(d, 3)) return false;
     d.advance(1500);
     Json next = d.find("name", "next_button");
     if (!next.is_object()) return false;
@@ -112,7 +86,7 @@ TEST(LatinGridScenario, Game32WrongBoardThenRightWithSoundsAndMarksInOrder) {
     place(d, pieceFor(g, g.blanks[1], "color"), g.blanks[1]);
     place(d, pieceFor(g, g.blanks[2], "color", true), g.blanks[2]);
     Grid v = grid(d);
-    EXPECT_TRUE(tinted(v.frame, 1, 0, 0));
+    EXPECT_TRUE(hasTint(v.frame, {1, 0, 0}));
     ASSERT_EQ(v.blocks.size(), 3u);
     EXPECT_EQ(v.blocks[0]["alpha"], 1.0);
     EXPECT_EQ(v.blocks[1]["alpha"], 1.0);
@@ -125,14 +99,14 @@ TEST(LatinGridScenario, Game32WrongBoardThenRightWithSoundsAndMarksInOrder) {
     d.advance(1);
     v = grid(d);
     EXPECT_TRUE(v.placed.empty());
-    EXPECT_TRUE(tinted(v.frame, 1, 1, 1));
+    EXPECT_TRUE(hasTint(v.frame, {1, 1, 1}));
     for (auto& b : v.blocks) EXPECT_EQ(b["alpha"], 0.0);
 
     // One green apple on every blank, selected anew each time: right.
     const Json& green = pieceFor(g, g.blanks[0], "color");
     for (auto& b : g.blanks) place(d, green, b);
     v = grid(d);
-    EXPECT_TRUE(tinted(v.frame, 0, 1, 0));
+    EXPECT_TRUE(hasTint(v.frame, {0, 1, 0}));
     ASSERT_EQ(v.placed.size(), 3u);
     EXPECT_NEAR(v.placed[0]["xScale"].get<double>(), 0.3, 1e-9);
     EXPECT_EQ(v.placed[0]["image"], "game/3-2/apple2.png");
@@ -140,7 +114,7 @@ TEST(LatinGridScenario, Game32WrongBoardThenRightWithSoundsAndMarksInOrder) {
     d.advance(500);
     Grid next = grid(d);
     EXPECT_TRUE(next.placed.empty());
-    EXPECT_TRUE(tinted(next.frame, 1, 1, 1));
+    EXPECT_TRUE(hasTint(next.frame, {1, 1, 1}));
     EXPECT_NE(next.blanks[0]["id"], g.blanks[0]["id"]);
     EXPECT_LT(next.frame["y"].get<double>(), 0);  // the grid leaves the screen at once
 
@@ -169,17 +143,17 @@ TEST(LatinGridScenario, Game37RightBoardShowsNineGreenSquaresThenTheNextGrid) {
     // Wrong first: no tint, no marks; the squares go after 500 ms.
     for (auto& b : g.blanks) place(d, pieceFor(g, b, "color", true), b);
     Grid v = grid(d);
-    EXPECT_TRUE(tinted(v.frame, 1, 1, 1));
+    EXPECT_TRUE(hasTint(v.frame, {1, 1, 1}));
     EXPECT_EQ(v.placed.size(), 3u);
     d.advance(500);
     EXPECT_TRUE(grid(d).placed.empty());
     for (auto& b : g.blanks) place(d, pieceFor(g, b, "color"), b);
     v = grid(d);
     EXPECT_TRUE(v.placed.empty());
-    EXPECT_TRUE(tinted(v.frame, 1, 1, 1));
-    for (auto& c : v.shown) EXPECT_TRUE(tinted(c, 0, 1, 0));
+    EXPECT_TRUE(hasTint(v.frame, {1, 1, 1}));
+    for (auto& c : v.shown) EXPECT_TRUE(hasTint(c, {0, 1, 0}));
     for (auto& c : v.blanks) {
-        EXPECT_TRUE(tinted(c, 0, 1, 0));
+        EXPECT_TRUE(hasTint(c, {0, 1, 0}));
         EXPECT_EQ(c["alpha"], 1.0);
     }
     d.advance(500);
@@ -223,7 +197,7 @@ TEST(LatinGridScenario, Game57PlacesOverTheScaledGridAndIgnoresTapsBeforeThePale
     ASSERT_EQ(v.placed.size(), 1u);
     EXPECT_NE(v.placed[0]["fields"]["type"], g.blanks[1]["fields"]["type"]);
     for (std::size_t i = 0; i < g.blanks.size(); ++i) place(d, pieceFor(g, g.blanks[i], "type"), g.blanks[i]);
-    EXPECT_TRUE(tinted(grid(d).frame, 0, 1, 0));
+    EXPECT_TRUE(hasTint(grid(d).frame, {0, 1, 0}));
     d.advance(500);
     EXPECT_TRUE(grid(d).placed.empty());
     EXPECT_EQ(d.quit(), 0);

@@ -4,27 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
 const Rgb white{1, 1, 1}, green{0, 1, 0}, red{1, 0, 0};
-
-bool hasTint(const Json& o, const Rgb& c) {
-    const Json& f = o["fill"];
-    return std::abs(f[0].get<double>() - c.r) < 1e-3 && std::abs(f[1].get<double>() - c.g) < 1e-3 &&
-           std::abs(f[2].get<double>() - c.b) < 1e-3;
-}
 
 struct Board {
     std::vector<Json> options = std::vector<Json>(3);  // by num
@@ -65,41 +55,8 @@ Board board(DriverClient& d) {
 
 void tapOption(DriverClient& d, const Board& b, int n) { d.tap(b.options[n - 1]["x"], b.options[n - 1]["y"]); }
 
-std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play" && e["channel"] == 4) {
-            std::string f = e.value("file", "");
-            if (f.find("/duble/game/") == std::string::npos) out.push_back("clip");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
-}
-
-void tapNamed(DriverClient& d, const std::string& name) {
-    Json o = d.find("name", name);
-    ASSERT_TRUE(o.is_object()) << name;
-    auto& b = o["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
-}
-
-bool enterLevel(DriverClient& d, int home, int level) {
-    d.advance(4000);
-    tapNamed(d, "gameSign");
-    d.advance(3000);
-    tapNamed(d, "house" + std::to_string(home));
-    d.advance(1500);
-    for (int k = 1; k < level; ++k) {
-        // Near the arrow's outer edge, clear of anything a level puts close to it.
-        Json next = d.find("name", "next_button");
-        if (!next.is_object()) return false;
-        d.tap(next["bounds"][2].get<double>() - 5, next["y"].get<double>());
-        d.advance(1500);
-    }
-    return d.tree()["scene"] == "game" + std::to_string(home) + "-" + std::to_string(level);
-}
+// The narrator's praise and warnings as "clip", with the tags.
+std::vector<std::string> feedback(const DriverClient& d) { return heardAndLogged(d, {{}, "clip"}); }
 
 }  // namespace
 
@@ -183,17 +140,7 @@ TEST(PatternChoiceScenario, TheHomeButtonDuringTheNextPuzzleWaitBuildsNothing) {
     tapOption(d, b, b.right());
     d.advance(100);
     d.clearEvents();
-    d.touch("began", 452, 28);
-    d.touch("ended", 452, 28);
-    d.advance(3000);
-    auto t = d.tree();
-    EXPECT_EQ(t["scene"], "gamemenu");
-    for (auto& o : t["objects"]) EXPECT_NE(o["fields"].value("name", ""), "stripSquare");
-    auto destroyed = d.eventsNamed("scene.destroy");
-    ASSERT_FALSE(destroyed.empty());
-    EXPECT_EQ(destroyed.back()["name"], "game5-3");
-    EXPECT_TRUE(d.prints().empty()) << d.prints().front();
-    EXPECT_EQ(d.quit(), 0);
+    expectHomeButtonEndsLevel(d, "game5-3", "stripSquare");
 }
 
 TEST(PatternChoiceScenario, Soak200Puzzles) {
@@ -222,8 +169,7 @@ TEST(PatternChoiceScenario, Soak200Puzzles) {
         d.advance(1900);  // built at 500, risen by 1800
     }
     int praises = 0;
-    for (auto& e : d.eventsNamed("audio.play"))
-        if (e["channel"] == 4 && e.value("file", "").find("/duble/game/") == std::string::npos) ++praises;
+    for (auto& e : d.eventsNamed("audio.play")) praises += isSpokenFeedback(e);
     EXPECT_EQ(praises, 200 + wrongTaps);
     EXPECT_TRUE(d.prints().empty()) << d.prints().front();
     EXPECT_EQ(d.quit(), 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
@@ -14,23 +14,13 @@ namespace {
 
 // Main menu, game menu, home 2, then game2-1's next arrow. Returns whether game2-2 was created.
 bool enterPatternRow(DriverClient& d) {
-    d.advance(4000);
-    Json sign = d.find("name", "gameSign");
-    if (!sign.is_object()) return false;
-    d.tap(sign["x"].get<double>(), sign["y"].get<double>());
-    d.advance(3000);
-    Json house = d.find("name", "house2");
-    if (!house.is_object()) return false;
-    auto& hb = house["bounds"];
-    d.tap((hb[0].get<double>() + hb[2].get<double>()) / 2, (hb[1].get<double>() + hb[3].get<double>()) / 2);
+    if (!openGameMenu(d) || !tapHouse(d, 2)) return false;
     d.advance(1500);
     Json next = d.find("name", "next_button");
     if (!next.is_object()) return false;
     d.clearEvents();
-    d.tap(next["x"], next["y"]);
-    for (auto& e : d.eventsNamed("scene.create"))
-        if (e["name"] == "game2-2") return true;
-    return false;
+    tapAt(d, next);
+    return createdAt(d, "game2-2") >= 0;
 }
 
 struct Row {
@@ -60,22 +50,12 @@ Json pieceFor(const Row& r, const Json& blank, bool right) {
 }
 
 void place(DriverClient& d, const Json& piece, const Json& blank) {
-    d.tap(piece["x"], piece["y"]);
-    d.tap(blank["x"], blank["y"]);
+    tapAt(d, piece);
+    tapAt(d, blank);
 }
 
 std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play") {
-            std::string f = e.value("file", "");
-            if (f.find("selectPublic") != std::string::npos) out.push_back("select");
-            if (e["channel"] == 4 && f.find("/duble/game/") == std::string::npos) out.push_back("narrator");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
+    return heardAndLogged(d, {{{"selectPublic", "select"}}, "narrator"});
 }
 
 const Json red = Json::array({1.0, 0.0, 0.0}), green = Json::array({0.0, 1.0, 0.0}),

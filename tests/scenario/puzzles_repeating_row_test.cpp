@@ -6,12 +6,11 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
@@ -63,40 +62,8 @@ Board board(DriverClient& d) {
 // Frames are tapped at their resting places in the middle of the screen.
 void tapRow(DriverClient& d, const Board& b, int tag) { d.tap(240, b.frames[tag - 1]["y"]); }
 
-std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play" && e["channel"] == 4) {
-            if (e.value("file", "").find("/duble/game/") == std::string::npos) out.push_back("clip");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
-}
-
-void tapNamed(DriverClient& d, const std::string& name) {
-    Json o = d.find("name", name);
-    ASSERT_TRUE(o.is_object()) << name;
-    auto& b = o["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
-}
-
-bool enterLevel(DriverClient& d, int home, int level) {
-    d.advance(4000);
-    tapNamed(d, "gameSign");
-    d.advance(3000);
-    tapNamed(d, "house" + std::to_string(home));
-    d.advance(1500);
-    for (int k = 1; k < level; ++k) {
-        // Near the arrow's outer edge, clear of anything a level puts close to it.
-        Json next = d.find("name", "next_button");
-        if (!next.is_object()) return false;
-        d.tap(next["bounds"][2].get<double>() - 5, next["y"].get<double>());
-        d.advance(1500);
-    }
-    return d.tree()["scene"] == "game" + std::to_string(home) + "-" + std::to_string(level);
-}
+// The narrator's praise and warnings as "clip", with the tags.
+std::vector<std::string> feedback(const DriverClient& d) { return heardAndLogged(d, {{}, "clip"}); }
 
 }  // namespace
 
@@ -170,17 +137,7 @@ TEST(RepeatingRowScenario, TheHomeButtonDuringTheNextPuzzleWaitBuildsNothing) {
     tapRow(d, b, b.right());
     d.advance(1000);  // mid slide-out
     d.clearEvents();
-    d.touch("began", 452, 28);
-    d.touch("ended", 452, 28);
-    d.advance(3000);
-    auto t = d.tree();
-    EXPECT_EQ(t["scene"], "gamemenu");
-    for (auto& o : t["objects"]) EXPECT_NE(o["fields"].value("name", ""), "rowPicture");
-    auto destroyed = d.eventsNamed("scene.destroy");
-    ASSERT_FALSE(destroyed.empty());
-    EXPECT_EQ(destroyed.back()["name"], "game1-6");
-    EXPECT_TRUE(d.prints().empty()) << d.prints().front();
-    EXPECT_EQ(d.quit(), 0);
+    expectHomeButtonEndsLevel(d, "game1-6", "rowPicture");
 }
 
 TEST(RepeatingRowScenario, Soak200Puzzles) {
@@ -207,8 +164,7 @@ TEST(RepeatingRowScenario, Soak200Puzzles) {
         d.advance(2900);
     }
     int clips = 0;
-    for (auto& e : d.eventsNamed("audio.play"))
-        if (e["channel"] == 4 && e.value("file", "").find("/duble/game/") == std::string::npos) ++clips;
+    for (auto& e : d.eventsNamed("audio.play")) clips += isSpokenFeedback(e);
     EXPECT_EQ(clips, 200 + wrongTaps);
     EXPECT_TRUE(d.prints().empty()) << d.prints().front();
     EXPECT_EQ(d.quit(), 0);

@@ -6,27 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
-
-double enterHomeOne(DriverClient& d) {
-    d.advance(4000);
-    Json sign = d.find("name", "gameSign");
-    if (!sign.is_object()) return -1;
-    d.tap(sign["x"].get<double>(), sign["y"].get<double>());
-    d.advance(3000);
-    Json house = d.find("name", "house1");
-    if (!house.is_object()) return -1;
-    auto& hb = house["bounds"];
-    d.clearEvents();
-    d.tap((hb[0].get<double>() + hb[2].get<double>()) / 2, (hb[1].get<double>() + hb[3].get<double>()) / 2);
-    for (auto& e : d.eventsNamed("scene.create"))
-        if (e["name"] == "game1-1") return e["t"];
-    return -1;
-}
 
 Json objectWhere(DriverClient& d, const std::string& name, const std::string& field, const Json& value) {
     Json t = d.tree();
@@ -40,8 +24,8 @@ void paint(DriverClient& d, const std::string& colour, int wagon) {
     Json pot = objectWhere(d, "pot", "type", colour);
     Json w = objectWhere(d, "wagon", "id", wagon);
     ASSERT_TRUE(pot.is_object() && w.is_object());
-    d.tap(pot["x"], pot["y"]);
-    d.tap(w["x"], w["y"]);
+    tapAt(d, pot);
+    tapAt(d, w);
 }
 
 std::vector<std::string> swatchColours(DriverClient& d) {
@@ -56,24 +40,14 @@ bool white(const Json& o) { return o["fill"] == Json::array({1.0, 1.0, 1.0}); }
 
 // Effects and narration as words, with the analytics tags.
 std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play") {
-            std::string f = e.value("file", "");
-            if (f.find("selectPublic") != std::string::npos) out.push_back("select");
-            if (e["channel"] == 4 && f.find("/duble/game/") == std::string::npos) out.push_back("narrator");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
+    return heardAndLogged(d, {{{"selectPublic", "select"}}, "narrator"});
 }
 
 }  // namespace
 
 TEST(TrainScenario, AWrongTrainThenARightOneThenTheNextPattern) {
     DriverClient d({"--epoch", "1700000000"});
-    ASSERT_GE(enterHomeOne(d), 0);
+    ASSERT_GE(enterHome(d, 1), 0);
     // Driving in: the pots are unseen and take nothing.
     d.advance(2000);
     d.clearEvents();
@@ -109,7 +83,7 @@ TEST(TrainScenario, AWrongTrainThenARightOneThenTheNextPattern) {
 
 TEST(TrainScenario, TheHomeButtonDuringTheHoldLeavesNothingToCome) {
     DriverClient d;
-    ASSERT_GE(enterHomeOne(d), 0);
+    ASSERT_GE(enterHome(d, 1), 0);
     d.advance(9000);
     for (auto [c, k] : {std::pair{"black", 1}, std::pair{"yellow", 2}, std::pair{"blue", 3}, std::pair{"green", 4}})
         paint(d, c, k);

@@ -57,11 +57,11 @@ TEST(HandCardSoak, TwoHundredPuzzlesOfEveryLevel) {
             for (auto& o : options) (answers(o, n) ? right : wrong).push_back(o);
             ASSERT_FALSE(right.empty()) << "puzzle " << p + 1 << " offers no " << n;
             for (int k = std::uniform_int_distribution<int>(0, 2)(random); k > 0 && !wrong.empty(); --k, ++wrongTaps) {
-                tapObject(d, wrong[std::uniform_int_distribution<std::size_t>(0, wrong.size() - 1)(random)]);
+                tapAt(d, wrong[std::uniform_int_distribution<std::size_t>(0, wrong.size() - 1)(random)]);
                 d.advance(std::uniform_int_distribution<int>(0, 300)(random));
             }
             std::uint64_t before = named(d, answerName == "box" ? "countDigit" : "handCard")[0]["id"];
-            tapObject(d, right.front());
+            tapAt(d, right.front());
             d.advance(500);
             auto after = named(d, answerName == "box" ? "countDigit" : "handCard");
             ASSERT_FALSE(after.empty());

@@ -83,10 +83,10 @@ TEST(HandCardScenario, APuzzleSolvedWithWrongTapsFirst) {
     // Two quick wrong taps on the two-finger card: each wiggles it and is heard and logged.
     d.clearEvents();
     // Frames sample the swing 30 times a second: it leans the first way within its first 100 ms.
-    tapObject(d, row[0]);
+    tapAt(d, row[0]);
     d.advance(50);
     EXPECT_GT(cards(d)[0]["rotation"].get<double>(), 0);
-    tapObject(d, row[0]);
+    tapAt(d, row[0]);
     d.advance(100);
     EXPECT_GT(cards(d)[0]["rotation"].get<double>(), 10);
     d.advance(500);
@@ -100,12 +100,12 @@ TEST(HandCardScenario, APuzzleSolvedWithWrongTapsFirst) {
     // The one-finger card: praise and a bounce, no tint and no effect sound.
     d.clearEvents();
     double solvedAt = d.advance(0)["t"];
-    tapObject(d, row[1]);
+    tapAt(d, row[1]);
     d.advance(100);
     EXPECT_GT(cards(d)[1]["xScale"].get<double>(), 0.48);
     // Closed now: neither the right card again nor a wrong one gives anything.
-    tapObject(d, row[1]);
-    tapObject(d, row[3]);
+    tapAt(d, row[1]);
+    tapAt(d, row[3]);
     d.advance(100);
     auto solved = cards(d);
     EXPECT_NEAR(solved[1]["xScale"].get<double>(), 0.45, 1e-6);
@@ -184,14 +184,14 @@ TEST(HandCardScenario, EveryLevelShowsItsAnswerAndTakesOneRightCard) {
             } else {
                 EXPECT_EQ(right.size(), 1u);
             }
-            tapObject(d, row[wrong.front()]);
+            tapAt(d, row[wrong.front()]);
             d.advance(600);
             EXPECT_EQ(signature(d), sig) << "a wrong card changed the puzzle";
-            tapObject(d, row[right.front()]);
+            tapAt(d, row[right.front()]);
             if (right.size() == 2) {
                 // The other right card is closed with the rest.
                 d.advance(50);
-                tapObject(d, row[right.back()]);
+                tapAt(d, row[right.back()]);
                 d.advance(100);
                 auto now = cards(d);
                 EXPECT_NEAR(now[right.back()]["xScale"].get<double>(), 0.45, 1e-6) << "it bounced";
@@ -216,7 +216,7 @@ TEST(HandCardScenario, TheHomeButtonDuringTheWaitBuildsNothingMore) {
     d.advance(1400);
     auto row = cards(d);
     ASSERT_EQ(row.size(), 4u);
-    tapObject(d, row[3]);  // entry 1 shows four things: hand44
+    tapAt(d, row[3]);  // entry 1 shows four things: hand44
     d.advance(200);
     auto home = d.find("type", "home");
     ASSERT_FALSE(home.is_null());
@@ -240,21 +240,18 @@ TEST(HandCardScenario, TheBackKeyDuringTheWaitLeavesTheLevelToBuildItsNextPuzzle
     d.advance(1400);
     auto row = cards(d);
     ASSERT_EQ(row.size(), 4u);
-    tapObject(d, row[0]);  // entry 1: one thing, and one more is two
+    tapAt(d, row[0]);  // entry 1: one thing, and one more is two
     d.advance(100);
     d.key("back");
     d.advance(1500);
     ASSERT_EQ(d.tree()["scene"], "gamemenu");
     // Back through home 2 to its last level, which comes back as it was left, a new puzzle in it.
     d.clearEvents();
-    auto house = named(d, "house2");
-    ASSERT_FALSE(house.empty());
-    auto b = house[0]["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2 + 20);
+    ASSERT_TRUE(tapHouse(d, 2, 20));
     d.advance(300);
     for (int i = 0; i < 5; ++i) {
         d.advance(600);
-        tapCentreOf(d, "next_button");
+        tapNamed(d, "next_button");
     }
     d.advance(600);
     ASSERT_EQ(d.tree()["scene"], "game2-6");

@@ -57,20 +57,20 @@ TEST(MissingCountScenario, AWrongCardIsWarnedAndTheRightOnePraised) {
     ASSERT_EQ(row.size(), 4u);
     std::size_t right = cardOf(row, 2), wrong = cardOf(row, 4);
     d.clearEvents();
-    tapObject(d, row[wrong]);
+    tapAt(d, row[wrong]);
     d.advance(100);
     EXPECT_GT(cards(d)[wrong]["rotation"].get<double>(), 0);
-    tapObject(d, row[wrong]);
+    tapAt(d, row[wrong]);
     d.advance(600);
     EXPECT_NEAR(cards(d)[wrong]["rotation"].get<double>(), 0, 1e-6);
     EXPECT_EQ(feedback(d), (std::vector<std::string>{"tanbihAnswerCount in game5-4", "warning",
                                                      "tanbihAnswerCount in game5-4", "warning"}));
 
     d.clearEvents();
-    tapObject(d, row[right]);
+    tapAt(d, row[right]);
     d.advance(100);
-    tapObject(d, row[right]);
-    tapObject(d, row[wrong]);
+    tapAt(d, row[right]);
+    tapAt(d, row[wrong]);
     d.advance(100);
     EXPECT_NEAR(cards(d)[wrong]["rotation"].get<double>(), 0, 1e-6);
     EXPECT_EQ(feedback(d), (std::vector<std::string>{"tashvighAnswerCount in game5-4", "praise"}));
@@ -98,7 +98,7 @@ TEST(MissingCountScenario, ARightTapWhileTheRowsGrowIsJudgedAndTheirEntranceEnds
         }
         EXPECT_EQ(rightCards, 1);
         std::uint64_t oldUpper = named(d, "upperRow")[0]["id"];
-        tapObject(d, row[cardOf(row, answer)]);
+        tapAt(d, row[cardOf(row, answer)]);
         d.advance(500);
         // The next puzzle starts its own rows small; nothing of the old ones is left.
         auto upper = named(d, "upperRow");
@@ -112,7 +112,7 @@ TEST(MissingCountScenario, ARightTapWhileTheRowsGrowIsJudgedAndTheirEntranceEnds
         for (auto& o : named(d, "upperRow")) EXPECT_NEAR(o["xScale"].get<double>(), 0.4, 1e-6);
         // Solve it at rest, so the loop goes on from a fresh build.
         auto r2 = cards(d);
-        tapObject(d, r2[cardOf(r2, emptyPlaces(d))]);
+        tapAt(d, r2[cardOf(r2, emptyPlaces(d))]);
         d.advance(500);
     }
 }
@@ -121,7 +121,7 @@ TEST(MissingCountScenario, TheHomeButtonDuringTheWaitBuildsNothingMore) {
     DriverClient d({"--start-scene", "game5-4", "--simulator"});
     d.advance(1900);
     auto row = cards(d);
-    tapObject(d, row[cardOf(row, emptyPlaces(d))]);
+    tapAt(d, row[cardOf(row, emptyPlaces(d))]);
     d.advance(100);
     auto home = d.find("type", "home");
     ASSERT_FALSE(home.is_null());

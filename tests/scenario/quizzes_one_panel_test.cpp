@@ -3,8 +3,6 @@
 // tints and sends the row below the edge, a tap on a digit, and the home button during the wait.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "tests/scenario/quizzes_hand_card_helpers.h"
 
 using namespace pebble::test;
@@ -12,15 +10,7 @@ using namespace pebble::test::quiz;
 
 namespace {
 
-const double blue[] = {0, 168.0 / 255, 236.0 / 255};
-const double green[] = {0, 1, 0};
-const double red[] = {1, 0, 0};
-
-bool tinted(const Json& o, const double (&c)[3]) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(o["fill"][i].get<double>() - c[i]) > 1e-3) return false;
-    return true;
-}
+const Rgb blue{0, 168.0 / 255, 236.0 / 255}, green{0, 1, 0}, red{1, 0, 0};
 
 std::vector<Json> boxes(DriverClient& d) { return sortedBy(named(d, "box"), "slot"); }
 
@@ -62,20 +52,20 @@ TEST(OnePanelScenario, WrongBoxesThenTheRightOne) {
         EXPECT_DOUBLE_EQ(dg["x"].get<double>(), b[i]["x"].get<double>());
         EXPECT_DOUBLE_EQ(dg["y"].get<double>(), b[i]["y"].get<double>());
     }
-    for (auto& x : b) EXPECT_TRUE(tinted(x, blue));
+    for (auto& x : b) EXPECT_TRUE(hasTint(x, blue));
 
     // The box of five is wrong, tapped twice: heard and logged each time, red, not shaken.
     std::size_t five = boxNumbered(b, 5), one = boxNumbered(b, 1), right = boxNumbered(b, 3);
     d.clearEvents();
-    tapObject(d, b[five]);
+    tapAt(d, b[five]);
     d.advance(50);
-    tapObject(d, b[five]);
+    tapAt(d, b[five]);
     d.advance(200);
-    tapObject(d, b[one]);
+    tapAt(d, b[one]);
     d.advance(50);
     auto now = boxes(d);
-    EXPECT_TRUE(tinted(now[five], red));
-    EXPECT_TRUE(tinted(now[one], red));
+    EXPECT_TRUE(hasTint(now[five], red));
+    EXPECT_TRUE(hasTint(now[one], red));
     EXPECT_DOUBLE_EQ(now[five]["x"].get<double>(), b[five]["x"].get<double>());
     EXPECT_EQ(feedback(d), (std::vector<std::string>{"wrong", "wrongAnswerCount in game5-2", "wrong",
                                                      "wrongAnswerCount in game5-2", "wrong",
@@ -84,26 +74,26 @@ TEST(OnePanelScenario, WrongBoxesThenTheRightOne) {
     // The right box, tapped on its digit: praise, green, a bounce; the row is closed.
     d.clearEvents();
     double solvedAt = d.advance(0)["t"];
-    tapObject(d, digits[2]);
+    tapAt(d, digits[2]);
     d.advance(100);
     now = boxes(d);
-    EXPECT_TRUE(tinted(now[right], green));
+    EXPECT_TRUE(hasTint(now[right], green));
     EXPECT_GT(now[right]["xScale"].get<double>(), 0.43);
     for (auto& x : now) EXPECT_EQ(x["fields"]["status"], "off");
-    tapObject(d, b[right]);
-    tapObject(d, b[five]);
+    tapAt(d, b[right]);
+    tapAt(d, b[five]);
     d.advance(200);
     now = boxes(d);
     EXPECT_NEAR(now[right]["xScale"].get<double>(), 0.4, 1e-6);
-    EXPECT_TRUE(tinted(now[five], red));
-    EXPECT_TRUE(tinted(now[right], green));
+    EXPECT_TRUE(hasTint(now[five], red));
+    EXPECT_TRUE(hasTint(now[right], green));
     EXPECT_EQ(feedback(d), (std::vector<std::string>{"tashvighAnswerCount in game5-2", "praise"}));
 
     // The next build, 500 ms after the right tap: all blue and open again, below the edge.
     d.advance(solvedAt + 500 - d.advance(0)["t"].get<double>());
     now = boxes(d);
     for (auto& x : now) {
-        EXPECT_TRUE(tinted(x, blue));
+        EXPECT_TRUE(hasTint(x, blue));
         EXPECT_EQ(x["fields"]["status"], "on");
         EXPECT_GT(x["bounds"][1].get<double>(), 270);
     }
@@ -116,7 +106,7 @@ TEST(OnePanelScenario, WrongBoxesThenTheRightOne) {
     ASSERT_LT(r2, now.size());
     for (auto& x : now) EXPECT_DOUBLE_EQ(x["y"].get<double>(), b[0]["y"].get<double>());
     d.clearEvents();
-    tapObject(d, now[r2]);
+    tapAt(d, now[r2]);
     d.advance(10);
     EXPECT_EQ(feedback(d), (std::vector<std::string>{"tashvighAnswerCount in game5-2", "praise"}));
     EXPECT_TRUE(errorPrints(d).empty());
@@ -135,13 +125,13 @@ TEST(OnePanelScenario, TheRightBoxMakesFiveInEveryPuzzleAndFiveIsNeverRight) {
         int count = groupCount(d);
         ASSERT_GE(count, 1);
         ASSERT_LE(count, 4);
-        tapObject(d, b[boxNumbered(b, 5)]);
+        tapAt(d, b[boxNumbered(b, 5)]);
         d.advance(10);
         EXPECT_EQ(boxes(d)[boxNumbered(b, 5)]["fields"]["status"], "on");
         std::size_t right = boxNumbered(b, 5 - count);
-        tapObject(d, b[right]);
+        tapAt(d, b[right]);
         d.advance(10);
-        EXPECT_TRUE(tinted(boxes(d)[right], green));
+        EXPECT_TRUE(hasTint(boxes(d)[right], green));
         d.advance(490);
     }
 }
@@ -150,7 +140,7 @@ TEST(OnePanelScenario, TheHomeButtonDuringTheWaitBuildsNothingMore) {
     DriverClient d({"--start-scene", "game5-2", "--simulator"});
     d.advance(1400);
     auto b = boxes(d);
-    tapObject(d, b[boxNumbered(b, 3)]);
+    tapAt(d, b[boxNumbered(b, 3)]);
     d.advance(100);
     auto home = d.find("type", "home");
     ASSERT_FALSE(home.is_null());

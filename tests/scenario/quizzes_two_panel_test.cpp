@@ -4,27 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
 const Rgb blue{0, 168.0 / 255, 236.0 / 255}, pink{237.0 / 255, 108.0 / 255, 158.0 / 255}, green{0, 1, 0},
     red{1, 0, 0};
-
-bool hasTint(const Json& o, const Rgb& c) {
-    const Json& f = o["fill"];
-    return std::abs(f[0].get<double>() - c.r) < 1e-3 && std::abs(f[1].get<double>() - c.g) < 1e-3 &&
-           std::abs(f[2].get<double>() - c.b) < 1e-3;
-}
 
 // What the level shows, boxes in their order 1 to 6.
 struct Board {
@@ -73,42 +63,13 @@ void tapBox(DriverClient& d, const Board& b, int i) { d.tap(b.boxes[i]["x"], b.b
 // The feedback heard and logged, as words: "wrong"/"true" for the effects, "praise" for the
 // narrator's channel (the question excepted), and the analytics tags themselves.
 std::vector<std::string> feedback(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        if (e["ev"] == "audio.play") {
-            std::string f = e.value("file", "");
-            if (f.find("selectWrong") != std::string::npos) out.push_back("wrong");
-            if (f.find("selectTrue") != std::string::npos) out.push_back("true");
-            if (e["channel"] == 4 && f.find("/duble/game/") == std::string::npos) out.push_back("praise");
-        } else if (e["ev"] == "tag.log") {
-            out.push_back(e["tag"]);
-        }
-    }
-    return out;
+    return heardAndLogged(d, {{{"selectWrong", "wrong"}, {"selectTrue", "true"}}, "praise"});
 }
 
 bool resting(const Board& b) {
     for (int i = 0; i < 6; ++i)
         if (!hasTint(b.boxes[i], i < 3 ? blue : pink) || b.boxes[i]["fields"]["status"] != "on") return false;
     return true;
-}
-
-// From the main menu through the game menu to a home's first level, as a child goes, so that
-// start-up has run (sounds, tags, the back key). Returns the time the level was created.
-double enterHome(DriverClient& d, int home) {
-    d.advance(4000);
-    Json sign = d.find("name", "gameSign");
-    if (!sign.is_object()) return -1;
-    d.tap(sign["x"].get<double>(), sign["y"].get<double>());
-    d.advance(3000);
-    Json house = d.find("name", "house" + std::to_string(home));
-    if (!house.is_object()) return -1;
-    auto& hb = house["bounds"];
-    d.clearEvents();
-    d.tap((hb[0].get<double>() + hb[2].get<double>()) / 2, (hb[1].get<double>() + hb[3].get<double>()) / 2);
-    for (auto& e : d.eventsNamed("scene.create"))
-        if (e["name"] == "game" + std::to_string(home) + "-1") return e["t"];
-    return -1;
 }
 
 }  // namespace
@@ -362,17 +323,7 @@ TEST(TwoPanelScenario, TheHomeButtonDuringTheNextPuzzleWaitLeavesNothingBuilt) {
     tapBox(d, b, b.right(1));
     tapBox(d, b, b.right(2));
     d.advance(100);
-    d.touch("began", 452, 28);
-    d.touch("ended", 452, 28);
-    d.advance(3000);
-    auto t = d.tree();
-    EXPECT_EQ(t["scene"], "gamemenu");
-    for (auto& o : t["objects"]) EXPECT_NE(o["fields"].value("name", ""), "box");
-    auto destroyed = d.eventsNamed("scene.destroy");
-    ASSERT_FALSE(destroyed.empty());
-    EXPECT_EQ(destroyed.back()["name"], "game4-1");
-    EXPECT_TRUE(d.prints().empty()) << d.prints().front();
-    EXPECT_EQ(d.quit(), 0);
+    expectHomeButtonEndsLevel(d, "game4-1", "box");
 }
 
 TEST(TwoPanelScenario, TheBackKeyMidPuzzleKeepsThePuzzleAsItWas) {
@@ -386,11 +337,8 @@ TEST(TwoPanelScenario, TheBackKeyMidPuzzleKeepsThePuzzleAsItWas) {
     d.key("back");
     d.advance(3000);
     ASSERT_EQ(d.tree()["scene"], "gamemenu");
-    Json house = d.find("name", "house4");
-    ASSERT_TRUE(house.is_object());
-    auto& hb = house["bounds"];
     d.clearEvents();
-    d.tap((hb[0].get<double>() + hb[2].get<double>()) / 2, (hb[1].get<double>() + hb[3].get<double>()) / 2);
+    ASSERT_TRUE(tapHouse(d, 4));
     d.advance(500);
     ASSERT_EQ(d.tree()["scene"], "game4-1");
     EXPECT_TRUE(d.eventsNamed("scene.create").empty());  // shown again, not made anew

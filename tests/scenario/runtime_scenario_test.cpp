@@ -4,23 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
 namespace {
 
-std::vector<std::string> sceneEvents(const DriverClient& d) {
-    std::vector<std::string> out;
-    for (auto& e : d.events) {
-        std::string ev = e["ev"];
-        if (ev.rfind("scene.", 0) != 0) continue;
-        std::string s = ev.substr(6) + " " + e.value("name", std::string());
-        if (e.contains("phase")) s += " " + e["phase"].get<std::string>();
-        out.push_back(s + " @" + std::to_string(static_cast<int>(e["t"].get<double>())));
-    }
-    return out;
-}
+// The test scenes' changes, told by their order and times alone.
+std::vector<std::string> sceneSteps(const DriverClient& d) { return sceneEvents(d, false); }
 
 }  // namespace
 
@@ -33,7 +24,7 @@ TEST(RuntimeScenario, GoToOverlayAndRemoveInOrderWithTheirEffects) {
     auto mid = d.tree();
     EXPECT_EQ(mid["scene"], "test.b");
     d.advance(1);
-    EXPECT_EQ(sceneEvents(d), (std::vector<std::string>{"goto test.b @10", "create test.b @10", "show test.b will @10",
+    EXPECT_EQ(sceneSteps(d), (std::vector<std::string>{"goto test.b @10", "create test.b @10", "show test.b will @10",
                                                          "hide test.a will @10", "hide test.a did @510",
                                                          "show test.b did @510"}));
     d.clearEvents();
@@ -43,7 +34,7 @@ TEST(RuntimeScenario, GoToOverlayAndRemoveInOrderWithTheirEffects) {
     d.tap(200, 100);  // the modal dim keeps this from the scene's buttons
     d.tap(240, 160);  // "close": fades out over 100 ms
     d.advance(100);
-    EXPECT_EQ(sceneEvents(d),
+    EXPECT_EQ(sceneSteps(d),
               (std::vector<std::string>{"overlay test.overlay @510", "create test.overlay @510",
                                         "show test.overlay will @510", "show test.overlay did @610",
                                         "overlayHide test.overlay @610", "hide test.overlay will @610",
@@ -54,7 +45,7 @@ TEST(RuntimeScenario, GoToOverlayAndRemoveInOrderWithTheirEffects) {
     d.tap(420, 290);  // the modal overlay keeps this from the back button...
     d.key("back", "down");  // ...but the back key goes back: the overlay goes first, then "test.b" is removed
     d.advance(200);
-    auto seen = sceneEvents(d);
+    auto seen = sceneSteps(d);
     // "test.b", removed during its own hide, is destroyed at once and hears no "did".
     std::vector<std::string> want{"overlay test.overlay @710", "create test.overlay @710",
                                   "show test.overlay will @710", "show test.overlay did @810",

@@ -4,12 +4,11 @@
 #include <atomic>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/driver_client.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
@@ -24,15 +23,6 @@ const char* const kQuit = "خروج";
 const char* const kEmail = "kids@example.org";
 const char* const kPassword = "731";
 const char* const kStorePage = "bazaar://details?id=org.example.pebblehop";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string picture(int n) { return readFile(std::string(PEBBLE_RESOURCES) + "/main/mainmenu/" + std::to_string(n) + ".png"); }
 
@@ -89,13 +79,6 @@ std::vector<std::string> boardPictures(DriverClient& d) {
         if (image.rfind("tmp/ads", 0) == 0) out.push_back(image);
     }
     return out;
-}
-
-Json objectWithImage(DriverClient& d, const std::string& image) {
-    Json tree = d.tree();
-    for (auto& o : tree["objects"])
-        if (o.value("image", "") == image) return o;
-    return nullptr;
 }
 
 Json objectWithText(DriverClient& d, const std::string& text) {
@@ -458,8 +441,7 @@ TEST(ServersScenario, EightySecondsOfRotationThenItStaysAndStartsAgainAtTheNextS
 
     // Leaving and coming back: the board is built at once and turns from 2 again.
     Json sign = d.find("name", "lessonSign");
-    auto b = sign["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
+    tapCentre(d, sign);
     d.advance(1500);
     EXPECT_TRUE(boardPictures(d).empty());
     d.key("back");
@@ -483,8 +465,7 @@ TEST(ServersScenario, LeavingTheMainMenuAfterTwoSecondsCancelsItsListAndTheGameM
     int listId = requestsTo(d, "http.request", "/api/getAds")[0]["id"];
     d.advance(2000);
     Json sign = d.find("name", "gameSign");
-    auto b = sign["bounds"];
-    d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
+    tapCentre(d, sign);
     bool cancelled = false;
     for (auto& e : d.eventsNamed("http.cancel")) cancelled |= e["id"] == listId;
     EXPECT_TRUE(cancelled);
@@ -545,10 +526,9 @@ TEST(ServersScenario, FourAdsAreChosenAboutEquallyOften) {
     chosen[run.settings()["adsAppName"].get<std::string>()]++;
     // Each entry into the lesson menu from the main menu asks for the list and chooses again.
     Json sign = d.find("name", "lessonSign");
-    auto b = sign["bounds"];
     const int rounds = 79;
     for (int i = 0; i < rounds; ++i) {
-        d.tap((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
+        tapCentre(d, sign);
         d.advance(1100);
         netWait(d);
         chosen[run.settings()["adsAppName"].get<std::string>()]++;

@@ -2,12 +2,10 @@
 // calls it makes, on a device and in the simulator. Whatever main menu is built, these hold.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "game/bridge/save_cipher.h"
-#include "tests/support/driver_client.h"
+#include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
 
@@ -23,18 +21,6 @@ const Json kDefaults = {{"version", "2.0.1"},
                         {"adsAppName", "0"},
                         {"lastPlayedGame", "0"},
                         {"Setting", {{"music", true}, {"sound", true}, {"tutorial", false}, {"blockedVersion", 0}}}};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-}
 
 // A data folder with its own settings file: the key material above, and servers that answer
 // nothing at once, so the menus' exchanges fail quietly.
