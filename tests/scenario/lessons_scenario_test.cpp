@@ -383,3 +383,24 @@ TEST(LessonsScenario, ALessonStartedByTheOverlaysNextKeepsItsLongFirstWaitWhenSt
     EXPECT_EQ(numbers[0], "sounds/duble/edu/1/5B.ogg @" + std::to_string(back + 3900));
     EXPECT_EQ(numbers[2], "sounds/duble/edu/1/5B.ogg @" + std::to_string(back + 6900));
 }
+
+TEST(LessonsScenario, LessonNinesBasketTakesAllNineFruitsAndThenMovesOn) {
+    TempDir dir;
+    DriverClient d(deviceArgs(dir));
+    toLesson(d, 9);
+    tapNamed(d, "next_button");
+    d.advance(1500);
+    ASSERT_EQ(d.tree()["scene"], "edu3");
+    ASSERT_EQ(countNamed(d, "obj"), 10);
+    Point basket = centreNamed(d, "obj1");
+    d.clearEvents();
+    for (int i = 2; i <= 10; ++i) {
+        drag(d, "obj" + std::to_string(i), basket.x, basket.y);
+        d.advance(400);
+    }
+    EXPECT_EQ(countNamed(d, "obj"), 1);  // only the basket is left on screen
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_dropToBasket.mp3"), 9);
+    EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectTrue.mp3"), 1);  // the ninth fills it
+    d.advance(3000);
+    EXPECT_EQ(gotos(d), (std::vector<std::string>{"edu4 slideLeft 500"}));
+}
