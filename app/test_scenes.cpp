@@ -92,7 +92,7 @@ public:
     void show(const SceneEvent& e) override {
         if (e.phase != ScenePhase::Did) return;
         scope().to(std::weak_ptr<TweenTarget>(label_),
-                   TweenSpec{.rotation = 360.0, .time = 1000, .easing = Easing::OutBack, .tag = "spinTransition"});
+                   TweenParams{.rotation = 360.0, .time = 1000, .easing = Easing::OutBack, .tag = "spinTransition"});
         ticks_ = scope().every(500, 0, [](int n) { consoleLine("tick " + std::to_string(n)); });
     }
     void hide(const SceneEvent& e) override {

@@ -39,11 +39,11 @@ TimerHandle popIn(Scope& scope, const ObjectPtr& obj, double delayMs, const PopI
         o->alpha = 1;
         o->xScale *= 0.001;
         o->yScale *= 0.001;
-        s->to(std::weak_ptr<TweenTarget>(o), TweenSpec{.xScale = to * signOf(o->xScale),
-                                                       .yScale = to * signOf(o->yScale),
-                                                       .time = popInTime,
-                                                       .easing = Easing::OutBack,
-                                                       .tag = scaleTransition});
+        s->to(std::weak_ptr<TweenTarget>(o), TweenParams{.xScale = to * signOf(o->xScale),
+                                                         .yScale = to * signOf(o->yScale),
+                                                         .time = popInTime,
+                                                         .easing = Easing::OutBack,
+                                                         .tag = scaleTransition});
     });
 }
 
@@ -54,12 +54,12 @@ TweenHandle popInMenu(Scope& scope, const ObjectPtr& obj, double delayMs, std::o
     double toY = target ? *target * signOf(obj->yScale) : obj->yScale;
     obj->xScale *= 0.001;
     obj->yScale *= 0.001;
-    return scope.to(std::weak_ptr<TweenTarget>(obj), TweenSpec{.xScale = toX,
-                                                               .yScale = toY,
-                                                               .time = durationMs,
-                                                               .delay = std::max(0.0, delayMs),
-                                                               .easing = Easing::OutBack,
-                                                               .tag = scaleTransition});
+    return scope.to(std::weak_ptr<TweenTarget>(obj), TweenParams{.xScale = toX,
+                                                                 .yScale = toY,
+                                                                 .time = durationMs,
+                                                                 .delay = std::max(0.0, delayMs),
+                                                                 .easing = Easing::OutBack,
+                                                                 .tag = scaleTransition});
 }
 
 }  // namespace pebble

@@ -12,12 +12,12 @@ void growRow(Scope& scope, const std::vector<std::weak_ptr<DisplayObject>>& row,
     double delay = 0;
     for (const auto& w : row) {
         if (auto o = w.lock())
-            scope.to(std::weak_ptr<TweenTarget>(o), TweenSpec{.xScale = o->xScale < 0 ? -target : target,
-                                                              .yScale = o->yScale < 0 ? -target : target,
-                                                              .time = popInRowStep,
-                                                              .delay = delay,
-                                                              .easing = Easing::OutBack,
-                                                              .tag = scaleTransition});
+            scope.to(std::weak_ptr<TweenTarget>(o), TweenParams{.xScale = o->xScale < 0 ? -target : target,
+                                                                .yScale = o->yScale < 0 ? -target : target,
+                                                                .time = popInRowStep,
+                                                                .delay = delay,
+                                                                .easing = Easing::OutBack,
+                                                                .tag = scaleTransition});
         delay += popInRowStep;
     }
 }

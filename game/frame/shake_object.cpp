@@ -18,11 +18,11 @@ void runStep(Scope& scope, std::weak_ptr<TweenTarget> obj, double restX, Steps s
              const std::string& tag) {
     if (i >= steps.size()) return;
     Scope* s = &scope;
-    scope.to(obj, TweenSpec{.x = restX + steps[i].dx,
-                            .time = steps[i].time,
-                            .easing = Easing::Linear,
-                            .tag = tag,
-                            .onComplete = [s, obj, restX, steps, i, tag] { runStep(*s, obj, restX, steps, i + 1, tag); }});
+    scope.to(obj, TweenParams{.x = restX + steps[i].dx,
+                              .time = steps[i].time,
+                              .easing = Easing::Linear,
+                              .tag = tag,
+                              .onComplete = [s, obj, restX, steps, i, tag] { runStep(*s, obj, restX, steps, i + 1, tag); }});
 }
 }  // namespace
 

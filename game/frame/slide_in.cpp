@@ -49,11 +49,11 @@ TimerHandle slideIn(Scope& scope, const std::vector<SlideItem>& items, SlideGrou
     return scope.after(slideInWait, [s, rests, tag, onMove] {
         for (const auto& r : rests)
             if (auto o = r.obj.lock())
-                s->to(std::weak_ptr<TweenTarget>(o), TweenSpec{.x = r.x,
-                                                               .y = r.y,
-                                                               .time = slideInTime,
-                                                               .easing = Easing::OutBack,
-                                                               .tag = tag});
+                s->to(std::weak_ptr<TweenTarget>(o), TweenParams{.x = r.x,
+                                                                 .y = r.y,
+                                                                 .time = slideInTime,
+                                                                 .easing = Easing::OutBack,
+                                                                 .tag = tag});
         if (onMove) onMove();
     });
 }

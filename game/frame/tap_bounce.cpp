@@ -10,9 +10,9 @@ void tapBounce(Scope& scope, const ObjectPtr& obj, double base, double peak) {
     std::weak_ptr<TweenTarget> w = obj;
     Scope* s = &scope;
     // The way back starts from the peak itself, once the way up has ended.
-    scope.to(w, TweenSpec{.xScale = peak * sx, .yScale = peak * sy, .time = tapBounceStep, .onComplete = [s, w, base, sx, sy] {
-                              s->to(w, TweenSpec{.xScale = base * sx, .yScale = base * sy, .time = tapBounceStep});
-                          }});
+    scope.to(w, TweenParams{.xScale = peak * sx, .yScale = peak * sy, .time = tapBounceStep, .onComplete = [s, w, base, sx, sy] {
+                                s->to(w, TweenParams{.xScale = base * sx, .yScale = base * sy, .time = tapBounceStep});
+                            }});
 }
 
 namespace {

@@ -17,13 +17,13 @@ void trueDestroy(DisplayObject* obj) {
 void destroyToast(Scope& scope, const std::shared_ptr<Group>& bubble, std::function<void()> afterGone) {
     if (!bubble) return;
     std::weak_ptr<Group> weak = bubble;
-    scope.to(bubble, TweenSpec{.alpha = 0,
-                               .time = captionFadeTime,
-                               .tag = captionFadeTag,
-                               .onComplete = [weak, afterGone] {
-                                   if (auto b = weak.lock()) trueDestroy(b.get());
-                                   if (afterGone) afterGone();
-                               }});
+    scope.to(bubble, TweenParams{.alpha = 0,
+                                 .time = captionFadeTime,
+                                 .tag = captionFadeTag,
+                                 .onComplete = [weak, afterGone] {
+                                     if (auto b = weak.lock()) trueDestroy(b.get());
+                                     if (afterGone) afterGone();
+                                 }});
 }
 
 CaptionToast newCaptionToast(Scope& scope, Group* parent, const std::string& text, double lifeMs,
@@ -42,7 +42,7 @@ CaptionToast newCaptionToast(Scope& scope, Group* parent, const std::string& tex
     toast.bubble->y = rt().stage.contentHeight() / 5;
     toast.bubble->alpha = 0;
     toast.bubble->setField("name", "caption");
-    scope.to(toast.bubble, TweenSpec{.alpha = 1, .time = captionFadeTime});
+    scope.to(toast.bubble, TweenParams{.alpha = 1, .time = captionFadeTime});
     if (lifeMs > 0) {
         std::weak_ptr<Group> weak = toast.bubble;
         Scope* s = &scope;

@@ -10,8 +10,8 @@ std::shared_ptr<Text> newDialog(const std::string& text, double lifeMs, double x
     label->setField("name", "countLabel");
     Scope& scope = rt().appScope;
     std::weak_ptr<TweenTarget> target = label;
-    auto drift = scope.to(target, TweenSpec{.x = x - 100, .y = y - 100, .time = countLabelDrift});
-    auto fade = scope.to(target, TweenSpec{.alpha = 0, .time = countLabelDrift});
+    auto drift = scope.to(target, TweenParams{.x = x - 100, .y = y - 100, .time = countLabelDrift});
+    auto fade = scope.to(target, TweenParams{.alpha = 0, .time = countLabelDrift});
     if (lifeMs > 0) {
         std::weak_ptr<Text> weak = label;
         Scope* s = &scope;
@@ -19,10 +19,10 @@ std::shared_ptr<Text> newDialog(const std::string& text, double lifeMs, double x
             if (!weak.lock()) return;
             // The last fade takes over from where the first one is.
             s->cancel(fade);
-            s->to(target, TweenSpec{.alpha = 0, .time = countLabelFade, .onComplete = [s, weak, drift] {
-                                        s->cancel(drift);
-                                        if (auto l = weak.lock()) l->removeSelf();
-                                    }});
+            s->to(target, TweenParams{.alpha = 0, .time = countLabelFade, .onComplete = [s, weak, drift] {
+                                          s->cancel(drift);
+                                          if (auto l = weak.lock()) l->removeSelf();
+                                      }});
         });
     }
     return label;

@@ -20,9 +20,9 @@ void FrameShake::start(Scope& scope, const ObjectPtr& frame, double restX) {
 void FrameShake::leg(Scope& scope, std::weak_ptr<TweenTarget> frame, double restX, std::size_t i) {
     if (i >= legs.size()) return;
     Scope* s = &scope;
-    running_ = scope.to(frame, TweenSpec{.x = restX + legs[i].dx,
-                                         .time = legs[i].time,
-                                         .onComplete = [this, s, frame, restX, i] { leg(*s, frame, restX, i + 1); }});
+    running_ = scope.to(frame, TweenParams{.x = restX + legs[i].dx,
+                                           .time = legs[i].time,
+                                           .onComplete = [this, s, frame, restX, i] { leg(*s, frame, restX, i + 1); }});
 }
 
 }  // namespace pebble

@@ -71,7 +71,7 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
             f.grabbed = true;
             f.grabbedAt = {img->x, img->y};
             if (shell().playSfx) shell().playSfx("sfx_select", shell().sfxChannel);
-            scope().to(target, TweenSpec{.xScale = fruitGrabScale, .yScale = fruitGrabScale, .time = grabTime});
+            scope().to(target, TweenParams{.xScale = fruitGrabScale, .yScale = fruitGrabScale, .time = grabTime});
             break;
         case TouchPhase::Moved:
             if (f.grabbed) {
@@ -89,9 +89,9 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
                 drop(f);
                 break;
             }
-            f.scaleBack = scope().to(target, TweenSpec{.xScale = fruitScale, .yScale = fruitScale,
-                                                       .time = returnScaleTime});
-            f.moveBack = scope().to(target, TweenSpec{.x = f.slot.x, .y = f.slot.y, .time = returnMoveTime});
+            f.scaleBack = scope().to(target, TweenParams{.xScale = fruitScale, .yScale = fruitScale,
+                                                         .time = returnScaleTime});
+            f.moveBack = scope().to(target, TweenParams{.x = f.slot.x, .y = f.slot.y, .time = returnMoveTime});
             break;
         }
     }
@@ -123,9 +123,9 @@ void LessonBasket::drop(Fruit& f) {
 void LessonBasket::wobble(std::size_t leg) {
     if (leg >= wobbleLegs.size()) return;
     std::weak_ptr<TweenTarget> target = basket;
-    wobble_ = scope().to(target, TweenSpec{.rotation = wobbleLegs[leg].rotation,
-                                           .time = wobbleLegs[leg].time,
-                                           .onComplete = [this, leg] { wobble(leg + 1); }});
+    wobble_ = scope().to(target, TweenParams{.rotation = wobbleLegs[leg].rotation,
+                                             .time = wobbleLegs[leg].time,
+                                             .onComplete = [this, leg] { wobble(leg + 1); }});
 }
 
 void LessonBasket::playLessonQuestion() {

@@ -70,25 +70,25 @@ void LessonPresentation::animObject(Highlight kind, const std::shared_ptr<Image>
     Scope* s = &scope();
     if (kind == Highlight::Blink) {
         const double alpha = picture->alpha;
-        scope().to(target, TweenSpec{.alpha = 0,
-                                     .time = highlightTime,
-                                     .tag = blinkOut,
-                                     .onComplete = [s, target, alpha] {
-                                         s->to(target, TweenSpec{.alpha = alpha, .time = highlightTime, .tag = blinkIn});
-                                     }});
+        scope().to(target, TweenParams{.alpha = 0,
+                                       .time = highlightTime,
+                                       .tag = blinkOut,
+                                       .onComplete = [s, target, alpha] {
+                                           s->to(target, TweenParams{.alpha = alpha, .time = highlightTime, .tag = blinkIn});
+                                       }});
         return;
     }
     const double sx = picture->xScale, sy = picture->yScale;
     // A mirrored picture grows away from zero, so it stays mirrored.
     const double gx = sx + (sx < 0 ? -pulseGrowth : pulseGrowth), gy = sy + (sy < 0 ? -pulseGrowth : pulseGrowth);
-    scope().to(target, TweenSpec{.xScale = gx,
-                                 .yScale = gy,
-                                 .time = highlightTime,
-                                 .tag = pulseOut,
-                                 .onComplete = [s, target, sx, sy] {
-                                     s->to(target, TweenSpec{.xScale = sx, .yScale = sy, .time = highlightTime,
-                                                             .tag = pulseIn});
-                                 }});
+    scope().to(target, TweenParams{.xScale = gx,
+                                   .yScale = gy,
+                                   .time = highlightTime,
+                                   .tag = pulseOut,
+                                   .onComplete = [s, target, sx, sy] {
+                                       s->to(target, TweenParams{.xScale = sx, .yScale = sy, .time = highlightTime,
+                                                               .tag = pulseIn});
+                                   }});
 }
 
 void LessonPresentation::playNumberAndNoun(const std::string& numberClip, const std::string& nounClip) {

@@ -109,7 +109,7 @@ void BarSumGame::toggleBarSquare(std::size_t no) {
     fading.insert(fading.end(), squares_.begin(), squares_.end());
     for (auto& o : fading)
         scope().to(std::weak_ptr<TweenTarget>(o),
-                   TweenSpec{.alpha = 0, .time = barSumFadeMs, .tag = alphaTransition});
+                   TweenParams{.alpha = 0, .time = barSumFadeMs, .tag = alphaTransition});
 }
 
 }  // namespace pebble

@@ -105,7 +105,7 @@ void CountPairGame::resetCardScales() {
 void CountPairGame::enlarge(int card) {
     auto grow = [this](const std::shared_ptr<Image>& o, double to) {
         enlargements_.push_back(scope().to(std::weak_ptr<TweenTarget>(o),
-                                           TweenSpec{.xScale = to, .yScale = to, .time = enlargeTime}));
+                                           TweenParams{.xScale = to, .yScale = to, .time = enlargeTime}));
     };
     grow(cards_[card], settings_.cardPeak);
     grow(pictures_[card], settings_.picturePeak);

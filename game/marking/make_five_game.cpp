@@ -76,11 +76,11 @@ void MakeFiveGame::generateLevel() {
     Scope* s = &scope();
     waits.tmr_handTransition = scope().after(makeFiveHandWait, [s, weakHand] {
         if (auto h = weakHand.lock())
-            s->to(std::weak_ptr<TweenTarget>(h), TweenSpec{.xScale = makeFiveHandScale,
-                                                           .yScale = makeFiveHandScale,
-                                                           .time = makeFiveHandGrow,
-                                                           .easing = Easing::OutBack,
-                                                           .tag = scaleTransition});
+            s->to(std::weak_ptr<TweenTarget>(h), TweenParams{.xScale = makeFiveHandScale,
+                                                             .yScale = makeFiveHandScale,
+                                                             .time = makeFiveHandGrow,
+                                                             .easing = Easing::OutBack,
+                                                             .tag = scaleTransition});
     });
 
     faded_ = newFadedRow(entry.object, toggleRowScale);

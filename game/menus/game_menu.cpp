@@ -96,18 +96,18 @@ void GameMenu::growHouse(int n) {
     auto& house = houses[n - 1];
     house->visible = true;
     house->xScale = house->yScale = houseScale * 0.001;
-    scope().to(std::weak_ptr<TweenTarget>(house), TweenSpec{.xScale = houseScale,
-                                                             .yScale = houseScale,
-                                                             .time = 500,
-                                                             .easing = Easing::OutBack,
-                                                             .tag = "scaleTransition"});
+    scope().to(std::weak_ptr<TweenTarget>(house), TweenParams{.xScale = houseScale,
+                                                               .yScale = houseScale,
+                                                               .time = 500,
+                                                               .easing = Easing::OutBack,
+                                                               .tag = "scaleTransition"});
 }
 
 void GameMenu::fadeCloud(int n) {
     auto& cloud = clouds[n - 1];
     cloud->visible = true;
     cloud->hitTestable = true;  // touchable from the start of its fade
-    TweenSpec fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = "startLevelTransition"};
+    TweenParams fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = "startLevelTransition"};
     if (n < 6) fade.onComplete = [this, n] { fadeCloud(n + 1); };
     scope().to(std::weak_ptr<TweenTarget>(cloud), fade);
 }

@@ -378,9 +378,9 @@ void MainMenu::logoDrop() {
     std::weak_ptr<TweenTarget> target = logo;
     const double cy = shell().centerY;
     scope().after(1800, [this, target, cy] {
-        TweenSpec down{.y = cy - 50, .time = 1000, .easing = Easing::InQuart};
+        TweenParams down{.y = cy - 50, .time = 1000, .easing = Easing::InQuart};
         down.onComplete = [this, target, cy] {
-            scope().to(target, TweenSpec{.y = cy - 80, .time = 200, .easing = Easing::OutBack});
+            scope().to(target, TweenParams{.y = cy - 80, .time = 200, .easing = Easing::OutBack});
         };
         scope().to(target, down);
     });
@@ -390,10 +390,10 @@ void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
     std::vector<std::weak_ptr<TweenTarget>> targets(objects.begin(), objects.end());
     scope().after(2800, [this, targets] {
         for (const auto& t : targets) {
-            TweenSpec first{.rotation = -20.0, .time = 150};
+            TweenParams first{.rotation = -20.0, .time = 150};
             first.onComplete = [this, t] {
-                TweenSpec second{.rotation = 20.0, .time = 250};
-                second.onComplete = [this, t] { scope().to(t, TweenSpec{.rotation = 0.0, .time = 150}); };
+                TweenParams second{.rotation = 20.0, .time = 250};
+                second.onComplete = [this, t] { scope().to(t, TweenParams{.rotation = 0.0, .time = 150}); };
                 scope().to(t, second);
             };
             scope().to(t, first);
@@ -404,7 +404,7 @@ void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
 void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
     std::weak_ptr<Image> weak = cloud;
     if (cloud->x < 0) cloud->x = rt().stage.contentWidth() + 80;
-    TweenSpec leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = "moveCloudTransition"};
+    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = "moveCloudTransition"};
     leg.onComplete = [this, weak] {
         if (auto c = weak.lock()) cloudDrift(c);
     };
@@ -413,11 +413,11 @@ void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
 
 void MainMenu::sunSpin() {
     std::weak_ptr<TweenTarget> target = sun;
-    scope().to(target, TweenSpec{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+    scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
     scope().cancel(sunTimer);
     sunTimer = scope().every(4000, 0, [this, target](int) {
         sun->rotation = 180;
-        scope().to(target, TweenSpec{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+        scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
     });
 }
 

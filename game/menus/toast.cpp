@@ -29,11 +29,11 @@ std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* paren
     group->y = r.stage.contentHeight() * 0.8;
     toast = group;
     std::weak_ptr<Group> weak = group;
-    r.appScope.to(std::weak_ptr<TweenTarget>(group), TweenSpec{.alpha = 1.0, .time = fadeTime});
+    r.appScope.to(std::weak_ptr<TweenTarget>(group), TweenParams{.alpha = 1.0, .time = fadeTime});
     r.appScope.after(ms, [weak] {
         auto g = weak.lock();
         if (!g) return;
-        TweenSpec out{.alpha = 0.0, .time = fadeTime};
+        TweenParams out{.alpha = 0.0, .time = fadeTime};
         out.onComplete = [weak] {
             auto g2 = weak.lock();
             if (!g2) return;

@@ -47,7 +47,7 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules() {
         scope_.cancel(grows_[piece.get()]);
         double to = rules_.paletteScale + growBy;
         grows_[piece.get()] = scope_.to(std::weak_ptr<TweenTarget>(piece),
-                                        TweenSpec{.xScale = to, .yScale = to, .time = growStep});
+                                        TweenParams{.xScale = to, .yScale = to, .time = growStep});
     };
     r.undoLook = [this](const ObjectPtr& piece) {
         if (rules_.undo == LookUndo::ResetAll) resetPalette();

@@ -137,9 +137,9 @@ void PatternRowGame::generateLevel() {
 
 void PatternRowGame::fadeInSlot(std::size_t slot) {
     if (slot >= board_->palette().size()) return;
-    scope().to(board_->palette()[slot], TweenSpec{.alpha = 1, .time = slotFadeTime, .easing = Easing::OutBack,
-                                                  .tag = startLevelTransition,
-                                                  .onComplete = [this, slot] { fadeInSlot(slot + 1); }});
+    scope().to(board_->palette()[slot], TweenParams{.alpha = 1, .time = slotFadeTime, .easing = Easing::OutBack,
+                                                    .tag = startLevelTransition,
+                                                    .onComplete = [this, slot] { fadeInSlot(slot + 1); }});
 }
 
 }  // namespace pebble

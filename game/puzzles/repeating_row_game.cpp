@@ -99,7 +99,7 @@ void RepeatingRowGame::slideOut() {
     double w = rt().stage.contentWidth();
     auto move = [this](const ObjectPtr& o, double x) {
         scope().to(std::weak_ptr<TweenTarget>(o),
-                   TweenSpec{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});
+                   TweenParams{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});
     };
     for (int tag = 1; tag <= 2; ++tag) {
         if (rows_[tag - 1]) move(rows_[tag - 1], -w);

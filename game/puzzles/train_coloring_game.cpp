@@ -150,20 +150,20 @@ void TrainColoringGame::makePots() {
 
 void TrainColoringGame::startOpeningShow() {
     train_->x = driveFrom;
-    scope().to(train_, TweenSpec{.x = 0, .time = driveTime, .easing = Easing::Linear, .tag = startLevelTransition,
-                                 .onComplete = [this] {
-                                     for (auto& s : swatches_)
-                                         scope().to(s, TweenSpec{.alpha = 1, .time = swatchFadeTime,
-                                                                 .easing = Easing::OutBack,
-                                                                 .tag = startLevelTransition});
-                                     fadeInPot(0);
-                                 }});
+    scope().to(train_, TweenParams{.x = 0, .time = driveTime, .easing = Easing::Linear, .tag = startLevelTransition,
+                                   .onComplete = [this] {
+                                       for (auto& s : swatches_)
+                                           scope().to(s, TweenParams{.alpha = 1, .time = swatchFadeTime,
+                                                                   .easing = Easing::OutBack,
+                                                                   .tag = startLevelTransition});
+                                       fadeInPot(0);
+                                   }});
 }
 
 void TrainColoringGame::fadeInPot(std::size_t k) {
     if (k >= pots_.size()) return;
-    scope().to(pots_[k], TweenSpec{.alpha = 1, .time = potFadeTime, .easing = Easing::OutBack,
-                                   .tag = startLevelTransition, .onComplete = [this, k] { fadeInPot(k + 1); }});
+    scope().to(pots_[k], TweenParams{.alpha = 1, .time = potFadeTime, .easing = Easing::OutBack,
+                                     .tag = startLevelTransition, .onComplete = [this, k] { fadeInPot(k + 1); }});
 }
 
 void TrainColoringGame::nextTrainPattern() {

@@ -13,7 +13,7 @@ constexpr double cardSpacing = 95;    // 76-unit cards with a little air between
 constexpr double cardRowInset = 50;   // from the bottom edge to the centre of the row
 }  // namespace
 
-HandCardSpec hand(int d, bool secondDrawing) { return {handPicture(d, secondDrawing), d}; }
+HandCardFace hand(int d, bool secondDrawing) { return {handPicture(d, secondDrawing), d}; }
 
 double handCardX(int slot) {
     double w = rt().stage.contentWidth();
@@ -23,9 +23,9 @@ double handCardX(int slot) {
 
 double handCardY() { return rt().stage.contentHeight() - cardRowInset; }
 
-HandCard newHandCard(const HandCardSpec& spec, int slot) {
+HandCard newHandCard(const HandCardFace& face, int slot) {
     HandCard card;
-    card.image = newImage(nullptr, spec.drawing);
+    card.image = newImage(nullptr, face.drawing);
     auto& img = *card.image;
     img.xScale = img.yScale = handCardScale;
     img.rotation = 0;
@@ -33,7 +33,7 @@ HandCard newHandCard(const HandCardSpec& spec, int slot) {
     img.x = handCardX(slot);
     img.y = handCardY();
     img.setField("name", "handCard");
-    img.setField("count", std::to_string(spec.count));
+    img.setField("count", std::to_string(face.count));
     img.setField("slot", slot);
     return card;
 }
@@ -56,8 +56,8 @@ void wiggleHandCard(Scope& scope, HandCard& card) {
     Scope* s = &scope;
     // Each step starts when the one before ends; the handle follows the step that runs.
     auto step = [s, w, current](double angle, double time, std::function<void()> then) {
-        TweenHandle h = s->to(w, TweenSpec{.rotation = angle, .time = time, .tag = fingerTransition,
-                                           .onComplete = std::move(then)});
+        TweenHandle h = s->to(w, TweenParams{.rotation = angle, .time = time, .tag = fingerTransition,
+                                             .onComplete = std::move(then)});
         if (auto c = current.lock()) *c = h;
     };
     step(wiggleAngle, wiggleFirstStep, [step] {

@@ -12,14 +12,14 @@
 namespace pebble {
 
 // One card of an entry: its drawing (a handPicture) and the count it stands for.
-struct HandCardSpec {
+struct HandCardFace {
     std::string drawing;
     int count = 0;
 };
-using HandCardRow = std::array<HandCardSpec, 4>;
+using HandCardRow = std::array<HandCardFace, 4>;
 
 // Shorthands for the tables: hand(3) is the first drawing of three fingers, hand(3, true) the second.
-HandCardSpec hand(int d, bool secondDrawing = false);
+HandCardFace hand(int d, bool secondDrawing = false);
 
 inline constexpr double handCardScale = 0.45;
 inline constexpr double handCardPeak = 0.5;
@@ -36,7 +36,7 @@ struct HandCard {
 
 // A card at its slot's x, scale 0.45, upright, with its count as text in the field `count`. Not
 // yet in any group.
-HandCard newHandCard(const HandCardSpec& spec, int slot);
+HandCard newHandCard(const HandCardFace& face, int slot);
 
 enum class CardVerdict {
     Ignored,  // the puzzle is solved: nothing happens

@@ -7,8 +7,8 @@ namespace pebble {
 namespace {
 
 // The first and the second drawing of d fingers.
-HandCardSpec h(int d) { return hand(d); }
-HandCardSpec hh(int d) { return hand(d, true); }
+HandCardFace h(int d) { return hand(d); }
+HandCardFace hh(int d) { return hand(d, true); }
 
 // Entry 1 of every level offers this row: two, one, three and four fingers.
 const HandCardRow firstRow = {hh(2), h(1), hh(3), hh(4)};

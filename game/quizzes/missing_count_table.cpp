@@ -4,8 +4,8 @@ namespace pebble {
 
 namespace {
 
-HandCardSpec h(int d) { return hand(d); }
-HandCardSpec hh(int d) { return hand(d, true); }
+HandCardFace h(int d) { return hand(d); }
+HandCardFace hh(int d) { return hand(d, true); }
 
 // The k rightmost places shown.
 std::array<bool, 5> rightmost(int k) {

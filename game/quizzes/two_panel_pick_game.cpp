@@ -213,7 +213,7 @@ void TwoPanelPickGame::endPuzzle() {
         for (auto& b : boxes_) all.push_back(b);
         for (auto& o : all)
             scope().to(std::weak_ptr<TweenTarget>(o),
-                       TweenSpec{.alpha = 0, .time = settings_.fadeMs, .tag = alphaTransition});
+                       TweenParams{.alpha = 0, .time = settings_.fadeMs, .tag = alphaTransition});
     }
     solvedPuzzle(settings_.nextDelayMs);
 }

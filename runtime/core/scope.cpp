@@ -82,11 +82,11 @@ void Scope::cancel(TimerHandle h) {
     timers_.erase(it);
 }
 
-TweenHandle Scope::to(std::weak_ptr<TweenTarget> target, TweenSpec spec) {
+TweenHandle Scope::to(std::weak_ptr<TweenTarget> target, TweenParams params) {
     std::uint64_t id = nextHandle++;
-    double start = loop_.now() + (spec.delay > 0 ? spec.delay : 0);
-    if (spec.time < 0) spec.time = 0;
-    auto& t = tweens_.emplace(id, Tween{std::move(target), std::move(spec), start}).first->second;
+    double start = loop_.now() + (params.delay > 0 ? params.delay : 0);
+    if (params.time < 0) params.time = 0;
+    auto& t = tweens_.emplace(id, Tween{std::move(target), std::move(params), start}).first->second;
     t.event = loop_.at(start, [this, id] { beginTween(id); });
     return TweenHandle{id};
 }
@@ -102,14 +102,14 @@ void Scope::beginTween(std::uint64_t id) {
     }
     for (int i = 0; i < kPropCount; ++i) t.from[i] = target->prop(static_cast<Prop>(i));
     t.begun = true;
-    t.event = loop_.at(t.start + t.spec.time, [this, id] { endTween(id); });
+    t.event = loop_.at(t.start + t.params.time, [this, id] { endTween(id); });
 }
 
 void Scope::apply(Tween& t, double progress) {
     auto target = t.target.lock();
     if (!target) return;
-    double e = ease(t.spec.easing, progress);
-    auto goals = t.spec.targets();
+    double e = ease(t.params.easing, progress);
+    auto goals = t.params.targets();
     for (int i = 0; i < kPropCount; ++i) {
         if (!goals[i]) continue;
         target->setProp(static_cast<Prop>(i), t.from[i] + (*goals[i] - t.from[i]) * e);
@@ -122,13 +122,13 @@ void Scope::endTween(std::uint64_t id) {
     Tween t = std::move(it->second);
     tweens_.erase(it);
     apply(t, 1.0);
-    if (t.spec.onComplete && !t.target.expired()) t.spec.onComplete();
+    if (t.params.onComplete && !t.target.expired()) t.params.onComplete();
 }
 
 void Scope::sample(double now) {
     for (auto& [id, t] : tweens_) {
         if (!t.begun) continue;
-        double p = t.spec.time <= 0 ? 1.0 : (now - t.start) / t.spec.time;
+        double p = t.params.time <= 0 ? 1.0 : (now - t.start) / t.params.time;
         if (p > 1) p = 1;
         apply(t, p);
     }
@@ -144,7 +144,7 @@ void Scope::cancel(TweenHandle h) {
 void Scope::cancelTag(const std::string& tag) {
     std::vector<std::uint64_t> ids;
     for (auto& [id, t] : tweens_) {
-        if (t.spec.tag == tag) ids.push_back(id);
+        if (t.params.tag == tag) ids.push_back(id);
     }
     for (auto id : ids) cancel(TweenHandle{id});
 }

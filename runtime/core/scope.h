@@ -41,7 +41,7 @@ public:
     void cancel(TimerHandle h);
     bool isPending(TimerHandle h) const { return timers_.count(h.id) != 0; }
 
-    TweenHandle to(std::weak_ptr<TweenTarget> target, TweenSpec spec);
+    TweenHandle to(std::weak_ptr<TweenTarget> target, TweenParams params);
     void cancel(TweenHandle h);
     void cancelTag(const std::string& tag);
     bool isRunning(TweenHandle h) const { return tweens_.count(h.id) != 0; }
@@ -66,7 +66,7 @@ private:
     };
     struct Tween {
         std::weak_ptr<TweenTarget> target;
-        TweenSpec spec;
+        TweenParams params;
         double start;  // after the delay
         bool begun = false;
         std::array<double, kPropCount> from{};

@@ -20,7 +20,7 @@ public:
 };
 
 // The end values of a transition; unset properties are left alone.
-struct TweenSpec {
+struct TweenParams {
     std::optional<double> x, y, xScale, yScale, rotation, alpha;
     double time = 500;   // ms
     double delay = 0;    // ms

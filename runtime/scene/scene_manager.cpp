@@ -120,18 +120,18 @@ void SceneManager::gotoScene(const std::string& name, const SceneChange& change)
             case Effect::Fade:
                 // Out with the old for the first half, in with the new for the second.
                 toNow->view_->alpha = 0;
-                if (fromNow) scope_.to(fv, TweenSpec{.alpha = 0.0, .time = t / 2});
-                scope_.to(tv, TweenSpec{.alpha = 1.0, .time = t / 2, .delay = t / 2});
+                if (fromNow) scope_.to(fv, TweenParams{.alpha = 0.0, .time = t / 2});
+                scope_.to(tv, TweenParams{.alpha = 1.0, .time = t / 2, .delay = t / 2});
                 break;
             case Effect::SlideLeft:
                 toNow->view_->x = w;
-                scope_.to(tv, TweenSpec{.x = 0.0, .time = t});
-                if (fromNow) scope_.to(fv, TweenSpec{.x = -w, .time = t});
+                scope_.to(tv, TweenParams{.x = 0.0, .time = t});
+                if (fromNow) scope_.to(fv, TweenParams{.x = -w, .time = t});
                 break;
             case Effect::SlideRight:
                 toNow->view_->x = -w;
-                scope_.to(tv, TweenSpec{.x = 0.0, .time = t});
-                if (fromNow) scope_.to(fv, TweenSpec{.x = w, .time = t});
+                scope_.to(tv, TweenParams{.x = 0.0, .time = t});
+                if (fromNow) scope_.to(fv, TweenParams{.x = w, .time = t});
                 break;
             case Effect::None: break;
         }
@@ -215,7 +215,7 @@ void SceneManager::showOverlay(const std::string& name, const SceneChange& chang
     double t = change.effect == Effect::None ? 0 : std::max(0.0, change.time);
     if (t > 0) {
         ov->view_->alpha = 0;
-        overlayScope_.to(std::weak_ptr<TweenTarget>(ov->view_), TweenSpec{.alpha = 1.0, .time = t});
+        overlayScope_.to(std::weak_ptr<TweenTarget>(ov->view_), TweenParams{.alpha = 1.0, .time = t});
     }
     overlayTimer_ = overlayScope_.after(t, [this, ov, ev]() mutable {
         if (overlayScene_.get() != ov) return;
@@ -237,7 +237,7 @@ void SceneManager::hideOverlay(const SceneChange& change) {
     ov->hide(ev);
     if (overlayScene_.get() != ov) return;
     double t = change.effect == Effect::None ? 0 : std::max(0.0, change.time);
-    if (t > 0) overlayScope_.to(std::weak_ptr<TweenTarget>(ov->view_), TweenSpec{.alpha = 0.0, .time = t});
+    if (t > 0) overlayScope_.to(std::weak_ptr<TweenTarget>(ov->view_), TweenParams{.alpha = 0.0, .time = t});
     overlayTimer_ = overlayScope_.after(t, [this, ov] {
         if (overlayScene_.get() != ov) return;
         SceneEvent did;

@@ -65,6 +65,14 @@ Point overlayButton(DriverClient& d, const std::string& type) {
 const char* rightFrame[] = {"", "dayereNarenji", "dayereBanafsh", "dayereAbi", "dayereNarenji", "dayereNarenji",
                             "dayereBanafsh", "dayereBanafsh", "dayereAbi", "dayereNarenji"};
 
+// Lesson n played to its end: the right frame picked and the overlay up.
+void toOverlay(DriverClient& d, int n) {
+    toQuiz(d, n);
+    tapNamed(d, rightFrame[n]);
+    d.advance(500);
+    ASSERT_EQ(d.tree()["overlay"], "afteredu");
+}
+
 }  // namespace
 
 TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOverlay) {
@@ -192,12 +200,10 @@ TEST(LessonsScenario, LessonThreeRunsFromItsBalloonThroughTheThreeStepsToTheOver
 TEST(LessonsScenario, TheOverlaysNextLeadsToLessonFourAndAfterLessonNineToTheLessonMenu) {
     TempDir dir;
     DriverClient d(deviceArgs(dir));
-    toQuiz(d, 3);
-    tapNamed(d, rightFrame[3]);
-    d.advance(500);
+    toOverlay(d, 3);
     d.clearEvents();
-    Json next = d.find("type", "next");
-    d.tap(next["x"].get<double>(), next["y"].get<double>());
+    Point next = overlayButton(d, "next");
+    d.tap(next.x, next.y);
     const int pressed = now(d);
     d.advance(300);
     EXPECT_EQ(d.tree()["scene"], "edu1");
@@ -218,8 +224,8 @@ TEST(LessonsScenario, TheOverlaysNextLeadsToLessonFourAndAfterLessonNineToTheLes
     tapNamed(e, rightFrame[9]);
     e.advance(500);
     e.clearEvents();
-    next = e.find("type", "next");
-    e.tap(next["x"].get<double>(), next["y"].get<double>());
+    next = overlayButton(e, "next");
+    e.tap(next.x, next.y);
     e.advance(300);
     EXPECT_EQ(e.tree()["scene"], "edumenu");
     EXPECT_EQ(gotos(e), (std::vector<std::string>{"edumenu none 0"}));
@@ -346,10 +352,7 @@ TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
     ASSERT_EQ(d.tree()["scene"], "mainmenu");
 
     // Lesson 2's right frame is the blue one: the overlay's retry starts lesson 2 again.
-    toQuiz(d, 2);
-    tapNamed(d, rightFrame[2]);
-    d.advance(500);
-    ASSERT_EQ(d.tree()["overlay"], "afteredu");
+    toOverlay(d, 2);
     d.clearEvents();
     Point retry = overlayButton(d, "retry");
     d.tap(retry.x, retry.y);
@@ -363,11 +366,9 @@ TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
 TEST(LessonsScenario, ALessonStartedByTheOverlaysNextKeepsItsLongFirstWaitWhenStepOneIsEnteredAgain) {
     TempDir dir;
     DriverClient d(deviceArgs(dir));
-    toQuiz(d, 4);
-    tapNamed(d, rightFrame[4]);
-    d.advance(500);
-    Json next = d.find("type", "next");
-    d.tap(next["x"].get<double>(), next["y"].get<double>());
+    toOverlay(d, 4);
+    Point next = overlayButton(d, "next");
+    d.tap(next.x, next.y);
     d.advance(300);
     ASSERT_EQ(d.tree()["scene"], "edu1");  // lesson 5
     tapNamed(d, "next_button");

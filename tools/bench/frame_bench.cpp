@@ -55,8 +55,11 @@ void buildScene(Runtime& rt, const std::string& picture, std::vector<std::shared
         std::weak_ptr<Image> w = img;
         rt.appScope.every(2000, 0, [w, i, &rt](int n) {
             if (auto o = w.lock())
-                rt.appScope.to(o, TweenSpec{.x = double((i * 37 + n * 91) % 480), .y = double((i * 53 + n * 29) % 270),
-                                            .rotation = n * 90.0, .time = 1900, .easing = Easing::InOutQuad});
+                rt.appScope.to(o, TweenParams{.x = double((i * 37 + n * 91) % 480),
+                                              .y = double((i * 53 + n * 29) % 270),
+                                              .rotation = n * 90.0,
+                                              .time = 1900,
+                                              .easing = Easing::InOutQuad});
         });
     }
 }

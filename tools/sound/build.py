@@ -69,12 +69,12 @@ def synthJobs(script, recipes, group, encode):
     jobs = []
     data = readFile(recipes)
     code = readFile(os.path.join(HERE, script)) + readFile(os.path.join(HERE, "synth.py"))
-    for path, spec in json.loads(data)[group].items():
+    for path, recipe in json.loads(data)[group].items():
         def make(out, tmp, path=path):
             wav = os.path.join(tmp, "synth.wav")
             run([PYTHON, os.path.join(HERE, script), recipes, path, wav])
             encode(wav, out)
-        jobs.append(Job(path, digest(json.dumps(spec, sort_keys=True), code, encode.__name__), make))
+        jobs.append(Job(path, digest(json.dumps(recipe, sort_keys=True), code, encode.__name__), make))
     return jobs
 
 
@@ -87,14 +87,14 @@ def mp3Effect(wav, out):
 
 
 def fontJob(out):
-    spec = os.path.join(ASSETS, "misc", "fonts.json")
-    key = digest(readFile(spec), readFile(os.path.join(HERE, "fonts.py")))
-    names = list(json.loads(readFile(spec))["fonts"])
+    recipe = os.path.join(ASSETS, "misc", "fonts.json")
+    key = digest(readFile(recipe), readFile(os.path.join(HERE, "fonts.py")))
+    names = list(json.loads(readFile(recipe))["fonts"])
     extras = names[1:] + ["licenses/" + n.rsplit(".", 1)[0] + ".txt" for n in names]
 
     def make(part, tmp):
         # fonts.py writes every face and licence in place, each atomically.
-        run([PYTHON, os.path.join(HERE, "fonts.py"), spec, out])
+        run([PYTHON, os.path.join(HERE, "fonts.py"), recipe, out])
     return Job(names[0], key, make, extras)
 
 

@@ -50,19 +50,19 @@ def rename(font, family):
 
 
 def main():
-    spec_path, out = sys.argv[1], sys.argv[2]
-    with open(spec_path, encoding="utf-8") as f:
+    table_path, out = sys.argv[1], sys.argv[2]
+    with open(table_path, encoding="utf-8") as f:
         fonts = json.load(f)["fonts"]
     os.makedirs(os.path.join(out, "licenses"), exist_ok=True)
-    for target, spec in fonts.items():
-        source = packageFile(spec["package"], spec["file"])
+    for target, entry in fonts.items():
+        source = packageFile(entry["package"], entry["file"])
         font = TTFont(source)
         remapDigits(font)
-        rename(font, spec["family"])
+        rename(font, entry["family"])
         tmp = os.path.join(out, target + ".tmp")
         font.save(tmp)
         os.replace(tmp, os.path.join(out, target))
-        licence = packageFile(spec["package"], "copyright")
+        licence = packageFile(entry["package"], "copyright")
         with open(licence, encoding="utf-8", errors="replace") as f:
             text = f.read()
         # Some packages point at the common licence texts instead of quoting them.
@@ -71,9 +71,9 @@ def main():
             if os.path.isfile(common):
                 with open(common, encoding="utf-8", errors="replace") as f:
                     text += "\n\n" + f.read()
-        note = (f"{target} is {spec['file']} from the Debian package {spec['package']},\n"
+        note = (f"{target} is {entry['file']} from the Debian package {entry['package']},\n"
                 f"modified: Latin digits drawn with the font's Persian digits; family renamed to\n"
-                f"\"{spec['family']}\". Its licence follows.\n\n")
+                f"\"{entry['family']}\". Its licence follows.\n\n")
         with open(os.path.join(out, "licenses", target.rsplit(".", 1)[0] + ".txt"), "w",
                   encoding="utf-8") as f:
             f.write(note + text)

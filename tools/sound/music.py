@@ -45,24 +45,24 @@ def makeMotif(rng, bars):
     return motif
 
 
-def render(spec):
-    rng = random.Random(spec["seed"])
-    bpm = spec["bpm"]
-    bars = spec["bars"]
+def render(track):
+    rng = random.Random(track["seed"])
+    bpm = track["bpm"]
+    bars = track["bars"]
     beat = 60.0 / bpm
     total = int(round(bars * 4 * beat * synth.RATE))
     buf = [0.0] * total
-    prog = spec["progression"]
-    root = spec["root"]
+    prog = track["progression"]
+    root = track["root"]
 
     def at(beats):
         return int(round(beats * beat * synth.RATE)) % total
 
     # Melody: two motifs of two bars, arranged A A' B A so the tune comes home before the loop.
-    partials, decay, attack = TIMBRES[spec["melody"]]
+    partials, decay, attack = TIMBRES[track["melody"]]
     motifs = [makeMotif(rng, 2), makeMotif(rng, 2)]
     form = [0, 0, 1, 0]
-    swing = spec.get("swing", 0.0)
+    swing = track.get("swing", 0.0)
     for phrase in range(bars // 2):
         motif = motifs[form[phrase % len(form)]]
         variation = (phrase % 4) == 1
@@ -81,25 +81,25 @@ def render(spec):
             start = phrase * 8 + off + (swing * 0.5 if abs(frac - 0.5) < 1e-6 else 0.0)
             synth.addTone(buf, at(start), length * beat * 1.6, synth.midiToHz(note), 0.22,
                           partials, attack=attack, release=0.08, decay=decay,
-                          vibrato=0.004 if spec["melody"] == "flute" else 0.0, loop=True)
+                          vibrato=0.004 if track["melody"] == "flute" else 0.0, loop=True)
 
     # Pad: soft sustained chords, one per bar, overlapping a little into the next bar.
     for bar in range(bars):
         chord = chordDegrees(prog[bar % len(prog)])
         for deg in chord:
             synth.addTone(buf, at(bar * 4), 4 * beat * 1.15, synth.midiToHz(scaleNote(root, deg)),
-                          spec["pad"], ((1, 1.0), (2, 0.15)), attack=0.35, release=0.5, loop=True)
+                          track["pad"], ((1, 1.0), (2, 0.15)), attack=0.35, release=0.5, loop=True)
 
     # Bass: root on beats 1 and 3, fifth on the "and" of 4.
     for bar in range(bars):
         d = prog[bar % len(prog)]
         low = scaleNote(root - 24, d)
         for b, n in ((0, low), (2, low), (3.5, scaleNote(root - 24, d + 4))):
-            synth.addTone(buf, at(bar * 4 + b), beat * 0.9, synth.midiToHz(n), spec["bass"],
+            synth.addTone(buf, at(bar * 4 + b), beat * 0.9, synth.midiToHz(n), track["bass"],
                           ((1, 1.0), (2, 0.3)), attack=0.01, release=0.08, decay=2.5, loop=True)
 
     # Light drums: a soft kick on 1 and 3, a shaker on the off-beats.
-    if spec.get("drums"):
+    if track.get("drums"):
         for bar in range(bars):
             for b in (0, 2):
                 synth.addTone(buf, at(bar * 4 + b), 0.18, 110.0, 0.30, attack=0.002,
@@ -114,8 +114,8 @@ def render(spec):
 def main():
     tracks, path, out = sys.argv[1], sys.argv[2], sys.argv[3]
     with open(tracks, encoding="utf-8") as f:
-        spec = json.load(f)["tracks"][path]
-    synth.writeWav(out, render(spec))
+        track = json.load(f)["tracks"][path]
+    synth.writeWav(out, render(track))
 
 
 if __name__ == "__main__":

@@ -30,8 +30,8 @@ TEST(Transitions, ReachTheirEndAtTheExactTimeAfterTheDelayAndCallOnComplete) {
     auto obj = std::make_shared<Rect>(10, 10);
     obj->x = 100;
     double doneAt = -1;
-    scope.to(obj, TweenSpec{.x = 200.0, .alpha = 0.0, .time = 400, .delay = 100,
-                            .onComplete = [&] { doneAt = loop.now(); }});
+    scope.to(obj, TweenParams{.x = 200.0, .alpha = 0.0, .time = 400, .delay = 100,
+                              .onComplete = [&] { doneAt = loop.now(); }});
     loop.advanceTo(100);
     EXPECT_DOUBLE_EQ(obj->x, 100);  // still waiting for its delay
     loop.advanceTo(300);
@@ -46,7 +46,7 @@ TEST(Transitions, StartFromTheValuesWhenTheirDelayEnds) {
     Loop loop;
     Scope scope(loop);
     auto obj = std::make_shared<Rect>(10, 10);
-    scope.to(obj, TweenSpec{.xScale = 2.0, .time = 100, .delay = 200});
+    scope.to(obj, TweenParams{.xScale = 2.0, .time = 100, .delay = 200});
     loop.advanceTo(50);
     obj->xScale = 0.5;  // moved before the transition began
     loop.advanceTo(250);
@@ -61,9 +61,9 @@ TEST(Transitions, TagsAreCancelledOnlyInTheScopeThatAsks) {
     Scope a(loop, "a"), b(loop, "b");
     auto oa = std::make_shared<Rect>(1, 1), ob = std::make_shared<Rect>(1, 1), oc = std::make_shared<Rect>(1, 1);
     bool aDone = false, bDone = false;
-    a.to(oa, TweenSpec{.x = 10.0, .time = 100, .tag = "scaleTransition", .onComplete = [&] { aDone = true; }});
-    a.to(oc, TweenSpec{.x = 10.0, .time = 100, .tag = "moveTransition"});
-    b.to(ob, TweenSpec{.x = 10.0, .time = 100, .tag = "scaleTransition", .onComplete = [&] { bDone = true; }});
+    a.to(oa, TweenParams{.x = 10.0, .time = 100, .tag = "scaleTransition", .onComplete = [&] { aDone = true; }});
+    a.to(oc, TweenParams{.x = 10.0, .time = 100, .tag = "moveTransition"});
+    b.to(ob, TweenParams{.x = 10.0, .time = 100, .tag = "scaleTransition", .onComplete = [&] { bDone = true; }});
     loop.advanceTo(50);
     a.cancelTag("scaleTransition");
     double frozen = oa->x;
@@ -80,7 +80,7 @@ TEST(Transitions, AGoneTargetEndsQuietly) {
     bool done = false;
     {
         auto obj = std::make_shared<Rect>(1, 1);
-        scope.to(obj, TweenSpec{.x = 10.0, .time = 100, .onComplete = [&] { done = true; }});
+        scope.to(obj, TweenParams{.x = 10.0, .time = 100, .onComplete = [&] { done = true; }});
     }
     loop.advanceTo(200);
     EXPECT_FALSE(done);

@@ -131,7 +131,7 @@ TEST(HandCardTable, OneGroupIsAnsweredWithItsCountAndTheNextLevelWithOneMore) {
         EXPECT_DOUBLE_EQ(entry.pictures[0].extra, withoutFives[e].extra);
         int d = pictureCount(entry.pictures[0].path);
         EXPECT_EQ(entry.answer, d + 1);
-        EXPECT_TRUE(std::any_of(entry.cards.begin(), entry.cards.end(), [d](const HandCardSpec& c) { return c.count == d; }))
+        EXPECT_TRUE(std::any_of(entry.cards.begin(), entry.cards.end(), [d](const HandCardFace& c) { return c.count == d; }))
             << "a card of the group's own count";
     }
 }

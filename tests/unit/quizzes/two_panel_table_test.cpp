@@ -153,7 +153,7 @@ TEST(TwoPanelTable, EveryEntryOfEveryLevelKeepsItsLevelsRules) {
     }
 }
 
-TEST(TwoPanelTable, LevelSpecificOffers) {
+TEST(TwoPanelTable, LevelsWithOffersOfTheirOwn) {
     // game4-1 offers a 6 once, in panel 1, as a wrong choice.
     int sixes = 0;
     for (const auto& e : findTwoPanelLevel("game4-1")->table) {
