@@ -335,14 +335,7 @@ TEST(LessonsScenario, LeavingAStepCutsItsNarrationAndItsPendingReplayAndMoves) {
 TEST(LessonsScenario, AfterAFinishedHomeTheOverlayOfALessonActsForTheLesson) {
     TempDir dir;
     DriverClient d(deviceArgs(dir));
-    openGameMenu(d, 100, 4000);
-    tapHouse(d, 6, 20);
-    d.advance(300);
-    for (int i = 0; i < 4; ++i) {
-        tapNamed(d, "next_button");
-        d.advance(i < 3 ? 600 : 1000);
-    }
-    ASSERT_EQ(d.tree()["overlay"], "afteredu");  // home 6 finished: isGame is true
+    ASSERT_TRUE(finishHome(d, 6, 4));  // home 6 finished: isGame is true
     Point home = overlayButton(d, "home");
     d.tap(home.x, home.y);
     d.advance(1500);

@@ -56,21 +56,6 @@ void toGameMenu(DriverClient& d) {
     ASSERT_EQ(d.tree()["scene"], "gamemenu");
 }
 
-// From the main menu through home `home` to the overlay over its last level.
-void toHomeEnd(DriverClient& d, int home, int levels) {
-    toGameMenu(d);
-    tapHouse(d, home, 20);
-    d.advance(300);
-    ASSERT_EQ(d.tree()["scene"], levelName(home, 1));
-    for (int i = 1; i < levels; ++i) {
-        tapOn(d, "name", "next_button");
-        d.advance(600);
-    }
-    tapOn(d, "name", "next_button");
-    d.advance(1000);
-    ASSERT_EQ(d.tree()["overlay"], "afteredu");
-}
-
 }  // namespace
 
 TEST(MenusScenario, BackKeyOnTheMainMenuAsksToLeaveAgainAfterItsGuard) {
@@ -208,7 +193,7 @@ TEST(MenusScenario, AfterHomeThreeEachButtonLeadsOnAndTheMusicGoesOnOrStops) {
         SCOPED_TRACE(c.button);
         TempDir dir;
         DriverClient d(simulatorArgs(dir));
-        toHomeEnd(d, 3, 7);
+        ASSERT_TRUE(finishHome(d, 3, 7));
         d.clearEvents();
         Point p = centreIn(d, "overlay", "type", c.button);
         // Slid off the button and lifted elsewhere: it still acts.
@@ -230,7 +215,7 @@ TEST(MenusScenario, AfterHomeThreeEachButtonLeadsOnAndTheMusicGoesOnOrStops) {
 TEST(MenusScenario, AfterHomeSixNextLeadsToTheGameMenuAndTheOverlayComesAfreshEachTime) {
     TempDir dir;
     DriverClient d(simulatorArgs(dir));
-    toHomeEnd(d, 6, 4);
+    ASSERT_TRUE(finishHome(d, 6, 4));
     d.clearEvents();
     Point next = centreIn(d, "overlay", "type", "next");
     const std::string at = std::to_string(now(d));
@@ -247,7 +232,7 @@ TEST(MenusScenario, AfterHomeSixNextLeadsToTheGameMenuAndTheOverlayComesAfreshEa
         SCOPED_TRACE(button);
         TempDir other;
         DriverClient e(simulatorArgs(other));
-        toHomeEnd(e, 6, 4);
+        ASSERT_TRUE(finishHome(e, 6, 4));
         e.clearEvents();
         Point p = centreIn(e, "overlay", "type", button);
         e.tap(p.x, p.y);

@@ -123,6 +123,17 @@ bool enterLevel(DriverClient& d, int home, int level, double settleMs) {
     return d.tree()["scene"] == levelName(home, level);
 }
 
+bool finishHome(DriverClient& d, int home, int levels) {
+    if (!openGameMenu(d, 100, 4000) || !tapHouse(d, home, 20)) return false;
+    d.advance(300);
+    EXPECT_EQ(d.tree()["scene"], levelName(home, 1));
+    for (int i = 1; i <= levels; ++i) {
+        tapNamed(d, "next_button");
+        d.advance(i < levels ? 600 : 1000);
+    }
+    return d.tree()["overlay"] == "afteredu";
+}
+
 std::vector<std::string> sceneEvents(const DriverClient& d, bool effects) {
     std::vector<std::string> out;
     for (auto& e : d.events) {

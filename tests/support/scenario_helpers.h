@@ -60,6 +60,9 @@ double enterHome(DriverClient& d, int home);
 // its outer edge, clear of anything a level puts close to it; `settleMs` is waited after the house and
 // after each arrow. Returns whether the level is on screen.
 bool enterLevel(DriverClient& d, int home, int level, double settleMs = 1500);
+// From the main menu through home `home`, whose last level is its `levels`-th, by the next arrows to
+// the overlay over that last level. Returns whether the overlay is up.
+bool finishHome(DriverClient& d, int home, int levels);
 
 // Scene events as "ev name [phase] [effect time] @t"; with `effects` false the effect and its time
 // are left out.
