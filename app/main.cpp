@@ -1,5 +1,6 @@
 // Pebble Hop: parses the command line, makes the services of the window or of the headless
 // driver, and starts the first scene.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -41,6 +42,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write past it fails with an error, handled like a full disk,
+    // instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = parseOptions(args, error);

@@ -82,9 +82,32 @@ bool DesktopFileSystem::exists(Folder folder, std::string_view name) {
     return p && ::stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool DesktopFileSystem::present(Folder folder, std::string_view name) {
+    auto p = path(folder, name);
+    struct stat st {};
+    return p && ::lstat(p->c_str(), &st) == 0;
+}
+
+std::optional<std::uint64_t> DesktopFileSystem::fileSize(Folder folder, std::string_view name) {
+    auto p = path(folder, name);
+    struct stat st {};
+    if (!p || ::stat(p->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
 bool DesktopFileSystem::remove(Folder folder, std::string_view name) {
     auto p = writablePath(folder, name, nullptr);
     return p && ::unlink(p->c_str()) == 0;
+}
+
+bool DesktopFileSystem::rename(Folder folder, std::string_view from, std::string_view to) {
+    auto source = writablePath(folder, from, nullptr);
+    auto target = writablePath(folder, to, nullptr);
+    return source && target && ::rename(source->c_str(), target->c_str()) == 0;
+}
+
+void DesktopFileSystem::removeUnfinishedWrites() {
+    for (Folder f : {Folder::Documents, Folder::Caches, Folder::Temporary}) removeLeftoverFiles(root(f));
 }
 
 }  // namespace pebble

@@ -18,7 +18,15 @@ public:
                    std::string* error = nullptr) override;
     bool append(Folder folder, std::string_view name, std::string_view content) override;
     bool exists(Folder folder, std::string_view name) override;
+    bool present(Folder folder, std::string_view name) override;
+    std::optional<std::uint64_t> fileSize(Folder folder, std::string_view name) override;
     bool remove(Folder folder, std::string_view name) override;
+    bool rename(Folder folder, std::string_view from, std::string_view to) override;
+
+    // Removes what writes and downloads cut off by a kill left in the writable folders: the new
+    // files that were never renamed over their target and the parts of unfinished downloads.
+    // Run once at start, before anything writes.
+    void removeUnfinishedWrites();
 
     const FolderRoots& roots() const { return roots_; }
 

@@ -10,6 +10,7 @@ PlatformServices makePlatformServices(const Options& options, std::function<void
     EnvLookup env = processEnv();
     p.settings = loadSettings(options, env);
     p.files = std::make_unique<DesktopFileSystem>(resolveFolderRoots(options, executableDir(), env));
+    p.files->removeUnfinishedWrites();
     if (options.headless) {
         p.control = std::make_unique<RecordingAppControl>(p.settings.storeDetailsLink, std::move(stopLoop));
     } else {

@@ -1,9 +1,11 @@
 #include "backend/desktop/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -134,6 +136,33 @@ bool writeFileAtomic(const std::string& path, const ContentProducer& produce, st
 bool writeFileAtomic(const std::string& path, std::string_view content, std::string* error) {
     return writeFileAtomic(
         path, [&](const ChunkWriter& write) { return write(content); }, error);
+}
+
+bool isUnfinishedFileName(std::string_view name) {
+    auto tail = [&](std::string_view mark, std::size_t minLength, std::size_t maxLength, auto allowed) {
+        auto at = name.rfind(mark);
+        if (at == std::string_view::npos || at < 2) return false;  // "." and at least one character
+        std::string_view rest = name.substr(at + mark.size());
+        if (rest.size() < minLength || rest.size() > maxLength) return false;
+        for (char c : rest)
+            if (!allowed(static_cast<unsigned char>(c))) return false;
+        return true;
+    };
+    if (name.size() < 2 || name[0] != '.') return false;
+    return tail(".new-", 6, 6, [](unsigned char c) { return std::isalnum(c) != 0; }) ||
+           tail(".part-", 1, 10, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+void removeLeftoverFiles(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        if (!isUnfinishedFileName(e->d_name)) continue;
+        std::string path = dir + "/" + e->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
+    ::closedir(d);
 }
 
 bool appendToFile(const std::string& path, std::string_view content, std::string* error) {

@@ -18,6 +18,12 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* e
 bool writeFileAtomic(const std::string& path, const ContentProducer& produce, std::string* error = nullptr);
 bool writeFileAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
 
+// Whether a file name is one that writeFileAtomic (".NAME.new-XXXXXX") or a download
+// (".NAME.part-N") uses while its content is not yet complete.
+bool isUnfinishedFileName(std::string_view name);
+// Removes the plain files of dir (not its subfolders) whose names are unfinished ones.
+void removeLeftoverFiles(const std::string& dir);
+
 // Appends to path, making it with mode 0600 when missing.
 bool appendToFile(const std::string& path, std::string_view content, std::string* error = nullptr);
 

@@ -5,45 +5,37 @@
 #include <fstream>
 #include <vector>
 
+#include "runtime/display/picture_header.h"
+
 namespace pebble {
+
+namespace {
+
+// Enough for a PNG header and for the JPEG headers before the frame in all but odd files; a JPEG
+// whose frame header comes later is read further, up to the download limit.
+constexpr std::size_t kHeadBytes = 64 * 1024;
+constexpr std::size_t kMaxHeaderBytes = 8 * 1024 * 1024;
+
+std::string readHead(std::ifstream& in, std::size_t n) {
+    std::string out(n, '\0');
+    in.read(out.data(), static_cast<std::streamsize>(n));
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return out;
+}
+
+}  // namespace
 
 std::optional<std::pair<int, int>> readImageHeaderSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    unsigned char h[24] = {};
-    in.read(reinterpret_cast<char*>(h), sizeof h);
-    if (in.gcount() >= 24 && h[0] == 0x89 && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
-        auto be32 = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-        int w = be32(16), hh = be32(20);
-        if (w > 0 && hh > 0) return std::make_pair(w, hh);
-        return std::nullopt;
+    std::string head = readHead(in, kHeadBytes);
+    auto size = pictureHeaderSize(head);
+    if (!size && head.size() == kHeadBytes && head[0] == '\xff') {
+        head += readHead(in, kMaxHeaderBytes - kHeadBytes);
+        size = pictureHeaderSize(head);
     }
-    if (in.gcount() >= 2 && h[0] == 0xFF && h[1] == 0xD8) {
-        // Walk the JPEG markers to the first frame header.
-        in.clear();
-        in.seekg(2);
-        for (int guard = 0; guard < 512 && in; ++guard) {
-            int c = in.get();
-            while (c != 0xFF && in) c = in.get();
-            int marker = in.get();
-            while (marker == 0xFF) marker = in.get();
-            if (!in) break;
-            if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
-            unsigned char len[2];
-            in.read(reinterpret_cast<char*>(len), 2);
-            int l = (len[0] << 8) | len[1];
-            if (l < 2) break;
-            if ((marker >= 0xC0 && marker <= 0xCF) && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-                unsigned char sof[5];
-                in.read(reinterpret_cast<char*>(sof), 5);
-                int hh = (sof[1] << 8) | sof[2], w = (sof[3] << 8) | sof[4];
-                if (w > 0 && hh > 0) return std::make_pair(w, hh);
-                break;
-            }
-            in.seekg(l - 2, std::ios::cur);
-        }
-    }
-    return std::nullopt;
+    if (!size) return std::nullopt;
+    return std::make_pair(size->width, size->height);
 }
 
 PictureFile pictureVariant(const PathResolver& resolve, Folder folder, const std::string& name, double contentScale) {

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "runtime/core/trace.h"
+#include "runtime/display/picture_header.h"
 
 namespace pebble {
 namespace {
@@ -65,18 +67,33 @@ void StageRenderer::draw(const Stage& stage, const Letterbox& box) {
     drawObject(*stage.root(), screen, 1.0);
 }
 
+StageRenderer::FileStamp StageRenderer::stampOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
 StageRenderer::Tex* StageRenderer::image(const Image& img) {
     auto key = std::make_tuple(static_cast<int>(img.folder), img.path, std::string());
-    if (img.folder == Folder::Resource) {
-        if (auto it = images_.find(key); it != images_.end()) return it->second.tex ? &it->second : nullptr;
-    } else if (auto it = images_.find(key); it != images_.end()) {
-        // A picture of the temporary folder may have been replaced by a new download.
+    auto it = images_.find(key);
+    const bool resource = img.folder == Folder::Resource;
+    if (resource && it != images_.end()) return it->second.tex ? &it->second : nullptr;
+    PictureFile f = pictureVariant(media_.resolver(), img.folder, img.path, scale_);
+    // A picture of another folder (a download) is decoded again only once its file has been
+    // replaced: a new download under the same name gets a new inode, size or time.
+    FileStamp stamp = resource ? FileStamp{} : stampOf(f.path);
+    if (it != images_.end()) {
+        if (it->second.stamp == stamp) return it->second.tex ? &it->second : nullptr;
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         images_.erase(it);
     }
-    PictureFile f = pictureVariant(media_.resolver(), img.folder, img.path, scale_);
     Tex t;
-    if (!f.path.empty()) {
+    t.stamp = stamp;
+    // A download is measured before it is decoded: a small file may claim a huge size.
+    auto size = resource || f.path.empty() ? std::nullopt : readImageHeaderSize(f.path);
+    bool allowed = resource || (size && pictureSizeAllowed({size->first, size->second}));
+    if (!f.path.empty() && allowed) {
+        ++decodes_;
         if (SDL_Surface* s = IMG_Load(f.path.c_str())) {
             t.tex = SDL_CreateTextureFromSurface(renderer_, s);
             t.w = s->w;
@@ -84,12 +101,6 @@ StageRenderer::Tex* StageRenderer::image(const Image& img) {
             SDL_FreeSurface(s);
             if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         }
-    }
-    if (img.folder != Folder::Resource) {
-        // Shown once and forgotten at the next draw of another picture of that folder.
-        auto& slot = images_[key];
-        slot = t;
-        return slot.tex ? &slot : nullptr;
     }
     auto& slot = images_[key];
     slot = t;

@@ -27,12 +27,23 @@ public:
     // Drops every texture (after the window's renderer was reset, for instance).
     void forget();
     std::size_t textureCount() const { return images_.size() + texts_.size(); }
+    // How many picture files have been decoded so far (each texture is made once per file).
+    std::size_t pictureDecodes() const { return decodes_; }
 
 private:
+    // Which file a texture was made from: device, inode, size and change time.
+    struct FileStamp {
+        bool present = false;
+        unsigned long long dev = 0, ino = 0;
+        long long size = 0, sec = 0, nsec = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        FileStamp stamp;
     };
+    static FileStamp stampOf(const std::string& path);
     void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha);
     Tex* image(const Image& img);
     Tex* text(const Text& t, double pixelsPerUnit);
@@ -44,6 +55,7 @@ private:
     SDL_Renderer* renderer_;
     SdlMedia& media_;
     double scale_ = 1;
+    std::size_t decodes_ = 0;
     std::map<std::tuple<int, std::string, std::string>, Tex> images_;
     using TextKey = std::tuple<std::string, std::string, int, int, std::string>;
     std::map<TextKey, Tex> texts_;

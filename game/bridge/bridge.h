@@ -17,7 +17,8 @@ public:
     virtual std::string versions(int which) = 0;
     // keyMode false (mode ""): encipher or decipher text with key; a text that does not decipher
     // gives "". keyMode true: text is the key material (empty: the bridge's own), key a
-    // placeholder, and the answer is the save-file key, the same on every start.
+    // placeholder, and the answer is the save-file key, the same on every start; "" when the key
+    // cannot be had this run (the stored material does not read), and then no save is written.
     virtual std::string secureJson(bool encipher, const std::string& text, const std::string& key,
                                    bool keyMode) = 0;
     virtual void flurryLog(const std::string& tag, const std::optional<std::string>& value) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What secureJson does, shared by every bridge that has one: the cipher of save texts and the
 // save-file key, made from the caller's key material, else the settings', else material the
-// bridge makes once and keeps owner-only in the documents folder.
+// bridge makes once and keeps owner-only in the documents folder (and never replaces once made).
 #include <optional>
 #include <string>
 
@@ -18,7 +18,8 @@ public:
 
     std::string secureJson(bool encipher, const std::string& text, const std::string& key, bool keyMode);
 
-    // The material used when the caller gives none (made and stored at the first need).
+    // The material used when the caller gives none (made and stored at the first need). Empty
+    // when the stored material is there but cannot be read: it is kept, and there is no key.
     const SecretText& ownMaterial();
     // The own material when it is already known, for masking; never makes it.
     const SecretText* knownMaterial() const { return own_ ? &*own_ : nullptr; }

@@ -12,6 +12,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/house_ads.h"
 #include "game/shell/update_check.h"
+#include "runtime/display/picture_header.h"
 #include "runtime/platform/app_control.h"
 #include "runtime/platform/file_system.h"
 #include "runtime/runtime.h"
@@ -119,9 +120,10 @@ void build() {
 }  // namespace
 
 bool looksLikePicture(std::string_view bytes) {
-    static constexpr std::string_view png("\x89PNG\r\n\x1a\n", 8);
-    static constexpr std::string_view jpeg("\xff\xd8\xff", 3);
-    return bytes.substr(0, png.size()) == png || bytes.substr(0, jpeg.size()) == jpeg;
+    // Measured from its header: a picture that claims more than the board could ever need is
+    // refused before anything would decode it.
+    auto size = pictureHeaderSize(bytes);
+    return size && pictureSizeAllowed(*size);
 }
 
 void showHouseAdBoard(Scene& menu, Group* boardGroup, bool firstShow) {

@@ -9,7 +9,8 @@
 
 namespace pebble {
 
-// Whether the bytes begin like a PNG or a JPEG picture; anything else is not shown.
+// Whether the bytes are a PNG or a JPEG picture whose header gives a size of at most 4096 pixels
+// a side; anything else is not shown.
 bool looksLikePicture(std::string_view bytes);
 
 // Main menu show, before the change: at the first show of the run the old pictures are deleted,

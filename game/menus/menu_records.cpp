@@ -23,7 +23,12 @@ std::optional<nlohmann::json> read(const char* name) {
     return record;
 }
 
-nlohmann::json load(const char* name) { return read(name).value_or(nlohmann::json::object()); }
+// A record that does not read after start-up (no key this run, storage failing meanwhile): the
+// copy start-up made, kept up to date by every save, stands in for it.
+nlohmann::json load(const char* name, const nlohmann::json& inMemory) {
+    if (auto record = read(name)) return *record;
+    return inMemory.is_object() ? inMemory : nlohmann::json::object();
+}
 
 bool save(const nlohmann::json& record, const char* name) {
     SaveFiles* s = saves();
@@ -32,7 +37,7 @@ bool save(const nlohmann::json& record, const char* name) {
 
 }  // namespace
 
-nlohmann::json loadSettingsRecord() { return load("setting.json"); }
+nlohmann::json loadSettingsRecord() { return load("setting.json", shell().loadedSettings); }
 std::optional<nlohmann::json> readSettingsRecord() { return read("setting.json"); }
 
 bool saveSettingsRecord(const nlohmann::json& record) {
@@ -40,7 +45,7 @@ bool saveSettingsRecord(const nlohmann::json& record) {
     return save(record, "setting.json");
 }
 
-nlohmann::json loadUserRecord() { return load("userInfo.json"); }
+nlohmann::json loadUserRecord() { return load("userInfo.json", shell().loadedUserInfo); }
 
 bool saveUserRecord(const nlohmann::json& record) {
     shell().loadedUserInfo = record;

@@ -7,6 +7,8 @@
 
 #include "game/menus/menu_records.h"
 #include "runtime/platform/file_system.h"
+#include "runtime/core/bounded_json.h"
+#include "runtime/net/http.h"
 #include "runtime/platform/settings.h"
 #include "runtime/runtime.h"
 
@@ -73,8 +75,10 @@ std::string adListRequestBody(const std::string& email, const std::string& passw
 }
 
 std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::function<int(int n)>& pick) {
-    json answer = json::parse(body, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object() || answer.contains("error")) return std::nullopt;
+    // Bounded like every decoded answer: a value nested thousands deep would overflow the stack
+    // wherever it is copied or written.
+    json answer = parseBoundedJson(body, {HttpRequest::kDefaultMaxAnswerBytes, kMaxJsonDepth}).value_or(json());
+    if (!answer.is_object() || answer.contains("error")) return std::nullopt;
     auto ads = answer.find("ads");
     if (ads == answer.end() || !ads->is_array() || ads->empty()) return std::nullopt;
     int n = static_cast<int>(std::min<std::size_t>(ads->size(), 1u << 30));

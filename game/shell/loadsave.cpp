@@ -1,6 +1,7 @@
 #include "game/shell/loadsave.h"
 
 #include "game/bridge/bridge.h"
+#include "runtime/core/trace.h"
 
 namespace pebble {
 namespace {
@@ -19,15 +20,15 @@ std::string encode(const nlohmann::json& record) {
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Both records are objects; any other value would have its keys looked up by the caller, so it
-// counts as a file that does not decode.
-std::optional<nlohmann::json> decode(const std::string& text) {
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+}  // namespace
+
+std::optional<nlohmann::json> decodeRecord(std::string_view text) {
+    auto value = parseBoundedJson(text, kRecordBounds);
+    // Both records are objects; any other value would have its keys looked up by the caller, so
+    // it counts as a file that does not decode.
+    if (!value || !value->is_object()) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 const SecretText& SaveFiles::goToEatingCleaningMoods() {
     if (!bridge_) {
@@ -36,13 +37,27 @@ const SecretText& SaveFiles::goToEatingCleaningMoods() {
     }
     // Empty material: the bridge uses the material of the settings.
     key_ = SecretText(bridge_->secureJson(false, "", "x", true));
+    keyAsked_ = true;
     return key_;
 }
 
 const SecretText& SaveFiles::key() {
     // No save file is touched without the key; obtain it if start-up has not yet.
-    if (key_.empty()) goToEatingCleaningMoods();
+    if (!keyAsked_) goToEatingCleaningMoods();
     return key_;
+}
+
+bool SaveFiles::canWrite() { return !bridge_ || !key().empty(); }
+
+bool SaveFiles::keepDamaged(const std::string& fileName) {
+    if (!files_.present(Folder::Documents, fileName)) return true;
+    const std::string aside = fileName + kDamagedSuffix;
+    if (!files_.rename(Folder::Documents, fileName, aside)) {
+        consoleLine(fileName + " does not read and could not be moved aside; it is left as it is");
+        return false;
+    }
+    consoleLine(fileName + " does not read; kept as " + aside);
+    return true;
 }
 
 bool SaveFiles::write(const std::string& text, const std::string& fileName, std::optional<Folder> folder) {
@@ -51,13 +66,21 @@ bool SaveFiles::write(const std::string& text, const std::string& fileName, std:
 }
 
 std::optional<std::string> SaveFiles::read(const std::string& fileName, std::optional<Folder> folder) {
-    return files_.read(folder.value_or(Folder::Documents), fileName);
+    Folder f = folder.value_or(Folder::Documents);
+    // Far larger than any record could be written (the cipher adds about a third): damage, and
+    // not read into memory at all.
+    if (auto size = files_.fileSize(f, fileName); size && *size > 2 * kRecordBounds.maxBytes) return std::nullopt;
+    return files_.read(f, fileName);
 }
 
 bool SaveFiles::saveTable(const nlohmann::json& record, const std::string& fileName, std::optional<Folder> folder) {
     checkedFolder(folder, kSaveFolderError);
     std::string text = encode(record);
+    // A record beyond the bounds would not load again: not written, the old file stays, as on a
+    // full disk.
+    if (!parseBoundedJson(text, kRecordBounds)) return false;
     if (bridge_) {
+        if (!canWrite()) return false;  // no key this run: the files on disk stay as they are
         text = bridge_->secureJson(true, text, key().reveal(), false);
         // The cipher gave nothing: keep the old file rather than write an empty one.
         if (text.empty()) return false;
@@ -69,23 +92,26 @@ std::optional<nlohmann::json> SaveFiles::loadTable(const std::string& fileName, 
     checkedFolder(folder, kLoadFolderError);
     auto text = read(fileName, folder);
     if (!text || text->empty()) return std::nullopt;
-    if (!bridge_) return decode(*text);
+    if (!bridge_) return decodeRecord(*text);
+    if (key().empty()) return std::nullopt;
     std::string plain = bridge_->secureJson(false, *text, key().reveal(), false);
     if (plain.empty()) return std::nullopt;
-    return decode(plain);
+    return decodeRecord(plain);
 }
 
 bool SaveFiles::saveUnsecureTable(const nlohmann::json& record, const std::string& fileName,
                                   std::optional<Folder> folder) {
     checkedFolder(folder, kSaveFolderError);
-    return write(encode(record), fileName, folder);
+    std::string text = encode(record);
+    if (!parseBoundedJson(text, kRecordBounds)) return false;
+    return write(text, fileName, folder);
 }
 
 std::optional<nlohmann::json> SaveFiles::loadUnsecureTable(const std::string& fileName, std::optional<Folder> folder) {
     checkedFolder(folder, kLoadFolderError);
     auto text = read(fileName, folder);
     if (!text) return std::nullopt;
-    return decode(*text);
+    return decodeRecord(*text);
 }
 
 }  // namespace pebble

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/bounded_json.h"
 #include "runtime/platform/file_system.h"
 #include "runtime/platform/secret_text.h"
 
@@ -21,6 +22,14 @@ class InvalidSaveFolder : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+
+// A record's JSON text: far above anything the game stores, far below what a damaged or forged
+// file could hold.
+constexpr JsonBounds kRecordBounds{8 * 1024 * 1024, kMaxJsonDepth};
+
+// The record of a deciphered text: an object within kRecordBounds, else nothing (the file counts
+// as one that does not decode). A record beyond the bounds is never written either.
+std::optional<nlohmann::json> decodeRecord(std::string_view text);
 
 class SaveFiles {
 public:
@@ -40,6 +49,15 @@ public:
     // it from the key material of the settings; the simulator gets a placeholder and no call.
     const SecretText& goToEatingCleaningMoods();
     const SecretText& eatingCleaningMoods() const { return key_; }
+    // False on a device whose key could not be had this run: no record is written at all, so
+    // that the files made with the real key stay as they are.
+    bool canWrite();
+
+    // Before a record of the documents folder that does not read is made again: moves the file
+    // aside as NAME.damaged (replacing an older one), so nothing that could be recovered is lost.
+    // True when the name is free now; false when something stays there that must not be written over.
+    bool keepDamaged(const std::string& fileName);
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
 private:
     bool write(const std::string& text, const std::string& fileName, std::optional<Folder> folder);
@@ -49,6 +67,7 @@ private:
     FileSystem& files_;
     Bridge* bridge_;
     SecretText key_;
+    bool keyAsked_ = false;
 };
 
 }  // namespace pebble

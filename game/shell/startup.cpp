@@ -52,15 +52,20 @@ void wireNarrationAndTags(Shell& sh, Bridge* bridge) {
 }
 
 // The user record: read it; when it does not read, the resource copy becomes the record, saved
-// enciphered from then on.
-void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored) {
+// enciphered from then on. The file that did not read is moved aside first; when nothing may be
+// written (no key this run, or the old file could not be moved), the copy is kept in memory only.
+void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored, bool writable) {
     Shell& sh = shell();
     // A record without its object `user` is of no use to the menus: made again like a lost one.
     if (stored && !isUserRecord(*stored)) stored.reset();
     if (!stored) {
-        copyFile(*runtime.files, kUserFile, std::nullopt, kUserFile, Folder::Documents, true);
-        stored = saves->loadUnsecureTable(kUserFile);
-        if (stored) saves->saveTable(*stored, kUserFile);
+        if (writable && saves->keepDamaged(kUserFile)) {
+            copyFile(*runtime.files, kUserFile, std::nullopt, kUserFile, Folder::Documents, true);
+            stored = saves->loadUnsecureTable(kUserFile);
+            if (stored) saves->saveTable(*stored, kUserFile);
+        } else if (auto text = runtime.files->read(Folder::Resource, kUserFile)) {
+            stored = decodeRecord(*text);
+        }
     }
     sh.loadedUserInfo = stored.value_or(nlohmann::json::object());
 }
@@ -143,14 +148,15 @@ void runShellStartup(Runtime& runtime) {
     }
 
     if (saves) {
-        // The key comes before any save file is touched.
+        // The key comes before any save file is touched. Without one, this run writes no record.
         saves->goToEatingCleaningMoods();
+        const bool writable = saves->canWrite();
         std::optional<nlohmann::json> user = saves->loadTable(kUserFile);
         // Copied at every start; never read back.
         copyFile(*runtime.files, kReadmeFile, std::nullopt, kReadmeFile, Folder::Documents, true);
-        prepareUserRecord(runtime, std::move(user));
+        prepareUserRecord(runtime, std::move(user), writable);
         SettingsAtStart settings = settingsAtStart(saves->loadTable(kSettingsFile), versionName);
-        if (settings.save) {
+        if (settings.save && writable && (!settings.created || saves->keepDamaged(kSettingsFile))) {
             if (settings.created) consoleLine("create setting.json");
             saves->saveTable(settings.record, kSettingsFile);
         }

@@ -6,6 +6,8 @@
 #include "game/menus/menu_records.h"
 #include "game/menus/version_alerts.h"
 #include "game/shell/globals.h"
+#include "runtime/core/bounded_json.h"
+#include "runtime/net/http.h"
 #include "runtime/platform/settings.h"
 #include "runtime/runtime.h"
 
@@ -63,8 +65,10 @@ std::string updateCheckBody(const json& version, const std::string& market) {
 
 UpdateVerdict readUpdateAnswer(const std::string& body, const json& versionName, json& settingsRecord) {
     UpdateVerdict verdict;
-    json answer = json::parse(body, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) return verdict;
+    // Bounded like every decoded answer: a value nested thousands deep would overflow the stack
+    // wherever it is copied or written.
+    json answer = parseBoundedJson(body, {HttpRequest::kDefaultMaxAnswerBytes, kMaxJsonDepth}).value_or(json());
+    if (!answer.is_object()) return verdict;
     verdict.decoded = true;
     if (!settingsRecord.is_object()) settingsRecord = json::object();
 

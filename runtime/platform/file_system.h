@@ -2,6 +2,7 @@
 // Whole-file access to the app's folders. Names are relative to their folder and refused when
 // they would leave it; the resource folder is read only. Writes replace a file atomically: the
 // old content stays readable until the new one is complete on disk.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,16 @@ public:
                            std::string* error = nullptr) = 0;
     // Adds to the end of a file (made owner only when missing): logs, not records.
     virtual bool append(Folder folder, std::string_view name, std::string_view content) = 0;
+    // A file that can be read as one (not a folder).
     virtual bool exists(Folder folder, std::string_view name) = 0;
+    // Anything at all under the name: a file, also one that cannot be read, a folder, a link. A
+    // read that fails on a name that is present is damage, not a first run.
+    virtual bool present(Folder folder, std::string_view name) = 0;
+    // The size in bytes of a file, or nullopt when it is not there (or not a file).
+    virtual std::optional<std::uint64_t> fileSize(Folder folder, std::string_view name) = 0;
     virtual bool remove(Folder folder, std::string_view name) = 0;
+    // Renames from to to within the folder, replacing a file already called to.
+    virtual bool rename(Folder folder, std::string_view from, std::string_view to) = 0;
 };
 
 }  // namespace pebble

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/loopback_server.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/scenario_helpers.h"
 
 using namespace pebble::test;
@@ -393,20 +394,33 @@ TEST(ServersScenario, AFailedSecondDownloadEndsTheChainAndABadPictureMakesNoBoar
         d.advance(4000);
     }
 
-    // A page of text where a picture should be: no board at the next first show.
-    Servers t;
-    t.adAnswer = adList({ad("Fish", "https://example.org/fish", {t.server.url("/img/1.png")})});
-    t.servePicture("/img/1.png", "<html>not found</html>");
-    GameRun other;
-    t.point(other);
-    DriverClient e(other.args());
-    e.advance(0);
-    netWait(e);
-    netWait(e);
-    EXPECT_TRUE(other.tmpExists("ads1.png"));
-    e.advance(7000);
-    EXPECT_TRUE(boardPictures(e).empty());
-    EXPECT_TRUE(objectWithImage(e, "main/mainmenu/tablo_ad.png").is_null());
+    // A page of text where a picture should be, or a small file whose header claims a picture far
+    // too large to decode: no board at the next first show, as for a failed download.
+    const std::pair<const char*, std::string> bad[] = {
+        {"a page of text", "<html>not found</html>"},
+        {"a png of 20000 by 20000", pebble::testing::pngHeader(20000, 20000) + std::string(4096, '\0')},
+        {"a jpeg of 20000 by 300", pebble::testing::jpegHeader(20000, 300) + std::string(4096, '\0')},
+    };
+    for (const auto& [what, bytes] : bad) {
+        SCOPED_TRACE(what);
+        Servers t;
+        t.adAnswer = adList({ad("Fish", "https://example.org/fish", {t.server.url("/img/1.png")})});
+        t.servePicture("/img/1.png", bytes);
+        GameRun other;
+        t.point(other);
+        DriverClient e(other.args());
+        e.advance(0);
+        netWait(e);
+        netWait(e);
+        EXPECT_TRUE(other.tmpExists("ads1.png"));
+        e.advance(7000);
+        EXPECT_TRUE(boardPictures(e).empty());
+        EXPECT_TRUE(objectWithImage(e, "main/mainmenu/tablo_ad.png").is_null());
+        // The rotation finds nothing it may show, and the menu goes on answering.
+        e.advance(8000);
+        EXPECT_TRUE(boardPictures(e).empty());
+        EXPECT_EQ(e.send({{"cmd", "screenshot"}, {"path", other.dir.path + "/shot.png"}})["ok"], true);
+    }
 }
 
 TEST(ServersScenario, EightySecondsOfRotationThenItStaysAndStartsAgainAtTheNextShow) {

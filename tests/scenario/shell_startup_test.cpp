@@ -1,8 +1,13 @@
 // Start-up seen from outside: the save files it leaves in the documents folder and the bridge
 // calls it makes, on a device and in the simulator. Whatever main menu is built, these hold.
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 
 #include "game/bridge/save_cipher.h"
 #include "tests/support/scenario_helpers.h"
@@ -27,11 +32,11 @@ const Json kDefaults = {{"version", "2.0.1"},
 struct Device {
     TempDir dir;
     std::string config = dir.path + "/config.json";
-    Device() {
-        writeFile(config, Json{{"saveKeyMaterial", kMaterial},
-                               {"apiBaseUrl", "http://127.0.0.1:9/api/"},
-                               {"adsBaseUrl", "http://127.0.0.1:9"}}
-                              .dump());
+    bool ownKey;  // no material in the settings: the bridge makes its own and keeps it in .savekey
+    explicit Device(bool ownKey = false) : ownKey(ownKey) {
+        Json cfg{{"apiBaseUrl", "http://127.0.0.1:9/api/"}, {"adsBaseUrl", "http://127.0.0.1:9"}};
+        if (!ownKey) cfg["saveKeyMaterial"] = kMaterial;
+        writeFile(config, cfg.dump());
     }
     std::string doc(const std::string& name) const { return dir.path + "/documents/" + name; }
     std::vector<std::string> args(const std::string& versionName, bool simulator = false) const {
@@ -49,7 +54,12 @@ struct Device {
         return events;
     }
 
-    static std::string key() { return pebble::deriveSaveKey(kMaterial); }
+    std::string key() const {
+        if (!ownKey) return pebble::deriveSaveKey(kMaterial);
+        std::string material = readFile(doc(".savekey"));
+        while (!material.empty() && material.back() == '\n') material.pop_back();
+        return pebble::deriveSaveKey(material);
+    }
     Json load(const std::string& name) const {
         auto plain = pebble::decipherSaveText(readFile(doc(name)), key());
         if (!plain) return nullptr;
@@ -173,6 +183,8 @@ TEST(ShellStartup, ASettingsFileThatDoesNotReadIsReplacedByTheDefaultsWithMusicO
         auto events = dev.start("2.0.1");
         EXPECT_EQ(dev.load("setting.json"), kDefaults);
         EXPECT_TRUE(printed(events, "create setting.json"));
+        // What did not read is kept beside it, exactly as it was.
+        EXPECT_EQ(readFile(dev.doc("setting.json.damaged")), c.content);
     }
 }
 
@@ -204,7 +216,9 @@ TEST(ShellStartup, AUserRecordThatReadsIsKeptAndOneThatDoesNotIsMadeAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.damage();
+        const std::string damaged = readFile(dev.doc("userInfo.json"));
         dev.start("2.0.1");
+        EXPECT_EQ(readFile(dev.doc("userInfo.json.damaged")), damaged);  // the last one replaces the one before
         Json again = dev.load("userInfo.json");
         ASSERT_TRUE(again.is_object());
         EXPECT_FALSE(again.contains("kept"));
@@ -236,4 +250,174 @@ TEST(ShellStartup, TheSimulatorCallsNoBridgeAndKeepsPlainRecordsWithVersionZero)
     device.start("2.0.1");
     device.start("2.0.1", true);
     EXPECT_EQ(Json::parse(readFile(device.doc("setting.json")), nullptr, false), expected);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string nested(std::size_t depth) { return "{\"user\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+// Whoever can still open it (root ignores permissions) reads it; such a case is then moot.
+bool readable(const std::string& path) { return std::ifstream(path).good(); }
+
+// The game started, answers and ends by itself: a start that went through.
+void startsAndAnswers(const Device& dev) {
+    DriverClient d(dev.args("2.0.1"));
+    EXPECT_EQ(d.advance(100)["ok"], true);
+    EXPECT_FALSE(d.tree()["objects"].empty());
+    EXPECT_EQ(d.quit(), 0);
+}
+
+}  // namespace
+
+// A record nested 300000 deep, enciphered as the game writes its records, is a damaged record:
+// the start goes on, the file is kept aside, and the next start is an ordinary one.
+TEST(ShellStartup, ARecordNestedThousandsDeepIsDamageNotACrash) {
+    Device dev;
+    dev.start("2.0.1");
+    for (const char* name : {"setting.json", "userInfo.json"}) {
+        SCOPED_TRACE(name);
+        const std::string deep = pebble::encipherSaveText(nested(300000), dev.key());
+        writeFile(dev.doc(name), deep);
+        startsAndAnswers(dev);
+        EXPECT_EQ(readFile(dev.doc(std::string(name) + ".damaged")), deep);
+        EXPECT_TRUE(dev.load(name).is_object());
+        startsAndAnswers(dev);
+    }
+    EXPECT_EQ(dev.load("setting.json"), kDefaults);
+}
+
+// A record that cannot be opened is moved aside before it is made again: a folder in its place
+// (which stops root too), and a file without read permission (when the tests do not run as root).
+TEST(ShellStartup, ARecordThatCannotBeOpenedIsMovedAsideAndMadeAgain) {
+    Device dev;
+    dev.start("2.0.1");
+    fs::remove(dev.doc("setting.json"));
+    fs::create_directories(dev.doc("setting.json/inside"));
+    dev.start("2.0.1");
+    EXPECT_TRUE(fs::is_directory(dev.doc("setting.json.damaged/inside")));
+    EXPECT_EQ(dev.load("setting.json"), kDefaults);
+
+    Json musicOff = kDefaults;
+    musicOff["Setting"]["music"] = false;
+    dev.save(musicOff, "setting.json");
+    const std::string kept = readFile(dev.doc("setting.json"));
+    fs::permissions(dev.doc("setting.json"), fs::perms::none);
+    if (readable(dev.doc("setting.json"))) GTEST_SKIP() << "permissions do not stop this user's reads";
+    dev.start("2.0.1");
+    fs::permissions(dev.doc("setting.json.damaged"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(dev.doc("setting.json.damaged")), kept);
+    EXPECT_EQ(dev.load("setting.json"), kDefaults);
+}
+
+// The bridge's own key material is there but does not read this time: it is never replaced, both
+// records stay as they are, and the run goes on with them made in memory only. Once it reads
+// again, so do the records.
+TEST(ShellStartup, UnreadableKeyMaterialIsKeptAndNoRecordIsWritten) {
+    Device dev(true);
+    dev.start("2.0.1");
+    Json musicOff = kDefaults;
+    musicOff["Setting"]["music"] = false;
+    dev.save(musicOff, "setting.json");
+    const std::string key = dev.key();
+    const std::string material = readFile(dev.doc(".savekey"));
+    const std::string settings = readFile(dev.doc("setting.json"));
+    const std::string user = readFile(dev.doc("userInfo.json"));
+    auto untouched = [&] {
+        EXPECT_EQ(readFile(dev.doc("setting.json")), settings);
+        EXPECT_EQ(readFile(dev.doc("userInfo.json")), user);
+        EXPECT_FALSE(fs::exists(dev.doc("setting.json.damaged")));
+        EXPECT_FALSE(fs::exists(dev.doc("userInfo.json.damaged")));
+    };
+
+    struct Case {
+        const char* what;
+        std::function<bool()> damage;  // false: the case cannot be made for this user
+        std::function<void()> mend;
+    } cases[] = {
+        {"a folder in its place",
+         [&] {
+             fs::rename(dev.doc(".savekey"), dev.doc("savekey.kept"));
+             fs::create_directory(dev.doc(".savekey"));
+             return true;
+         },
+         [&] {
+             EXPECT_TRUE(fs::is_directory(dev.doc(".savekey")));
+             fs::remove(dev.doc(".savekey"));
+             fs::rename(dev.doc("savekey.kept"), dev.doc(".savekey"));
+         }},
+        {"no read permission",
+         [&] {
+             fs::permissions(dev.doc(".savekey"), fs::perms::none);
+             return !readable(dev.doc(".savekey"));
+         },
+         [&] { fs::permissions(dev.doc(".savekey"), fs::perms::owner_read | fs::perms::owner_write); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool made = c.damage();
+        if (made) {
+            DriverClient d(dev.args("2.0.1"));
+            // The main menu's shows and its board go through with the records in memory.
+            d.advance(7000);
+            EXPECT_FALSE(d.tree()["objects"].empty());
+            EXPECT_EQ(d.quit(), 0);
+            untouched();
+        }
+        c.mend();
+        EXPECT_EQ(readFile(dev.doc(".savekey")), material);
+    }
+    EXPECT_EQ(dev.key(), key);
+    dev.start("2.0.1");
+    EXPECT_EQ(dev.load("setting.json"), musicOff);
+}
+
+// A kill between a write and its rename, or during a download, leaves a dot file that the next
+// start removes; the records and other files stay.
+TEST(ShellStartup, LeftoversOfAKilledRunAreRemovedAtTheNextStart) {
+    Device dev;
+    dev.start("2.0.1");
+    const std::string settings = readFile(dev.doc("setting.json"));
+    const std::vector<std::string> leftovers = {dev.doc(".setting.json.new-Ab12Cd"), dev.doc(".userInfo.json.new-000000"),
+                                                dev.dir.path + "/tmp/.ads1.png.part-1"};
+    fs::create_directories(dev.dir.path + "/tmp");
+    for (const auto& path : leftovers) writeFile(path, "half a record");
+    writeFile(dev.doc("notes.new-Ab12Cd"), "not ours");
+    dev.start("2.0.1");
+    for (const auto& path : leftovers) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(dev.doc("notes.new-Ab12Cd")));
+    EXPECT_EQ(readFile(dev.doc("setting.json")), settings);
+}
+
+// Under a file-size limit a write fails as on a full disk instead of ending the game.
+TEST(ShellStartup, AFileSizeLimitFailsWritesAndTheGameGoesOn) {
+    for (rlim_t limit : {rlim_t(0), rlim_t(64)}) {
+        SCOPED_TRACE(limit);
+        Device dev;
+        rlimit before {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit lowered = before;
+        lowered.rlim_cur = limit;
+        // Only the game started now inherits the limit; this process has it back at once.
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        std::unique_ptr<DriverClient> d;
+        try {
+            d = std::make_unique<DriverClient>(dev.args("2.0.1"));
+        } catch (...) {
+        }
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->advance(7000)["ok"], true);
+        EXPECT_FALSE(d->tree()["objects"].empty());
+        EXPECT_EQ(d->quit(), 0);
+        // Nothing half-written: each record is missing or whole, and no new file is left behind.
+        for (const auto& e : fs::directory_iterator(dev.dir.path + "/documents")) {
+            std::string name = e.path().filename();
+            EXPECT_EQ(name.find(".new-"), std::string::npos) << name;
+        }
+        if (fs::exists(dev.doc("setting.json"))) {
+            EXPECT_EQ(dev.load("setting.json"), kDefaults);
+        }
+    }
 }

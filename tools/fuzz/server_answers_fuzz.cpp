@@ -13,6 +13,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/house_ads.h"
 #include "game/shell/update_check.h"
+#include "runtime/core/bounded_json.h"
 #include "runtime/runtime.h"
 
 // The listeners' neighbours, kept to what the answer handling touches: the settings record in
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record.is_object() || saves > 1 || alerts > 1) std::abort();
     nlohmann::json other = "not a record";
     readUpdateAnswer(body, "1.2", other);
-    if (!other.is_object() && nlohmann::json::parse(body, nullptr, false).is_object()) std::abort();
+    auto decoded = parseBoundedJson(body, {HttpRequest::kDefaultMaxAnswerBytes, kMaxJsonDepth});
+    if (!other.is_object() && decoded && decoded->is_object()) std::abort();
 
     const int pickSeed = size ? data[0] : 0;
     auto choice = chooseHouseAd(body, [pickSeed](int n) { return pickSeed % n; });

@@ -72,6 +72,48 @@ TEST(DesktopBridge, WithoutMaterialOneIsMadeOnceAndKeptOwnerOnly) {
     EXPECT_NE(saveKey(other, ""), key);
 }
 
+// Whoever can still open it (root ignores permissions) reads the file; the case is then moot.
+bool readable(const std::string& path) { return std::ifstream(path).good(); }
+
+TEST(DesktopBridge, StoredMaterialThatCannotBeReadIsNeverReplacedAndGivesNoKey) {
+    World w;
+    Options o;
+    std::string key;
+    {
+        DesktopBridge first(o, Settings{}, w.files, w.control);
+        key = saveKey(first, "");
+    }
+    const std::string path = w.dir / ("documents/" + std::string(BridgeCipher::kMaterialFile));
+    std::ifstream in(path);
+    const std::string material((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto noKeyAndKept = [&](const char* what) {
+        SCOPED_TRACE(what);
+        DesktopBridge b(o, Settings{}, w.files, w.control);
+        EXPECT_EQ(saveKey(b, ""), "");
+        EXPECT_EQ(b.secureJson(true, R"({"a":1})", "", false), "");
+        EXPECT_TRUE(w.files.present(Folder::Documents, BridgeCipher::kMaterialFile));
+    };
+
+    // A folder in its place: fails to read even for root.
+    ASSERT_EQ(::rename(path.c_str(), (path + ".kept").c_str()), 0);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    noKeyAndKept("a folder in its place");
+    struct stat st {};
+    EXPECT_TRUE(::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "replaced";
+    ASSERT_EQ(::rmdir(path.c_str()), 0);
+    ASSERT_EQ(::rename((path + ".kept").c_str(), path.c_str()), 0);
+
+    // No permission to read it.
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    if (!readable(path)) noKeyAndKept("no permission");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+
+    std::ifstream again(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), material);
+    DesktopBridge later(o, Settings{}, w.files, w.control);
+    EXPECT_EQ(saveKey(later, ""), key);
+}
+
 TEST(DesktopBridge, AnswersFromSettingsLogsLocallyAndOpensSettingLinks) {
     World w;
     Settings s;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,42 @@ TEST(AtomicWrite, AFailedRenameLeavesNoTemporaryFileBehind) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// What a kill between write and rename (or during a download) leaves is removed at the next
+// start; anything else, with a name however close, stays.
+TEST(DesktopFiles, LeftoversOfUnfinishedWritesAreRemovedAndNothingElse) {
+    testing::TempDir dir;
+    DesktopFileSystem files(rootsIn(dir));
+    const std::vector<std::string> leftovers = {".setting.json.new-a1B2c3", ".userInfo.json.new-XXXXXX",
+                                                ".savekey.new-0p9Q8r", ".ads1.png.part-1", ".ads3.png.part-4711"};
+    const std::vector<std::string> kept = {"setting.json", ".savekey", "setting.json.new-a1B2c3",
+                                           ".setting.json.new-a1B2", ".setting.json.new-a1B2c3d",
+                                           ".setting.json.new-a1B2c!", ".new-a1B2c3", ".ads1.png.part-",
+                                           ".ads1.png.part-1x", "ads1.png.part-1", "setting.json.damaged"};
+    for (const auto& n : leftovers) EXPECT_TRUE(isUnfinishedFileName(n)) << n;
+    for (const auto& n : kept) EXPECT_FALSE(isUnfinishedFileName(n)) << n;
+
+    for (Folder folder : {Folder::Documents, Folder::Caches, Folder::Temporary}) {
+        for (const auto& n : leftovers) ASSERT_TRUE(writeFileAtomic(files.folderPath(folder) + "/" + n, std::string_view("x")));
+        for (const auto& n : kept) ASSERT_TRUE(files.write(folder, n, "x"));
+    }
+    // A folder of such a name, and a file of such a name in a subfolder, are not ours to remove.
+    fs::create_directories(files.folderPath(Folder::Documents) + "/.odd.new-abcdef");
+    ASSERT_TRUE(files.write(Folder::Documents, "sub/.setting.json.new-a1B2c3", "x"));
+
+    files.removeUnfinishedWrites();
+    for (Folder folder : {Folder::Documents, Folder::Caches, Folder::Temporary}) {
+        for (const auto& n : leftovers) EXPECT_FALSE(files.present(folder, n)) << n;
+        for (const auto& n : kept) EXPECT_TRUE(files.exists(folder, n)) << n;
+    }
+    EXPECT_TRUE(fs::is_directory(files.folderPath(Folder::Documents) + "/.odd.new-abcdef"));
+    EXPECT_TRUE(files.exists(Folder::Documents, "sub/.setting.json.new-a1B2c3"));
+
+    testing::TempDir empty;  // folders not made yet: nothing to do, nothing made
+    DesktopFileSystem fresh(rootsIn(empty));
+    fresh.removeUnfinishedWrites();
+    EXPECT_FALSE(fs::exists(empty / "documents"));
 }
 
 }  // namespace

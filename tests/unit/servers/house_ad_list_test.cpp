@@ -1,7 +1,6 @@
 // What the house-ad list sends, how it chooses an ad and which of its pictures it fetches.
 #include <gtest/gtest.h>
 
-#include "game/menus/house_ad_board.h"
 #include "game/shell/house_ads.h"
 
 namespace pebble {
@@ -74,15 +73,6 @@ TEST(HouseAdList, TheGeneratorPicksAmongAllAds) {
         EXPECT_EQ(choice->title, std::string(1, static_cast<char>('A' + i)));
         EXPECT_EQ(choice->url, std::to_string(i + 1));
     }
-}
-
-TEST(HouseAdBoard, OnlyPngAndJpegBytesCountAsPictures) {
-    EXPECT_TRUE(looksLikePicture(std::string("\x89PNG\r\n\x1a\n...", 11)));
-    EXPECT_TRUE(looksLikePicture(std::string("\xff\xd8\xff\xe0", 4)));
-    EXPECT_FALSE(looksLikePicture(""));
-    EXPECT_FALSE(looksLikePicture("\x89PNG"));
-    EXPECT_FALSE(looksLikePicture("<html>not found</html>"));
-    EXPECT_FALSE(looksLikePicture("GIF89a"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/unit/shell/shell_fakes.h"
 
 namespace pebble {
@@ -135,6 +137,70 @@ TEST(LoadSave, FailedSaveLeavesTheOldRecordReadable) {
     EXPECT_FALSE(good.saveTable(changed, "setting.json"));
     bridge.cipherFails = false;
     EXPECT_EQ(good.loadTable("setting.json"), kRecord);
+}
+
+std::string nested(std::size_t depth) {
+    return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+// A value nested deeper than any record needs is damage: refused on the way in (where copying or
+// writing it would overflow the stack) and never written.
+TEST(LoadSave, RecordsNestedTooDeepOrTooLargeDoNotDecode) {
+    EXPECT_TRUE(decodeRecord(nested(kRecordBounds.maxDepth - 1)));  // the object and its arrays
+    EXPECT_FALSE(decodeRecord(nested(kRecordBounds.maxDepth)));
+    EXPECT_FALSE(decodeRecord(std::string(kRecordBounds.maxBytes + 1, ' ') + "{}"));
+    EXPECT_TRUE(decodeRecord(std::string(kRecordBounds.maxBytes - 2, ' ') + "{}"));
+
+    Folders f;
+    FakeBridge bridge(f.files);
+    SaveFiles saves(f.files, &bridge);
+    // 300000 deep, enciphered as the game writes its records.
+    const std::string key = saves.goToEatingCleaningMoods().reveal();
+    ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json", bridge.secureJson(true, nested(300000), key, false)));
+    EXPECT_EQ(saves.loadTable("setting.json"), std::nullopt);
+
+    // A file far larger than any record (sparse: it takes no room) is not even read.
+    std::error_code ec;
+    std::filesystem::resize_file(f.dir / "documents/setting.json", std::uintmax_t(1) << 36, ec);
+    if (!ec) {
+        EXPECT_EQ(saves.loadTable("setting.json"), std::nullopt);
+    }
+
+    json deep = json::array();
+    for (int i = 0; i < kRecordBounds.maxDepth; ++i) deep = json::array({deep});
+    ASSERT_TRUE(saves.saveTable(kRecord, "setting.json"));
+    EXPECT_FALSE(saves.saveTable({{"a", deep}}, "setting.json"));
+    EXPECT_FALSE(saves.saveUnsecureTable({{"a", deep}}, "userInfo.json"));
+    EXPECT_EQ(saves.loadTable("setting.json"), kRecord);
+}
+
+// A device whose key could not be had: nothing is read, nothing written, the files stay.
+TEST(LoadSave, WithoutAKeyNoRecordIsReadOrWritten) {
+    Folders f;
+    FakeBridge bridge(f.files);
+    ASSERT_TRUE(SaveFiles(f.files, &bridge).saveTable(kRecord, "setting.json"));
+    const std::string before = *f.files.read(Folder::Documents, "setting.json");
+    bridge.noKey = true;
+    SaveFiles saves(f.files, &bridge);
+    saves.goToEatingCleaningMoods();
+    EXPECT_FALSE(saves.canWrite());
+    EXPECT_EQ(saves.loadTable("setting.json"), std::nullopt);
+    EXPECT_FALSE(saves.saveTable(kRecord, "setting.json"));
+    EXPECT_FALSE(saves.saveTable(kRecord, "other.json"));
+    EXPECT_EQ(*f.files.read(Folder::Documents, "setting.json"), before);
+    EXPECT_FALSE(f.files.present(Folder::Documents, "other.json"));
+    EXPECT_EQ(bridge.keyRequests, 2);  // asked once for this run, not again at every use
+}
+
+TEST(LoadSave, ADamagedRecordIsMovedAsideReplacingAnOlderOne) {
+    Folders f;
+    SaveFiles saves(f.files, nullptr);
+    EXPECT_TRUE(saves.keepDamaged("setting.json"));  // nothing there: nothing to keep
+    ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json.damaged", "older"));
+    ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json", "{\"cut"));
+    EXPECT_TRUE(saves.keepDamaged("setting.json"));
+    EXPECT_FALSE(f.files.present(Folder::Documents, "setting.json"));
+    EXPECT_EQ(f.files.read(Folder::Documents, "setting.json.damaged"), "{\"cut");
 }
 
 TEST(LoadSave, TextThatIsNotUtf8IsSavedNotThrownOn) {

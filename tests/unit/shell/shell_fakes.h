@@ -27,10 +27,12 @@ public:
     std::vector<std::pair<std::string, nlohmann::json>> pushes;
     int keyRequests = 0;
     bool cipherFails = false;
+    bool noKey = false;  // the key cannot be had, as when the stored material does not read
 
     std::string versions(int which) override { return which == 1 ? "1.2" : "12"; }
     std::string secureJson(bool encipher, const std::string& text, const std::string& key, bool keyMode) override {
         if (keyMode) ++keyRequests;
+        if (keyMode && noKey) return "";
         if (cipherFails && !keyMode) return "";
         return cipher_.secureJson(encipher, text, key, keyMode);
     }
