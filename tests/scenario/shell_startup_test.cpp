@@ -289,7 +289,7 @@ TEST(ShellStartup, ARecordNestedThousandsDeepIsDamageNotACrash) {
 }
 
 // A record that cannot be opened is moved aside before it is made again: a folder in its place
-// (which stops root too), and a file without read permission (when the tests do not run as root).
+// (which stops root too), and a file without read permission (when permissions stop this user).
 TEST(ShellStartup, ARecordThatCannotBeOpenedIsMovedAsideAndMadeAgain) {
     Device dev;
     dev.start("2.0.1");
@@ -298,7 +298,11 @@ TEST(ShellStartup, ARecordThatCannotBeOpenedIsMovedAsideAndMadeAgain) {
     dev.start("2.0.1");
     EXPECT_TRUE(fs::is_directory(dev.doc("setting.json.damaged/inside")));
     EXPECT_EQ(dev.load("setting.json"), kDefaults);
+}
 
+TEST(ShellStartup, ARecordWithoutReadPermissionIsMovedAsideAndMadeAgain) {
+    Device dev;
+    dev.start("2.0.1");
     Json musicOff = kDefaults;
     musicOff["Setting"]["music"] = false;
     dev.save(musicOff, "setting.json");
