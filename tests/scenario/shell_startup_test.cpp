@@ -425,3 +425,24 @@ TEST(ShellStartup, AFileSizeLimitFailsWritesAndTheGameGoesOn) {
         }
     }
 }
+
+// A record that stops reading during a run (storage failing meanwhile) is not replaced by the few
+// keys one writer sets: the writer starts from the record as the run last knew it.
+TEST(ShellStartup, AWriterWhoseRecordNoLongerReadsKeepsEveryOtherSetting) {
+    Device dev;
+    dev.start("2.0.1");
+    Json stored = kDefaults;
+    stored["Setting"]["blockedVersion"] = "1.5";
+    stored["pebbleHop2Link"] = "https://example.invalid/two";
+    dev.save(stored, "setting.json");
+
+    DriverClient d(dev.args("2.0.1"));
+    d.advance(3000);
+    writeFile(dev.doc("setting.json"), "not a record any more");
+    tapNamed(d, "sound");  // the music switch: off, saved
+    d.advance(100);
+    EXPECT_EQ(d.quit(), 0);
+    Json expected = stored;
+    expected["Setting"]["music"] = false;
+    EXPECT_EQ(dev.load("setting.json"), expected);
+}
