@@ -18,12 +18,20 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(REPO, "assets")
 PYTHON = "/usr/bin/python3"
 
-# espeak-ng's Persian voice, a little slower and brighter than its default, for small children.
-VOICE = ["-v", "fa+f3", "-s", "140", "-p", "58", "-a", "170", "-g", "1"]
-# Clips lose the voice's own leading and trailing silence, are levelled to one peak and
-# get a short breath of silence at each end.
-CLIP_SOX = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
-            "norm", "-2", "pad", "0.04", "0.12"]
+sys.path.insert(0, HERE)
+import loudness  # noqa: E402
+import narration  # noqa: E402
+
+# Clips lose the voice's own leading and trailing silence (under VOICE_EDGE of full scale) and
+# fade in and out over a few ms where the voice starts and stops: espeak-ng starts a clip on a
+# full sample and the trim cuts its tail, so clips played one after another would click at each
+# join. Then each is levelled to the narration's loudness and gets a short breath of silence at
+# each end. (The tail's fade is a fade-in of the reversed clip.)
+VOICE_EDGE = "0.3%"
+CLIP_EDGES = ["silence", "1", "0.02", VOICE_EDGE, "reverse",
+              "silence", "1", "0.02", VOICE_EDGE, "fade", "h", "0.012", "reverse",
+              "fade", "h", "0.006"]
+CLIP_PAD = ["pad", "0.04", "0.12"]
 
 
 def readFile(path):
@@ -51,39 +59,61 @@ class Job:
         self.extras = list(extras)  # further files the same job writes
 
 
+def levelled(wav, target, out, effects=(), name=""):
+    """Writes the clip at the target loudness (sox effects after the gain, like padding)."""
+    try:
+        gain = loudness.levelGain(wav, target)
+    except RuntimeError as e:
+        raise RuntimeError(f"{name}: {e}")
+    run(["sox", wav, *(["-C", "5"] if out.endswith(".ogg") else []), out,
+         "gain", f"{gain:.3f}", *effects])
+
+
+def ownCode(*names):
+    return b"".join(readFile(os.path.join(HERE, n)) for n in names)
+
+
 def narrationJobs():
     jobs = []
-    code = readFile(os.path.join(HERE, "build.py"))
-    with open(os.path.join(ASSETS, "narration", "script.tsv"), encoding="utf-8") as f:
-        rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
-    for path, text, _meaning in rows[1:]:
-        def make(out, tmp, text=text):
-            wav = os.path.join(tmp, "voice.wav")
-            run(["espeak-ng", *VOICE, "-w", wav, text])
-            run(["sox", wav, "-C", "5", out, *CLIP_SOX])
-        jobs.append(Job(path, digest(text, VOICE, CLIP_SOX, code), make))
+    code = ownCode("build.py", "loudness.py", "narration.py")
+    entries = narration.loadList()
+    for path, text, _meaning in narration.readTsv(narration.SCRIPT):
+        said = narration.spoken(text, entries)
+
+        def make(out, tmp, said=said, path=path):
+            voice = os.path.join(tmp, "voice.wav")
+            edged = os.path.join(tmp, "edged.wav")
+            run(["espeak-ng", *narration.VOICE, "-w", voice, said])
+            run(["sox", voice, edged, *CLIP_EDGES])
+            levelled(edged, loudness.NARRATION_RMS_DB, out, CLIP_PAD, path)
+        jobs.append(Job(path, digest(said, narration.VOICE, CLIP_EDGES, CLIP_PAD,
+                                     loudness.NARRATION_RMS_DB, code), make))
     return jobs
 
 
 def synthJobs(script, recipes, group, encode):
     jobs = []
     data = readFile(recipes)
-    code = readFile(os.path.join(HERE, script)) + readFile(os.path.join(HERE, "synth.py"))
+    code = ownCode(script, "synth.py", "build.py", "loudness.py")
     for path, recipe in json.loads(data)[group].items():
         def make(out, tmp, path=path):
             wav = os.path.join(tmp, "synth.wav")
             run([PYTHON, os.path.join(HERE, script), recipes, path, wav])
-            encode(wav, out)
-        jobs.append(Job(path, digest(json.dumps(recipe, sort_keys=True), code, encode.__name__), make))
+            encode(wav, out, tmp, path)
+        jobs.append(Job(path, digest(json.dumps(recipe, sort_keys=True), code, encode.__name__,
+                                     loudness.EFFECT_RMS_DB), make))
     return jobs
 
 
-def oggMusic(wav, out):
+def oggMusic(wav, out, tmp, path):
     run(["oggenc", "-Q", "-q", "4", "-o", out, wav])
 
 
-def mp3Effect(wav, out):
-    run(["lame", "--quiet", "-b", "128", wav, out])
+def mp3Effect(wav, out, tmp, path):
+    # Every effect at one loudness, so that no answer sounds louder than another.
+    level = os.path.join(tmp, "level.wav")
+    levelled(wav, loudness.EFFECT_RMS_DB, level, name=path)
+    run(["lame", "--quiet", "-b", "128", level, out])
 
 
 def fontJob(out):
