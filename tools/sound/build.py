@@ -32,6 +32,9 @@ CLIP_EDGES = ["silence", "1", "0.02", VOICE_EDGE, "reverse",
               "silence", "1", "0.02", VOICE_EDGE, "fade", "h", "0.012", "reverse",
               "fade", "h", "0.006"]
 CLIP_PAD = ["pad", "0.04", "0.12"]
+# sox dithers a changed level with random noise and numbers an Ogg stream at random; with its
+# fixed seed a clip comes out the same at every build.
+SOX = ["-R"]
 
 
 def readFile(path):
@@ -65,7 +68,7 @@ def levelled(wav, target, out, effects=(), name=""):
         gain = loudness.levelGain(wav, target)
     except RuntimeError as e:
         raise RuntimeError(f"{name}: {e}")
-    run(["sox", wav, *(["-C", "5"] if out.endswith(".ogg") else []), out,
+    run(["sox", *SOX, wav, *(["-C", "5"] if out.endswith(".ogg") else []), out,
          "gain", f"{gain:.3f}", *effects])
 
 
@@ -84,7 +87,7 @@ def narrationJobs():
             voice = os.path.join(tmp, "voice.wav")
             edged = os.path.join(tmp, "edged.wav")
             run(["espeak-ng", *narration.VOICE, "-w", voice, said])
-            run(["sox", voice, edged, *CLIP_EDGES])
+            run(["sox", *SOX, voice, edged, *CLIP_EDGES])
             levelled(edged, loudness.NARRATION_RMS_DB, out, CLIP_PAD, path)
         jobs.append(Job(path, digest(said, narration.VOICE, CLIP_EDGES, CLIP_PAD,
                                      loudness.NARRATION_RMS_DB, code), make))
