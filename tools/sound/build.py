@@ -62,12 +62,9 @@ class Job:
         self.extras = list(extras)  # further files the same job writes
 
 
-def levelled(wav, target, out, effects=(), name=""):
+def levelled(wav, target, out, effects=()):
     """Writes the clip at the target loudness (sox effects after the gain, like padding)."""
-    try:
-        gain = loudness.levelGain(wav, target)
-    except RuntimeError as e:
-        raise RuntimeError(f"{name}: {e}")
+    gain = loudness.levelGain(wav, target)
     run(["sox", *SOX, wav, *(["-C", "5"] if out.endswith(".ogg") else []), out,
          "gain", f"{gain:.3f}", *effects])
 
@@ -83,39 +80,39 @@ def narrationJobs():
     for path, text, _meaning in narration.readTsv(narration.SCRIPT):
         said = narration.spoken(text, entries)
 
-        def make(out, tmp, said=said, path=path):
+        def make(out, tmp, said=said):
             voice = os.path.join(tmp, "voice.wav")
             edged = os.path.join(tmp, "edged.wav")
             run(["espeak-ng", *narration.VOICE, "-w", voice, said])
             run(["sox", *SOX, voice, edged, *CLIP_EDGES])
-            levelled(edged, loudness.NARRATION_RMS_DB, out, CLIP_PAD, path)
+            levelled(edged, loudness.NARRATION_RMS_DB, out, CLIP_PAD)
         jobs.append(Job(path, digest(said, narration.VOICE, CLIP_EDGES, CLIP_PAD,
                                      loudness.NARRATION_RMS_DB, code), make))
     return jobs
 
 
-def synthJobs(script, recipes, group, encode):
+def synthJobs(script, recipes, group, encode, *encodeKey):
     jobs = []
     data = readFile(recipes)
-    code = ownCode(script, "synth.py", "build.py", "loudness.py")
+    code = ownCode(script, "synth.py")
     for path, recipe in json.loads(data)[group].items():
         def make(out, tmp, path=path):
             wav = os.path.join(tmp, "synth.wav")
             run([PYTHON, os.path.join(HERE, script), recipes, path, wav])
-            encode(wav, out, tmp, path)
+            encode(wav, out, tmp)
         jobs.append(Job(path, digest(json.dumps(recipe, sort_keys=True), code, encode.__name__,
-                                     loudness.EFFECT_RMS_DB), make))
+                                     *encodeKey), make))
     return jobs
 
 
-def oggMusic(wav, out, tmp, path):
+def oggMusic(wav, out, tmp):
     run(["oggenc", "-Q", "-q", "4", "-o", out, wav])
 
 
-def mp3Effect(wav, out, tmp, path):
+def mp3Effect(wav, out, tmp):
     # Every effect at one loudness, so that no answer sounds louder than another.
     level = os.path.join(tmp, "level.wav")
-    levelled(wav, loudness.EFFECT_RMS_DB, level, name=path)
+    levelled(wav, loudness.EFFECT_RMS_DB, level)
     run(["lame", "--quiet", "-b", "128", level, out])
 
 
@@ -148,7 +145,8 @@ def main():
     os.makedirs(cache, exist_ok=True)
     jobs = (narrationJobs()
             + synthJobs("music.py", os.path.join(ASSETS, "music", "tracks.json"), "tracks", oggMusic)
-            + synthJobs("sfx.py", os.path.join(ASSETS, "sfx", "effects.json"), "effects", mp3Effect)
+            + synthJobs("sfx.py", os.path.join(ASSETS, "sfx", "effects.json"), "effects", mp3Effect,
+                        ownCode("build.py", "loudness.py"), loudness.EFFECT_RMS_DB)
             + [fontJob(out)] + copyJobs())
 
     def stampOf(job):
