@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "backend/sdl/window_app.h"
 #include "game/bridge/make_bridge.h"
 #include "game/scenes.h"
+#include "game/shell/context.h"
 #include "runtime/audio/audio.h"
 #include "runtime/core/trace.h"
 #include "runtime/display/display.h"
@@ -98,22 +100,35 @@ int main(int argc, char** argv) {
             hooks.answerAlert = [](const Json& button, std::string& err) { return answerTopAlert(button, err); };
             driver = std::make_unique<HeadlessDriver>(runtime, media, hooks);
         }
-        registerGameScenes(runtime, GameServices{bridge.get()});
-        if (options.testScenes) {
-            registerTestScenes(runtime);
-            registerAlertTestScenes(runtime);
+        // The shell's services for every scene; building them sends, plays and saves nothing.
+        Context context(runtime, bridge.get());
+        bool ready = true;
+        try {
+            registerGameScenes(runtime, context);
+        } catch (const std::logic_error& e) {
+            // A level without its kind: the game cannot start.
+            std::fprintf(stderr, "pebblehop: %s\n", e.what());
+            ready = false;
+            status = 1;
         }
-        runtime.scenes.gotoScene(options.startScene);
-        runtime.loop.runDueNow();
-        if (driver) {
-            status = driver->run(std::cin, std::cout);
-        } else {
-            status = runWindow(runtime, media, WindowHooks{[&http] { http->poll(); }});
+        if (ready) {
+            if (options.testScenes) {
+                registerTestScenes(runtime);
+                registerAlertTestScenes(runtime);
+            }
+            runtime.scenes.gotoScene(options.startScene);
+            runtime.loop.runDueNow();
+            if (driver) {
+                status = driver->run(std::cin, std::cout);
+            } else {
+                status = runWindow(runtime, media, WindowHooks{[&http] { http->poll(); }});
+            }
         }
         // Whatever is still pending ends with the run, before the services it would call.
         runtime.scenes.scope().cancelAll();
         runtime.appScope.cancelAll();
         audio->stop(0);
+        runtime.keyListener = nullptr;  // it holds the context
     }
     runtime.loop.removeSource(&audioSource);
     setMedia(nullptr);

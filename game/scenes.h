@@ -1,16 +1,10 @@
 #pragma once
-// Registers every scene of the game with the scene manager.
+// Registers every scene of the game with the scene manager, each handed the shell's context.
+#include "game/shell/context.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
 
-class Bridge;
-
-// What the game has beyond the runtime: the native bridge (nullptr in the development simulator).
-struct GameServices {
-    Bridge* bridge = nullptr;
-};
-
-void registerGameScenes(Runtime& runtime, GameServices services);
+void registerGameScenes(Runtime& runtime, Context& context);
 
 }  // namespace pebble

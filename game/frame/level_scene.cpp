@@ -3,7 +3,6 @@
 #include "game/frame/frame_controls.h"
 #include "game/frame/picture_sets.h"
 #include "game/frame/pop_in_row.h"
-#include "game/shell/globals.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
 
@@ -14,10 +13,7 @@ const char* const gameMenu = "gamemenu";
 }  // namespace
 
 LevelScene::LevelScene(const LevelInfo& level)
-    : level_(level), puzzle_(level), popInRule_(popInRuleFor(level.name)) {
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
-}
+    : level_(level), puzzle_(level), popInRule_(popInRuleFor(level.name)) {}
 
 void LevelScene::create(const SceneEvent&) {
     background = newLevelBackground(view(), level_.background);
@@ -49,12 +45,12 @@ void LevelScene::makeHeaderButtons() {
         replayButton.up = newImage(view(), "main/button/replaysound.png");
         homeButton.up->onTap = [this](const TapEvent&) {
             if (destroyed_) return true;
-            shell().sfx("sfx_home");
+            ctx().feedback().playSfx("sfx_home");
             rt().scenes.gotoScene("mainmenu");
             return true;
         };
         replayButton.up->onTap = [this](const TapEvent&) {
-            if (!destroyed_ && shell().replySound) shell().replySound(level_.name, false);
+            if (!destroyed_) ctx().feedback().replySound(level_.name, false);
             return true;
         };
         for (auto* b : {homeButton.up.get(), replayButton.up.get()}) {
@@ -74,8 +70,8 @@ void LevelScene::onHeaderAction(const std::string& type) {
     if (destroyed_) return;
     if (type == "home") {
         goHome();
-    } else if (shell().replySound) {
-        shell().replySound(level_.name, false);
+    } else {
+        ctx().feedback().replySound(level_.name, false);
     }
 }
 
@@ -135,7 +131,7 @@ TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup 
 }
 
 void LevelScene::goHome() {
-    shell().sfx("sfx_home");
+    ctx().feedback().playSfx("sfx_home");
     // The scene changes first and the level goes after, so the game menu's show finds it gone.
     std::string me = level_.name;
     rt().scenes.gotoScene(gameMenu);
@@ -143,16 +139,17 @@ void LevelScene::goHome() {
 }
 
 void LevelScene::goNext() {
-    shell().logTag("NextButtonCount");
+    Feedback& feedback = ctx().feedback();
+    ctx().tags().log("NextButtonCount");
     if (level_.last) {
         rt().scenes.setVariable("numberToLearn", level_.home);
         rt().scenes.setVariable("isGame", true);
         rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
-        shell().sfx("sfx_win");
-        if (shell().playTashvigh) shell().playTashvigh();
+        feedback.playSfx("sfx_win");
+        feedback.playTashvigh();
         return;
     }
-    shell().sfx("sfx_nextPage");
+    feedback.playSfx("sfx_nextPage");
     // Removed before the next level loads: its destroy runs before the next one's create.
     std::string next = level_.next;
     rt().scenes.removeScene(rt().scenes.current());
@@ -160,8 +157,8 @@ void LevelScene::goNext() {
 }
 
 void LevelScene::goBack() {
-    shell().logTag("BackButtonCount");
-    shell().sfx("sfx_nextPage");
+    ctx().tags().log("BackButtonCount");
+    ctx().feedback().playSfx("sfx_nextPage");
     std::string previous = level_.previous;
     bool first = level_.first;
     rt().scenes.removeScene(rt().scenes.current());
@@ -174,15 +171,17 @@ void LevelScene::goBack() {
 void LevelScene::show(const SceneEvent& e) {
     if (destroyed_) return;
     if (e.phase == ScenePhase::Did) {
-        shell().prevScene = gameMenu;
+        Navigation& nav = ctx().navigation();
+        nav.prevScene = gameMenu;
         // One handle shared by every scene: a question still pending from elsewhere gives way,
         // so that two are never heard one over the other.
-        rt().appScope.cancel(shell().tmr_voiceBeginDelay);
+        rt().appScope.cancel(nav.tmr_voiceBeginDelay);
         std::string name = level_.name;
+        Context& context = ctx();
         // In the app's scope, since the game menu cancels it.
-        question_ = shell().tmr_voiceBeginDelay = rt().appScope.after(shell().voiceBeginTimer, [name] {
-            shell().tmr_voiceBeginDelay = {};
-            if (shell().replySound) shell().replySound(name, true);
+        question_ = nav.tmr_voiceBeginDelay = rt().appScope.after(context.settings().voiceBeginTimer, [&context, name] {
+            context.navigation().tmr_voiceBeginDelay = {};
+            context.feedback().replySound(name, true);
         });
     }
     onShow(e);
@@ -191,12 +190,13 @@ void LevelScene::show(const SceneEvent& e) {
 void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
-    if (rt().audio) rt().audio->stop(shell().dubleChannel);
+    if (rt().audio) rt().audio->stop(Feedback::dubleChannel);
     // The shared handle is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
-    if (shell().tmr_voiceBeginDelay && shell().tmr_voiceBeginDelay.id == question_.id) {
-        rt().appScope.cancel(shell().tmr_voiceBeginDelay);
-        shell().tmr_voiceBeginDelay = {};
+    Navigation& nav = ctx().navigation();
+    if (nav.tmr_voiceBeginDelay && nav.tmr_voiceBeginDelay.id == question_.id) {
+        rt().appScope.cancel(nav.tmr_voiceBeginDelay);
+        nav.tmr_voiceBeginDelay = {};
     }
     onDestroy();
     for (auto h : waits.tmr_jellyScale) scope().cancel(h);

@@ -11,6 +11,7 @@
 #include "game/frame/press_button.h"
 #include "game/frame/puzzle_loop.h"
 #include "game/frame/slide_in.h"
+#include "game/shell/context.h"
 #include "runtime/scene/scene.h"
 
 namespace pebble {
@@ -20,6 +21,9 @@ public:
     explicit LevelScene(const LevelInfo& level);
 
     const LevelInfo& level() const { return level_; }
+    // The level's scene maker hands it the shell's context before the scene manager creates it.
+    void setContext(Context& context) { ctx_ = &context; }
+    Context& ctx() const { return *ctx_; }
 
     void create(const SceneEvent&) final;
     void show(const SceneEvent&) final;
@@ -74,6 +78,7 @@ private:
     void keepWait(TimerHandle h);
 
     const LevelInfo& level_;
+    Context* ctx_ = nullptr;
     PuzzleLoop puzzle_;
     PopInRule popInRule_;
     bool destroyed_ = false;

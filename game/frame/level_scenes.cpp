@@ -1,8 +1,7 @@
 #include "game/frame/level_scenes.h"
 
 #include <map>
-
-#include "runtime/core/trace.h"
+#include <stdexcept>
 
 namespace pebble {
 
@@ -13,29 +12,22 @@ std::map<std::string, LevelMaker>& makers() {
     return m;
 }
 
-// A level whose kind is not in the game yet: background, buttons, arrows and question only.
-class FrameOnlyLevel : public LevelScene {
-public:
-    using LevelScene::LevelScene;
-
-protected:
-    void makeFixedObjects() override {
-        consoleLine(level().name + ": " + level().kind + " is not in the game yet; the level shows its frame alone");
-    }
-};
-
 }  // namespace
 
 void registerLevelKind(const std::string& kind, LevelMaker maker) { makers()[kind] = std::move(maker); }
 
-void registerLevelScenes(Runtime& runtime) {
+void registerLevelScenes(Runtime& runtime, Context& context) {
     for (const auto& level : levelTable()) {
+        auto it = makers().find(level.kind);
+        if (it == makers().end() || !it->second)
+            throw std::logic_error(level.name + ": its kind " + level.kind + " is not registered");
         const LevelInfo* info = &level;
-        runtime.scenes.registerScene(level.name, [info]() -> std::unique_ptr<Scene> {
-            auto it = makers().find(info->kind);
-            if (it != makers().end() && it->second)
-                if (auto scene = it->second(*info)) return scene;
-            return std::make_unique<FrameOnlyLevel>(*info);
+        const LevelMaker* maker = &it->second;
+        runtime.scenes.registerScene(level.name, [info, maker, &context]() -> std::unique_ptr<Scene> {
+            std::unique_ptr<LevelScene> scene = (*maker)(*info);
+            if (!scene) throw std::logic_error(info->name + ": its kind " + info->kind + " has no table for it");
+            scene->setContext(context);
+            return scene;
         });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the 36 level scenes. A kind of level plugs in with a maker for its levels; a level
-// whose kind has none yet stands with the frame alone.
+// Registers the 36 level scenes. A kind of level plugs in with a maker for its levels; every
+// level's kind must be registered before the scenes are.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,9 +12,9 @@ namespace pebble {
 
 using LevelMaker = std::function<std::unique_ptr<LevelScene>(const LevelInfo&)>;
 
-// Looked up whenever a level is loaded, so kinds may register before or after the scenes.
 void registerLevelKind(const std::string& kind, LevelMaker maker);
 
-void registerLevelScenes(Runtime& runtime);
+// Raises std::logic_error, before any scene is entered, for a level whose kind has no maker.
+void registerLevelScenes(Runtime& runtime, Context& context);
 
 }  // namespace pebble

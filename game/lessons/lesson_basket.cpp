@@ -2,7 +2,7 @@
 
 #include "game/frame/pop_in.h"
 #include "game/lessons/count_label.h"
-#include "game/shell/globals.h"
+#include "game/shell/feedback.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
 
@@ -21,8 +21,8 @@ struct WobbleLeg {
 constexpr std::array<WobbleLeg, 3> wobbleLegs{{{15, 100}, {-15, 150}, {0, 200}}};
 }  // namespace
 
-LessonBasket::LessonBasket()
-    : LessonFrame({.name = "edu3", .prevScene = "edu1", .home = HomePlace::TopCentre, .replay = true,
+LessonBasket::LessonBasket(Context& context)
+    : LessonFrame(context, {.name = "edu3", .prevScene = "edu1", .home = HomePlace::TopCentre, .replay = true,
                    .backTo = "edu1", .nextTo = "edu4"}) {}
 
 std::string LessonBasket::backgroundPath() { return "education/background/chamanzar.jpg"; }
@@ -31,10 +31,10 @@ void LessonBasket::buildContent() {
     n_ = numberToLearn();
     stackHeader();
     const double h = contentHeight();
-    const bool ipad = shell().isIpad;
+    const bool ipad = rt().area.tablet;
     if (rt().audio) dropSound = rt().audio->loadSound(dropSoundPath);
 
-    const Vec2 bp = basketPlace(shell().centerX, h, ipad);
+    const Vec2 bp = basketPlace(rt().area.centerX(), h, ipad);
     basket = newImage(view(), "education/items/sabad.png");
     basket->x = bp.x;
     basket->y = bp.y;
@@ -70,7 +70,7 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
             scope().cancel(f.moveBack);
             f.grabbed = true;
             f.grabbedAt = {img->x, img->y};
-            if (shell().playSfx) shell().playSfx("sfx_select", shell().sfxChannel);
+            ctx().feedback().playSfx("sfx_select");
             scope().to(target, TweenParams{.xScale = fruitGrabScale, .yScale = fruitGrabScale, .time = grabTime});
             break;
         case TouchPhase::Moved:
@@ -105,7 +105,7 @@ void LessonBasket::drop(Fruit& f) {
     ++basketCount;
     if (rt().audio && dropSound) {
         PlayOptions opt;
-        opt.channel = shell().sfxChannel;
+        opt.channel = Feedback::sfxChannel;
         rt().audio->play(dropSound, opt);
     }
     // A wobble that starts during another takes over from where the basket is.
@@ -114,8 +114,8 @@ void LessonBasket::drop(Fruit& f) {
     newDialog(std::to_string(basketCount), countLabelLife, basket->x, basket->y + 25);
     if (basketCount == n_) {
         done = true;
-        if (shell().playTashvigh) shell().playTashvigh();
-        shell().sfx("sfx_selectTrue");
+        ctx().feedback().playTashvigh();
+        ctx().feedback().playSfx("sfx_selectTrue");
         moveWait_ = scope().after(basketMoveWait, [this] { moveTo("edu4", true); });
     }
 }

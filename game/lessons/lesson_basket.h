@@ -14,7 +14,7 @@ inline constexpr double countLabelLife = 700;
 
 class LessonBasket : public LessonFrame {
 public:
-    LessonBasket();
+    explicit LessonBasket(Context& context);
 
 protected:
     std::string backgroundPath() override;

@@ -2,9 +2,8 @@
 
 #include "game/frame/frame_controls.h"
 #include "game/frame/picture_sets.h"
-#include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
-#include "game/shell/globals.h"
+#include "game/shell/sounds.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
 
@@ -14,10 +13,7 @@ namespace {
 const char* const lessonMenu = "edumenu";
 }  // namespace
 
-LessonFrame::LessonFrame(LessonFrameInfo info) : info_(std::move(info)) {
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
-}
+LessonFrame::LessonFrame(Context& context, LessonFrameInfo info) : ctx_(context), info_(std::move(info)) {}
 
 int LessonFrame::numberToLearn() const {
     Json n = rt().scenes.variable("numberToLearn");
@@ -37,13 +33,13 @@ void LessonFrame::makeFrame() {
             goToHome();
             return;
         }
-        shell().sfx("sfx_redButtons");
+        ctx_.feedback().playSfx("sfx_redButtons");
         // Every press waits on its own; leaving the step cancels them all.
         replayWait_ = scope().after(lessonReplayWait, [this] {
             if (!gone_) playLessonQuestion();
         });
     };
-    const double homeX = info_.home == HomePlace::TopCentre ? shell().centerX : w - headerInset;
+    const double homeX = info_.home == HomePlace::TopCentre ? rt().area.centerX() : w - headerInset;
     homeButton = newHomeButton(nullptr, homeX, action);
     if (info_.replay) replayButton = newReplayButton(nullptr, action);
     if (!info_.nextTo.empty())
@@ -82,7 +78,7 @@ void LessonFrame::show(const SceneEvent& e) {
     if (e.phase != ScenePhase::Did || gone_) return;
     for (const char* step : {"edu1", "edu3", "edu4"})
         if (info_.name != step) rt().scenes.removeScene(step);
-    shell().prevScene = info_.prevScene;
+    ctx_.navigation().prevScene = info_.prevScene;
     playLessonQuestion();
 }
 
@@ -106,13 +102,13 @@ void LessonFrame::destroy(const SceneEvent&) {
 }
 
 void LessonFrame::moveTo(const std::string& step, bool forward) {
-    shell().sfx("sfx_nextPage");
+    ctx_.feedback().playSfx("sfx_nextPage");
     rt().scenes.gotoScene(step, SceneChange{forward ? Effect::SlideLeft : Effect::SlideRight, lessonMoveTime});
 }
 
 void LessonFrame::goToHome() {
-    shell().sfx("sfx_home");
-    stopChannel(shell().bgMusicChannel);
+    ctx_.feedback().playSfx("sfx_home");
+    stopChannel(ShellSounds::bgMusicChannel);
     rt().scenes.gotoScene(lessonMenu);
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/frame/press_button.h"
 #include "game/lessons/lesson_narration.h"
+#include "game/shell/context.h"
 #include "runtime/scene/scene.h"
 
 namespace pebble {
@@ -27,7 +28,7 @@ inline constexpr double lessonMoveTime = 500;
 
 class LessonFrame : public Scene {
 public:
-    explicit LessonFrame(LessonFrameInfo info);
+    LessonFrame(Context& context, LessonFrameInfo info);
 
     void create(const SceneEvent&) final;
     void show(const SceneEvent&) final;
@@ -41,6 +42,7 @@ public:
 
 protected:
     const LessonFrameInfo& info() const { return info_; }
+    Context& ctx() const { return ctx_; }
     int numberToLearn() const;
     double contentWidth() const;
     double contentHeight() const;
@@ -67,6 +69,7 @@ protected:
 private:
     void makeFrame();
 
+    Context& ctx_;
     LessonFrameInfo info_;
     TimerHandle replayWait_;
     bool headerStacked_ = false, arrowsStacked_ = false;

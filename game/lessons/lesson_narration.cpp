@@ -1,6 +1,6 @@
 #include "game/lessons/lesson_narration.h"
 
-#include "game/shell/globals.h"
+#include "game/shell/feedback.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -38,7 +38,7 @@ void LessonNarration::stop() {
     st.next = 0;
     if (st.playing && hasRuntime() && rt().audio) {
         st.playing = false;
-        rt().audio->stop(shell().dubleChannel);
+        rt().audio->stop(Feedback::dubleChannel);
     }
     st.playing = false;
     st.current.reset();
@@ -61,7 +61,7 @@ void playNext(const std::shared_ptr<LessonNarration::State>& st) {
         const unsigned gen = st->generation;
         std::weak_ptr<LessonNarration::State> weak = st;
         PlayOptions opt;
-        opt.channel = shell().dubleChannel;
+        opt.channel = Feedback::dubleChannel;
         opt.onComplete = [weak, gen](bool completed) {
             auto s = weak.lock();
             if (!s || s->generation != gen) return;

@@ -1,6 +1,5 @@
 #include "game/lessons/lesson_presentation.h"
 
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -14,8 +13,8 @@ const char* const pulseOut = "animObjectType3-1";
 const char* const pulseIn = "animObjectType3-2";
 }  // namespace
 
-LessonPresentation::LessonPresentation()
-    : LessonFrame({.name = "edu1", .prevScene = "edumenu", .home = HomePlace::TopRight, .replay = false,
+LessonPresentation::LessonPresentation(Context& context)
+    : LessonFrame(context, {.name = "edu1", .prevScene = "edumenu", .home = HomePlace::TopRight, .replay = false,
                    .backTo = "", .nextTo = "edu3"}) {}
 
 std::string LessonPresentation::backgroundPath() {
@@ -26,7 +25,7 @@ std::string LessonPresentation::backgroundPath() {
 void LessonPresentation::buildContent() {
     const bool afterTitle = rt().scenes.variable("isFromAfterEdu") == Json(true);
     const double firstWait = afterTitle ? presentationFirstWaitAfterTitle : presentationFirstWait;
-    const double lift = shell().isIpad ? tabletLift : 0;
+    const double lift = rt().area.tablet ? tabletLift : 0;
     const double h = contentHeight();
     // The next arrow lies under the pictures, the home button above them.
     stackArrows();

@@ -19,7 +19,7 @@ inline constexpr double tabletLift = 40;
 
 class LessonPresentation : public LessonFrame {
 public:
-    LessonPresentation();
+    explicit LessonPresentation(Context& context);
 
 protected:
     std::string backgroundPath() override;

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "game/frame/pop_in.h"
-#include "game/menus/menu_calls.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -40,17 +38,17 @@ std::vector<Vec2> scatterOverFrame(const Bounds& inner, int count, double pictur
     return out;
 }
 
-void lessonHandOver(int n) {
-    pushTag("learnedNumber", n);
+void lessonHandOver(Context& context, int n) {
+    context.tags().push("learnedNumber", n);
     rt().scenes.setVariable("numberToLearn", n);
     rt().scenes.setVariable("isGame", false);
     rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
-    shell().sfx("sfx_win");
-    if (shell().playTashvigh) shell().playTashvigh();
+    context.feedback().playSfx("sfx_win");
+    context.feedback().playTashvigh();
 }
 
-LessonQuiz::LessonQuiz()
-    : LessonFrame({.name = "edu4", .prevScene = "edu3", .home = HomePlace::TopRight, .replay = true,
+LessonQuiz::LessonQuiz(Context& context)
+    : LessonFrame(context, {.name = "edu4", .prevScene = "edu3", .home = HomePlace::TopRight, .replay = true,
                    .backTo = "edu3", .nextTo = ""}) {}
 
 std::string LessonQuiz::backgroundPath() {
@@ -113,13 +111,13 @@ void LessonQuiz::buildContent() {
 
 void LessonQuiz::onFrameTap(int index) {
     if (index == lessonQuizFor(n_).correctFrame) {
-        lessonHandOver(n_);
+        lessonHandOver(ctx(), n_);
         return;
     }
     const auto k = static_cast<std::size_t>(index - 1);
     shakes_[k].start(scope(), frames_[k], restX_[k]);
-    shell().sfx("sfx_selectWrong");
-    if (shell().playTanbih) shell().playTanbih();
+    ctx().feedback().playSfx("sfx_selectWrong");
+    ctx().feedback().playTanbih();
 }
 
 void LessonQuiz::playLessonQuestion() {

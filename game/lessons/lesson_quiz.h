@@ -16,11 +16,11 @@ namespace pebble {
 std::vector<Vec2> scatterOverFrame(const Bounds& inner, int count, double pictureW, double pictureH);
 
 // The end of a lesson: the push tag, the scene variables, the overlay, the win sound and praise.
-void lessonHandOver(int n);
+void lessonHandOver(Context& context, int n);
 
 class LessonQuiz : public LessonFrame {
 public:
-    LessonQuiz();
+    explicit LessonQuiz(Context& context);
 
 protected:
     std::string backgroundPath() override;

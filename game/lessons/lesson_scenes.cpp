@@ -6,10 +6,10 @@
 
 namespace pebble {
 
-void registerLessonScenes(Runtime& runtime) {
-    runtime.scenes.registerScene("edu1", [] { return std::make_unique<LessonPresentation>(); });
-    runtime.scenes.registerScene("edu3", [] { return std::make_unique<LessonBasket>(); });
-    runtime.scenes.registerScene("edu4", [] { return std::make_unique<LessonQuiz>(); });
+void registerLessonScenes(Runtime& runtime, Context& context) {
+    runtime.scenes.registerScene("edu1", [&context] { return std::make_unique<LessonPresentation>(context); });
+    runtime.scenes.registerScene("edu3", [&context] { return std::make_unique<LessonBasket>(context); });
+    runtime.scenes.registerScene("edu4", [&context] { return std::make_unique<LessonQuiz>(context); });
 }
 
 }  // namespace pebble

@@ -5,7 +5,6 @@
 #include "game/frame/picture_sets.h"
 #include "game/frame/transition_tags.h"
 #include "game/marking/block_bar.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -99,11 +98,11 @@ void BarSumGame::generateLevel() {
 
 void BarSumGame::toggleBarSquare(std::size_t no) {
     if (no >= squares_.size() || !puzzle().answersOpen()) return;
-    int change = toggleSquare(*squares_[no]);
+    int change = toggleSquare(ctx().feedback(), *squares_[no]);
     if (change == 0) return;
     yellowCount_ += change;
     if (yellowCount_ != sumTarget_) return;
-    if (shell().playTashvigh) shell().playTashvigh();
+    ctx().feedback().playTashvigh();
     solvedPuzzle(500);
     std::vector<ObjectPtr> fading{barFrame_, pictureA_, pictureB_, frameB_, frameA_};
     fading.insert(fading.end(), squares_.begin(), squares_.end());

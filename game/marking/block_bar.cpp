@@ -1,6 +1,5 @@
 #include "game/marking/block_bar.h"
 
-#include "game/shell/globals.h"
 
 namespace pebble {
 
@@ -19,9 +18,9 @@ std::vector<std::shared_ptr<Rect>> newBarSquares(int count, double x, double y) 
     return squares;
 }
 
-int toggleSquare(DisplayObject& square) {
+int toggleSquare(Feedback& feedback, DisplayObject& square) {
     if (square.field("tag") != "1") return 0;
-    shell().sfx("sfx_select");
+    feedback.playSfx("sfx_select");
     bool on = square.field("status") == "on";
     square.setField("status", on ? "off" : "on");
     square.fill = on ? squareOff : squareOn;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/feedback.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
@@ -21,7 +22,7 @@ std::vector<std::shared_ptr<Rect>> newBarSquares(int count, double x, double y);
 
 // Turns the square over: returns +1 when it became yellow, -1 when white again, 0 for an object
 // that is not one of the bar's squares.
-int toggleSquare(DisplayObject& square);
+int toggleSquare(Feedback& feedback, DisplayObject& square);
 
 int yellowSquares(const std::vector<std::shared_ptr<Rect>>& squares);
 

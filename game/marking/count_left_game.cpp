@@ -7,7 +7,6 @@
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -106,7 +105,7 @@ void CountLeftGame::generateLevel() {
 void CountLeftGame::onFadedTap(std::size_t no) {
     if (no >= faded_.size() || !puzzle().answersOpen()) return;
     // No test here: only a box judges.
-    litCount_ += tapFadedObject(scope(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    litCount_ += tapFadedObject(scope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
 }
 
 void CountLeftGame::onBoxTap(std::size_t i) {
@@ -118,13 +117,13 @@ void CountLeftGame::onBoxTap(std::size_t i) {
     switch (v) {
         case BoxVerdict::Ignored: return;
         case BoxVerdict::Right:
-            if (shell().playTashvigh) shell().playTashvigh();
+            ctx().feedback().playTashvigh();
             setTint(*box, rightTint);
             tapBounce(scope(), box, countLeftBoxScale, countLeftBoxPeak);
             solvedPuzzle(500);
             return;
         case BoxVerdict::Wrong:
-            if (shell().playTanbih) shell().playTanbih();
+            ctx().feedback().playTanbih();
             setTint(*box, wrongTint);
             shakeObject(scope(), box, boxX(i));
             return;

@@ -1,7 +1,6 @@
 #include "game/marking/count_pair_game.h"
 
 #include "game/frame/tap_bounce.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -134,22 +133,22 @@ void CountPairGame::onCardTap(int card) {
     switch (j.verdict) {
         case PairVerdict::Ignored: return;
         case PairVerdict::Selected:
-            shell().sfx("sfx_select");  // stops the effect channel first
+            ctx().feedback().playSfx("sfx_select");  // stops the effect channel first
             return;
         case PairVerdict::Wrong:
             if (settings_.feedback != CountPairFeedback::Pulse) resetCardScales();
-            shell().sfx("sfx_selectWrong");
-            shell().logTag("wrongAnswerCount in " + scene);
+            ctx().feedback().playSfx("sfx_selectWrong");
+            ctx().tags().log("wrongAnswerCount in " + scene);
             return;
         case PairVerdict::Right:
-            shell().sfx("sfx_selectTrue");
-            shell().logTag("trueAnswerCount in " + scene);
+            ctx().feedback().playSfx("sfx_selectTrue");
+            ctx().tags().log("trueAnswerCount in " + scene);
             for (int c : {*j.partner, card}) {
                 cards_[c]->alpha = 0;
                 pictures_[c]->alpha = 0;
             }
             if (j.solves) {
-                if (shell().playTashvigh) shell().playTashvigh();
+                ctx().feedback().playTashvigh();
                 solvedPuzzle(settings_.nextDelayMs);
             }
             return;

@@ -6,7 +6,6 @@
 #include "game/marking/block_bar.h"
 #include "game/marking/count_left_game.h"
 #include "game/marking/match_count_rows.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -100,7 +99,7 @@ void MakeFiveGame::generateLevel() {
 
 void MakeFiveGame::onFadedTap(std::size_t no) {
     if (no >= faded_.size() || !puzzle().answersOpen()) return;
-    int change = tapFadedObject(scope(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    int change = tapFadedObject(scope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
     if (change == 0) return;
     litCount_ += change;
     checkMakeFive();
@@ -108,7 +107,7 @@ void MakeFiveGame::onFadedTap(std::size_t no) {
 
 void MakeFiveGame::toggleBarSquare(std::size_t no) {
     if (no >= squares_.size() || !puzzle().answersOpen()) return;
-    int change = toggleSquare(*squares_[no]);
+    int change = toggleSquare(ctx().feedback(), *squares_[no]);
     if (change == 0) return;
     yellowCount_ += change;
     checkMakeFive();
@@ -116,7 +115,7 @@ void MakeFiveGame::toggleBarSquare(std::size_t no) {
 
 void MakeFiveGame::checkMakeFive() {
     if (!pebble::checkMakeFive(litCount_, yellowCount_, fingerCount_)) return;
-    if (shell().playTashvigh) shell().playTashvigh();
+    ctx().feedback().playTashvigh();
     solvedPuzzle(500);
 }
 

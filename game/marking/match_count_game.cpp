@@ -1,6 +1,5 @@
 #include "game/marking/match_count_game.h"
 
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -52,9 +51,9 @@ void MatchCountGame::onFadedTap(std::size_t no) {
     // Once solved the row takes no taps: nothing lights, praises or builds again.
     if (no >= faded_.size() || !puzzle().answersOpen()) return;
     FadedRowLook look{FadedForm::LightOnly, matchRowScale, matchRowPeak, settings_.selectSound};
-    litCount_ += tapFadedObject(scope(), *faded_[no], look);
+    litCount_ += tapFadedObject(scope(), ctx().feedback(), *faded_[no], look);
     if (litCount_ == targetCount_) {
-        if (shell().playTashvigh) shell().playTashvigh();
+        ctx().feedback().playTashvigh();
         solvedPuzzle(settings_.nextPuzzleMs);
     }
 }

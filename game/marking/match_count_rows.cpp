@@ -1,7 +1,6 @@
 #include "game/marking/match_count_rows.h"
 
 #include "game/frame/tap_bounce.h"
-#include "game/shell/globals.h"
 
 namespace pebble {
 
@@ -50,10 +49,10 @@ std::string textField(const DisplayObject& obj, const char* key) {
 }
 }  // namespace
 
-int tapFadedObject(Scope& scope, DisplayObject& obj, const FadedRowLook& look) {
+int tapFadedObject(Scope& scope, Feedback& feedback, DisplayObject& obj, const FadedRowLook& look) {
     int change = fadedTapChange(look.form, textField(obj, "tag"), textField(obj, "state"));
     if (change == 0) return 0;
-    if (look.selectSound) shell().sfx("sfx_select");
+    if (look.selectSound) feedback.playSfx("sfx_select");
     tapBounce(scope, obj.shared_from_this(), look.scale, look.peak);
     obj.setField("state", change > 0 ? "on" : "off");
     obj.alpha = change > 0 ? 1 : fadedAlpha;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/feedback.h"
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
 
@@ -43,7 +44,7 @@ int fadedTapChange(FadedForm form, const std::string& tag, const std::string& st
 
 // The tap on a faded object: sound, bounce and the new state and alpha. Returns the change of
 // the lit count (+1, -1 or 0); with 0 nothing at all happened.
-int tapFadedObject(Scope& scope, DisplayObject& obj, const FadedRowLook& look);
+int tapFadedObject(Scope& scope, Feedback& feedback, DisplayObject& obj, const FadedRowLook& look);
 
 // How many of the row are lit.
 int litObjects(const std::vector<std::shared_ptr<Image>>& row);

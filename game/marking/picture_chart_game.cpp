@@ -4,7 +4,6 @@
 
 #include "game/frame/picture_sets.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -153,7 +152,7 @@ void PictureChartGame::generateBlocks() {
 
 void PictureChartGame::toggleChartCell(std::size_t row, std::size_t col) {
     if (!puzzle().answersOpen() || row >= cells_.size() || col >= cells_[row].size()) return;
-    shell().sfx("sfx_select");
+    ctx().feedback().playSfx("sfx_select");
     bool on = rows_.toggle(row, col);
     auto& cell = cells_[row][col];
     cell->fill = on ? chartCellOn : chartCellOff;
@@ -161,7 +160,7 @@ void PictureChartGame::toggleChartCell(std::size_t row, std::size_t col) {
     if (counted()) showDigit(row);
     if (rows_.solved()) {
         solvedPuzzle(solveDelay);
-        if (shell().playTashvigh) shell().playTashvigh();
+        ctx().feedback().playTashvigh();
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "game/shell/globals.h"
-
 namespace pebble {
 
 std::string fieldText(const Json& v) {
@@ -12,8 +10,8 @@ std::string fieldText(const Json& v) {
     return v.dump();
 }
 
-SelectThenPlace::SelectThenPlace(Scope& scope, Rules rules, PuzzleLoop* loop)
-    : scope_(scope), rules_(std::move(rules)), loop_(loop) {}
+SelectThenPlace::SelectThenPlace(Scope& scope, Feedback& feedback, Rules rules, PuzzleLoop* loop)
+    : scope_(scope), feedback_(feedback), rules_(std::move(rules)), loop_(loop) {}
 
 void SelectThenPlace::setBlanks(std::vector<ObjectPtr> blanks) {
     scope_.cancel(hold_);
@@ -56,7 +54,7 @@ bool SelectThenPlace::selectPiece(const ObjectPtr& piece) {
     if (rules_.selectLook)
         rules_.selectLook(piece);
     else
-        shell().sfx("sfx_select");
+        feedback_.playSfx("sfx_select");
     selected_ = piece;
     return true;
 }

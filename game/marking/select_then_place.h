@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/frame/puzzle_loop.h"
+#include "game/shell/feedback.h"
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
 
@@ -55,7 +56,7 @@ public:
 
     // The puzzle loop, when given, closes the level's answers during a verdict and keeps them
     // closed after a right board until the next build; taps count only while it is open.
-    SelectThenPlace(Scope& scope, Rules rules, PuzzleLoop* loop = nullptr);
+    SelectThenPlace(Scope& scope, Feedback& feedback, Rules rules, PuzzleLoop* loop = nullptr);
 
     // A new puzzle: these blanks, all empty, nothing selected, filling.
     void setBlanks(std::vector<ObjectPtr> blanks);
@@ -88,6 +89,7 @@ private:
     bool defaultIsRight(const Placement& p, std::size_t blank) const;
 
     Scope& scope_;
+    Feedback& feedback_;
     Rules rules_;
     PuzzleLoop* loop_;
     std::vector<ObjectPtr> blanks_;

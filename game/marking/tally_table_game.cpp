@@ -5,7 +5,6 @@
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -56,7 +55,7 @@ SelectThenPlace::Rules TallyTableGame::rules() {
 }
 
 void TallyTableGame::makeFixedObjects() {
-    board_ = std::make_unique<SelectThenPlace>(scope(), rules(), &puzzle());
+    board_ = std::make_unique<SelectThenPlace>(scope(), ctx().feedback(), rules(), &puzzle());
     pictureFrame_ = newChartFrame(view());
     tableFrame_ = newImage(view(), "game/5-1/frame1.png");
     tableFrame_->xScale = tableFrame_->yScale = tableScale;
@@ -146,7 +145,7 @@ void TallyTableGame::generateLevel() {
 }
 
 void TallyTableGame::selectLook(const ObjectPtr& box) {
-    shell().sfx("sfx_select");
+    ctx().feedback().playSfx("sfx_select");
     tapBounce(scope(), box, boxScale, boxPeak);
     restBoxes();
     box->fill = white;
@@ -174,10 +173,10 @@ Placement TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
 void TallyTableGame::showVerdict(bool right, const std::vector<bool>& columns) {
     tableFrame_->fill = right ? rightTint : wrongTint;
     if (right) {
-        if (shell().playTashvigh) shell().playTashvigh();
+        ctx().feedback().playTashvigh();
         return;
     }
-    if (shell().playTanbih) shell().playTanbih();
+    ctx().feedback().playTanbih();
     for (std::size_t c = 0; c < blocks_.size() && c < columns.size(); ++c) {
         blocks_[c]->alpha = 1;
         blocks_[c]->fill = columns[c] ? rightTint : wrongTint;

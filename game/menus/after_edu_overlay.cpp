@@ -8,7 +8,6 @@
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
-#include "game/shell/globals.h"
 #include "runtime/display/emitter_maker.h"
 #include "runtime/runtime.h"
 
@@ -17,14 +16,14 @@ namespace pebble {
 namespace {
 const char* const self = "afteredu";
 constexpr double frameScale = 0.35, buttonScale = 0.29;
+}  // namespace
 
-void leaveToMenu(bool isGame) {
-    playEffect("sfx_home");
+void AfterEduOverlay::leaveToMenu(bool isGame) {
+    ctx.feedback().playSfx("sfx_home");
     stopChannel(1);
     rt().scenes.gotoScene(isGame ? "gamemenu" : "edumenu");
     removeScenes({self});
 }
-}  // namespace
 
 AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& numberToLearn) {
     AfterEduState s;
@@ -34,14 +33,9 @@ AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& 
     return s;
 }
 
-AfterEduOverlay::AfterEduOverlay() {
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
-}
-
 void AfterEduOverlay::create(const SceneEvent&) {
     const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = shell().centerX, cy = shell().centerY;
+    const double cx = rt().area.centerX(), cy = rt().area.centerY();
     Group* v = view();
     auto dim = newRect(v, cx, cy, w, h);
     dim->setFillColor(0, 0, 0);
@@ -56,7 +50,8 @@ void AfterEduOverlay::create(const SceneEvent&) {
     frame->y = cy;
     popInMenu(scope(), frame, 300);
     for (const OverlayButton& def : afterEduButtons) {
-        PressButton b = newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale, onButton);
+        PressButton b = newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale,
+                                       [this](const std::string& type) { onButton(type); });
         popInMenu(scope(), b.up, 300);
         popInMenu(scope(), b.down, 300);
     }
@@ -70,16 +65,16 @@ void AfterEduOverlay::onButton(const std::string& type) {
     const int n = s.number;
     removeScenes({"edu3"});
     if (type == "retry") {
-        logTag("in afterEdu PopUp , clicked On Retry button");
+        ctx.tags().log("in afterEdu PopUp , clicked On Retry button");
         if (s.isGame) {
             scenes.removeScene(scenes.current());
             scenes.gotoScene(firstLevel(n));
         } else {
-            eduBaloonTouched(n);
+            eduBaloonTouched(ctx, n);
             removeScenes({self, "edu4"});
         }
     } else if (type == "home") {
-        logTag("in afterEdu PopUp , clicked On Home button");
+        ctx.tags().log("in afterEdu PopUp , clicked On Home button");
         removeScenes({self, "edu4"});
         scenes.removeScene(scenes.current());
         leaveToMenu(s.isGame);
@@ -92,8 +87,8 @@ void AfterEduOverlay::onButton(const std::string& type) {
             leaveToMenu(true);
         } else if (n < 9) {
             removeScenes({self, "edu4"});
-            eduBaloonTouched(n + 1, true);
-            logTag("in afterEdu PopUp , clicked On Next button");
+            eduBaloonTouched(ctx, n + 1, true);
+            ctx.tags().log("in afterEdu PopUp , clicked On Next button");
         } else {
             stopChannel(1);
             scenes.gotoScene("edumenu");

@@ -3,17 +3,21 @@
 // next. Built afresh at every showing; its buttons read `numberToLearn` and `isGame` on release.
 #include <string>
 
+#include "game/shell/context.h"
 #include "runtime/scene/scene.h"
 
 namespace pebble {
 
 class AfterEduOverlay : public Scene {
 public:
-    AfterEduOverlay();
+    explicit AfterEduOverlay(Context& context) : ctx(context) {}
     void create(const SceneEvent&) override;
 
 private:
-    static void onButton(const std::string& type);
+    void onButton(const std::string& type);
+    void leaveToMenu(bool isGame);
+
+    Context& ctx;
 };
 
 // What the overlay follows, read from the scene variables: unset `isGame` means a lesson, and a

@@ -3,16 +3,16 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
-#include "game/shell/globals.h"
+#include "game/shell/context.h"
 
 namespace pebble {
 namespace {
 constexpr int popUpChannel = 5;
 constexpr double popUpVolume = 0.3;
 
-void setGuard() {
-    shell().isFastBackPressed = true;
-    rt().appScope.after(backGuardMs, [] { shell().isFastBackPressed = false; });
+void setGuard(Navigation& nav) {
+    nav.isFastBackPressed = true;
+    rt().appScope.after(backGuardMs, [&nav] { nav.isFastBackPressed = false; });
 }
 }  // namespace
 
@@ -24,33 +24,34 @@ BackChange backChangeFor(const std::string& current) {
     return {Effect::SlideRight, 1000, false};
 }
 
-bool onKeyEvent(const KeyEvent& ev) {
-    Shell& sh = shell();
+bool onKeyEvent(Context& context, const KeyEvent& ev) {
+    Navigation& sh = context.navigation();
+    Feedback& feedback = context.feedback();
     SceneManager& scenes = rt().scenes;
     const std::string current = scenes.current();
-    logTag("PhysicalButton " + ev.name, "in  :: " + current);
+    context.tags().log("PhysicalButton " + ev.name, "in  :: " + current);
     if (ev.name != "back") return false;
     if (sh.isFastBackPressed) return true;
     if (ev.phase != "up") return true;
 
     if (sh.isMainMenuShown && current == "mainmenu") {
-        setGuard();
+        setGuard(sh);
         scenes.showOverlay("exit", SceneChange{Effect::Fade, 100});
         removeMainMenuBoard();
         setChannelVolume(popUpChannel, popUpVolume);
-        playEffectOn("sfx_popUp", popUpChannel);
+        feedback.playSfx("sfx_popUp", popUpChannel);
         return true;
     }
     if (!sh.isMainMenuShown && current != "mainmenu" && !sh.prevScene.empty()) {
-        setGuard();
-        playEffect("sfx_nextPage");
+        setGuard(sh);
+        feedback.playSfx("sfx_nextPage");
         BackChange change = backChangeFor(current);
         scenes.gotoScene(sh.prevScene, SceneChange{change.effect, change.time});
         // Only a menu that was really left is removed.
         if (change.removeLater && scenes.current() != current) {
             rt().appScope.cancel(sh.tmr_removeSceneOnBack);
-            sh.tmr_removeSceneOnBack = rt().appScope.after(removeOnBackMs, [current] {
-                shell().tmr_removeSceneOnBack = {};
+            sh.tmr_removeSceneOnBack = rt().appScope.after(removeOnBackMs, [&sh, current] {
+                sh.tmr_removeSceneOnBack = {};
                 rt().scenes.removeScene(current);
             });
         }

@@ -8,6 +8,8 @@
 
 namespace pebble {
 
+class Context;
+
 // How the back key leaves the scene on screen for `prevScene`.
 struct BackChange {
     Effect effect = Effect::SlideRight;
@@ -20,6 +22,6 @@ inline constexpr double backGuardMs = 1000;
 inline constexpr double removeOnBackMs = 1000;
 
 // True when the event was the back key's (always consumed), false for any other key.
-bool onKeyEvent(const KeyEvent& ev);
+bool onKeyEvent(Context& context, const KeyEvent& ev);
 
 }  // namespace pebble

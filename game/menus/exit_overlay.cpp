@@ -4,7 +4,6 @@
 #include "game/frame/press_button.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_tables.h"
-#include "game/shell/globals.h"
 #include "runtime/platform/app_control.h"
 #include "runtime/runtime.h"
 
@@ -14,14 +13,9 @@ namespace {
 constexpr double exitScale = 0.4;
 }
 
-ExitOverlay::ExitOverlay() {
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
-}
-
 void ExitOverlay::create(const SceneEvent&) {
     const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = shell().centerX, cy = shell().centerY;
+    const double cx = rt().area.centerX(), cy = rt().area.centerY();
     Group* v = view();
     auto dim = newRect(v, cx, cy, w, h);
     dim->setFillColor(0, 0, 0);
@@ -34,7 +28,8 @@ void ExitOverlay::create(const SceneEvent&) {
     for (const char* type : {"yes", "no", "comment"}) {
         for (const OverlayButton& def : exitButtons) {
             if (std::string(def.type) != type) continue;
-            newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale, onButton);
+            newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale,
+                           [this](const std::string& t) { onButton(t); });
         }
     }
     auto question = newText(v, "می خوای از برنامه خارج بشی؟", cx, cy - 28, "BHoma.ttf", 17);
@@ -47,10 +42,10 @@ void ExitOverlay::onButton(const std::string& type) {
         return;
     }
     if (type == "comment") {
-        if (Bridge* b = deviceBridge()) {
+        if (Bridge* b = ctx.deviceBridge()) {
             b->openCafeBazaarRate();
-            logTag("in exit PopUp , clicked On Rate button");
-            pushTag("in exit PopUp , clicked On Rate button", 1);
+            ctx.tags().log("in exit PopUp , clicked On Rate button");
+            ctx.tags().push("in exit PopUp , clicked On Rate button", 1);
         }
         return;
     }

@@ -3,17 +3,20 @@
 // the store's rating page.
 #include <string>
 
+#include "game/shell/context.h"
 #include "runtime/scene/scene.h"
 
 namespace pebble {
 
 class ExitOverlay : public Scene {
 public:
-    ExitOverlay();
+    explicit ExitOverlay(Context& context) : ctx(context) {}
     void create(const SceneEvent&) override;
 
 private:
-    static void onButton(const std::string& type);
+    void onButton(const std::string& type);
+
+    Context& ctx;
 };
 
 }  // namespace pebble

@@ -1,11 +1,10 @@
 #include "game/menus/game_menu.h"
 
-#include "game/menus/main_menu_hooks.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
-#include "game/menus/menu_records.h"
 #include "game/menus/menu_tables.h"
-#include "game/shell/globals.h"
+#include "game/shell/house_ads.h"
+#include "game/shell/sounds.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -15,28 +14,22 @@ int& gameMusicPlay() {
     return channel;
 }
 
-bool startHome(const TouchEvent& e, int n) {
+bool startHome(Context& context, const TouchEvent& e, int n) {
     if (e.phase != TouchPhase::Began) return true;
-    Shell& sh = shell();
     MenuMusic music = homeMusic(n);
-    playEffect("sfx_home");
+    context.feedback().playSfx("sfx_home");
     stopChannel(1);
-    setChannelVolume(sh.bgMusicChannel, sectionMusicVolume(music, sh.bgMainVolume));
+    setChannelVolume(ShellSounds::bgMusicChannel, sectionMusicVolume(music, context.settings().bgMainVolume));
     gameMusicPlay() = playMusic(music, 4000);
     rt().scenes.gotoScene(firstLevel(n), SceneChange{Effect::Fade, 200});
     // Claimed, so that where a cloud overlaps its house the home starts once.
     return true;
 }
 
-GameMenu::GameMenu() {
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
-}
-
 void GameMenu::create(const SceneEvent&) {
     const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = shell().centerX, cy = shell().centerY;
-    const bool ipad = shell().isIpad;
+    const double cx = rt().area.centerX(), cy = rt().area.centerY();
+    const bool ipad = rt().area.tablet;
     Group* v = view();
     background = newImageRect(v, "main/mainmenu/leftmenu.png", w, h);
     background->x = cx;
@@ -80,7 +73,7 @@ void GameMenu::create(const SceneEvent&) {
         int n = home.number;
         for (auto* o : {houses[n - 1].get(), clouds[n - 1].get()}) {
             o->setField("id", n);
-            o->onTouch = [n](const TouchEvent& e) { return startHome(e, n); };
+            o->onTouch = [this, n](const TouchEvent& e) { return startHome(ctx, e, n); };
         }
         houses[n - 1]->setField("name", "house" + std::to_string(n));
         clouds[n - 1]->setField("name", "homeCloud" + std::to_string(n));
@@ -114,7 +107,7 @@ void GameMenu::fadeCloud(int n) {
 
 void GameMenu::show(const SceneEvent& e) {
     if (e.phase != ScenePhase::Did) return;
-    Shell& sh = shell();
+    Navigation& sh = ctx.navigation();
     sh.prevScene = "mainmenu";
     // A level the back key left loaded would otherwise ask its first question over the menu.
     if (sh.tmr_voiceBeginDelay) {
@@ -125,17 +118,17 @@ void GameMenu::show(const SceneEvent& e) {
         stopChannel(gameMusicPlay());
         gameMusicPlay() = 0;
     }
-    setChannelVolume(sh.bgMusicChannel, sh.bgMainVolume);
+    setChannelVolume(ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
     playMusic(MenuMusic::Menu, 4000);
     const std::string previous = rt().scenes.previous();
     if (!previous.empty() && previous != "mainmenu" && !isLastLevel(previous)) {
         // A record that does not read is left for start-up to rebuild, not overwritten.
-        if (auto settings = readSettingsRecord()) {
+        if (auto settings = ctx.records().readSettings()) {
             (*settings)["lastPlayedGame"] = previous;
-            saveSettingsRecord(*settings);
+            ctx.records().saveSettings(*settings);
         }
     }
-    if (previous == "mainmenu" && mainMenuHooks().getAdsFromServer) mainMenuHooks().getAdsFromServer();
+    if (previous == "mainmenu") getAdsFromServer(ctx.records());
 }
 
 void GameMenu::destroy(const SceneEvent&) { scope().cancelAll(); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "game/shell/context.h"
 #include "runtime/display/display.h"
 #include "runtime/scene/scene.h"
 
@@ -13,11 +14,11 @@ namespace pebble {
 int& gameMusicPlay();
 
 // The touch listener of house n and cloud n: acts when the touch goes down.
-bool startHome(const TouchEvent& e, int n);
+bool startHome(Context& context, const TouchEvent& e, int n);
 
 class GameMenu : public Scene {
 public:
-    GameMenu();
+    explicit GameMenu(Context& context) : ctx(context) {}
     void create(const SceneEvent&) override;
     void show(const SceneEvent&) override;
     void destroy(const SceneEvent&) override;
@@ -26,6 +27,7 @@ private:
     void growHouse(int n);
     void fadeCloud(int n);
 
+    Context& ctx;
     std::shared_ptr<Image> background, backArrow;
     std::array<std::shared_ptr<Image>, 6> houses, clouds;
 };

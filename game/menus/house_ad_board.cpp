@@ -5,13 +5,8 @@
 #include <string>
 
 #include "game/frame/pop_in.h"
-#include "game/menus/main_menu_hooks.h"
-#include "game/menus/menu_calls.h"
-#include "game/menus/menu_records.h"
-#include "game/menus/version_alerts.h"
-#include "game/shell/globals.h"
+#include "game/shell/context.h"
 #include "game/shell/house_ads.h"
-#include "game/shell/update_check.h"
 #include "runtime/display/picture_header.h"
 #include "runtime/platform/app_control.h"
 #include "runtime/platform/file_system.h"
@@ -32,6 +27,7 @@ constexpr int kRotationTicks = 20;
 
 struct Board {
     Scope* scope = nullptr;  // the main menu's
+    Context* context = nullptr;
     std::weak_ptr<DisplayObject> group;
     std::shared_ptr<Image> picture;
     std::shared_ptr<Image> frame, shade;
@@ -52,7 +48,7 @@ std::string textOf(const nlohmann::json& record, const char* key) {
 
 bool pictureTouched(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
-        logTag("tabloTouched");
+        if (board().context) board().context->tags().log("tabloTouched");
         if (hasRuntime() && rt().control) rt().control->openLink(board().link);
     }
     return true;
@@ -66,8 +62,8 @@ std::shared_ptr<Image> makePicture(Group* parent, const char* fileName) {
     if (!bytes || !looksLikePicture(*bytes)) return nullptr;
     auto picture = newImageRect(nullptr, fileName, kPictureWidth, kPictureHeight, Folder::Temporary);
     if (picture->missing) return nullptr;
-    picture->x = shell().centerX;
-    picture->y = shell().centerY + kPictureDrop;
+    picture->x = rt().area.centerX();
+    picture->y = rt().area.centerY() + kPictureDrop;
     picture->onTouch = pictureTouched;
     if (parent) parent->insert(picture);
     return picture;
@@ -91,12 +87,12 @@ void build() {
     Board& b = board();
     b.buildTimer = {};
     auto group = std::static_pointer_cast<Group>(b.group.lock());
-    if (!group || !b.scope) return;  // the board left the screen before its build came due
-    nlohmann::json record = loadSettingsRecord();
+    if (!group || !b.scope || !b.context) return;  // the board left the screen before its build came due
+    nlohmann::json record = b.context->records().loadSettings();
     b.link = textOf(record, "adsUrl");
     b.picture = makePicture(nullptr, kAdPictureNames[0]);
     if (b.picture) {
-        double x = shell().centerX, y = shell().centerY + kPictureDrop;
+        double x = rt().area.centerX(), y = rt().area.centerY() + kPictureDrop;
         b.frame = newImage(nullptr, "main/mainmenu/tablo_ad.png");
         b.frame->x = x;
         b.frame->y = y;
@@ -126,17 +122,18 @@ bool looksLikePicture(std::string_view bytes) {
     return size && pictureSizeAllowed(*size);
 }
 
-void showHouseAdBoard(Scene& menu, Group* boardGroup, bool firstShow) {
+void showHouseAdBoard(Context& context, Scene& menu, Group* boardGroup, bool firstShow) {
     Board& b = board();
     removeHouseAdBoard();
     b.scope = &menu.scope();
+    b.context = &context;
     b.group = boardGroup ? boardGroup->shared_from_this() : std::weak_ptr<DisplayObject>();
     if (!firstShow) {
         build();
         return;
     }
     deleteAdPictures();
-    getAdsFromServer(AdRequester::MainMenu);
+    getAdsFromServer(context.records(), AdRequester::MainMenu);
     b.scope->cancel(b.buildTimer);
     b.buildTimer = b.scope->after(kFirstBuildDelayMs, build);
 }
@@ -162,16 +159,6 @@ void removeHouseAdBoard() {
     b.frame.reset();
     b.shade.reset();
     b.group.reset();
-}
-
-void installServerHooks() {
-    MainMenuHooks& hooks = mainMenuHooks();
-    hooks.showHouseAdBoard = showHouseAdBoard;
-    hooks.stopHouseAdBoard = stopHouseAdBoard;
-    hooks.removeHouseAdBoard = removeHouseAdBoard;
-    hooks.checkForUpdateGame = checkForUpdateGame;
-    hooks.blockedVersionTest = blockedVersionTest;
-    hooks.getAdsFromServer = [] { getAdsFromServer(AdRequester::OtherMenu); };
 }
 
 }  // namespace pebble

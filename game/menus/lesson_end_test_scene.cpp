@@ -1,32 +1,27 @@
 #include "game/menus/lesson_end_test_scene.h"
 
-#include "game/menus/main_menu.h"
-#include "game/menus/menu_calls.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
-
-LessonEndTestScene::LessonEndTestScene(bool setsHistory) : setsHistory_(setsHistory) { loadMainMenuModule(); }
 
 void LessonEndTestScene::create(const SceneEvent&) {
     for (int n = 1; n <= 9; ++n) {
         auto box = newRect(view(), 40.0 + 44 * (n - 1), 60, 36, 36);
         box->setFillColor(0.2, 0.5, 0.9);
         box->setField("number", n);
-        box->onTap = [n](const TapEvent&) {
+        box->onTap = [this, n](const TapEvent&) {
             rt().scenes.setVariable("numberToLearn", n);
             rt().scenes.setVariable("isGame", false);
             rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
-            playEffect("sfx_win");
-            if (shell().playTashvigh) shell().playTashvigh();
+            ctx.feedback().playSfx("sfx_win");
+            ctx.feedback().playTashvigh();
             return true;
         };
     }
 }
 
 void LessonEndTestScene::show(const SceneEvent& e) {
-    if (e.phase == ScenePhase::Did && setsHistory_) shell().prevScene = "edu3";
+    if (e.phase == ScenePhase::Did && setsHistory_) ctx.navigation().prevScene = "edu3";
 }
 
 }  // namespace pebble

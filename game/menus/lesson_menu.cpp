@@ -1,11 +1,11 @@
 #include "game/menus/lesson_menu.h"
 
 #include "game/frame/pop_in.h"
-#include "game/menus/main_menu_hooks.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
-#include "game/shell/globals.h"
+#include "game/shell/house_ads.h"
+#include "game/shell/sounds.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
 
@@ -26,12 +26,12 @@ void playTitle(int n) {
     dubleSound = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
     dubleSound2 = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
     PlayOptions first;
-    first.channel = shell().dubleChannel;
+    first.channel = ShellSounds::dubleChannel;
     // The number follows the words whether they played out or were cut short.
     first.onComplete = [](bool) {
         if (!rt().audio) return;
         PlayOptions second;
-        second.channel = shell().dubleChannel;
+        second.channel = ShellSounds::dubleChannel;
         rt().audio->play(dubleSound2, second);
     };
     audio.play(dubleSound, first);
@@ -39,29 +39,24 @@ void playTitle(int n) {
 
 }  // namespace
 
-void eduBaloonTouched(int n, bool fromAfterEdu) {
-    Shell& sh = shell();
+void eduBaloonTouched(Context& context, int n, bool fromAfterEdu) {
     SceneManager& scenes = rt().scenes;
-    playEffect("sfx_home");
+    context.feedback().playSfx("sfx_home");
     removeScenes({"edu1", "edu3", "edu4"});
     if (fromAfterEdu) rt().appScope.after(100, [n] { playTitle(n); });
     scenes.setVariable("isFromAfterEdu", fromAfterEdu);
     scenes.setVariable("numberToLearn", n);
     scenes.gotoScene("edu1", SceneChange{Effect::Fade, 200});
-    logTag("going to Baloon" + std::to_string(n) + " on  EduMenu");
+    context.tags().log("going to Baloon" + std::to_string(n) + " on  EduMenu");
     stopChannel(1);
-    setChannelVolume(sh.bgMusicChannel, sectionMusicVolume(MenuMusic::Edu, sh.bgMainVolume));
+    setChannelVolume(ShellSounds::bgMusicChannel,
+                     sectionMusicVolume(MenuMusic::Edu, context.settings().bgMainVolume));
     lessonMusic = playMusic(MenuMusic::Edu);
-}
-
-LessonMenu::LessonMenu() {
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
 }
 
 void LessonMenu::create(const SceneEvent&) {
     const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = shell().centerX, cy = shell().centerY;
+    const double cx = rt().area.centerX(), cy = rt().area.centerY();
     Group* v = view();
     background = newImageRect(v, "main/mainmenu/rightmenu.png", w, h);
     background->x = cx;
@@ -73,8 +68,8 @@ void LessonMenu::create(const SceneEvent&) {
     backArrow->x = 30;
     backArrow->y = cy;
     backArrow->setField("name", "backArrow");
-    backArrow->onTap = [](const TapEvent&) {
-        playEffect("sfx_nextPage");
+    backArrow->onTap = [this](const TapEvent&) {
+        ctx.feedback().playSfx("sfx_nextPage");
         rt().scenes.gotoScene("mainmenu", SceneChange{Effect::SlideRight, 1000});
         return true;
     };
@@ -100,7 +95,7 @@ void LessonMenu::create(const SceneEvent&) {
         b->onTap = [this, weak, n](const TapEvent&) {
             if (auto me = weak.lock()) bounce(me);
             // Every tap starts its lesson, also after the menu has gone.
-            rt().appScope.after(balloonTapDelay, [n] { eduBaloonTouched(n); });
+            rt().appScope.after(balloonTapDelay, [&context = ctx, n] { eduBaloonTouched(context, n); });
             return true;
         };
         balloons[n - 1] = b;
@@ -123,16 +118,15 @@ void LessonMenu::bounce(const std::shared_ptr<Image>& balloon) {
 
 void LessonMenu::show(const SceneEvent& e) {
     if (e.phase != ScenePhase::Did) return;
-    Shell& sh = shell();
     removeScenes({"edu1", "edu3", "edu4"});
     if (lessonMusic) {
         stopChannel(lessonMusic);
         lessonMusic = 0;
     }
-    setChannelVolume(sh.bgMusicChannel, sh.bgMainVolume);
+    setChannelVolume(ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
     playMusic(MenuMusic::Menu, 4000);
-    sh.prevScene = "mainmenu";
-    if (rt().scenes.previous() == "mainmenu" && mainMenuHooks().getAdsFromServer) mainMenuHooks().getAdsFromServer();
+    ctx.navigation().prevScene = "mainmenu";
+    if (rt().scenes.previous() == "mainmenu") getAdsFromServer(ctx.records());
 }
 
 void LessonMenu::destroy(const SceneEvent&) {

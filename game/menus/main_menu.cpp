@@ -5,14 +5,15 @@
 #include "game/bridge/bridge.h"
 #include "game/frame/pop_in.h"
 #include "game/menus/back_key.h"
-#include "game/menus/main_menu_hooks.h"
+#include "game/menus/house_ad_board.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
-#include "game/menus/menu_records.h"
 #include "game/menus/menu_tables.h"
 #include "game/menus/toast.h"
-#include "game/shell/globals.h"
-#include "game/shell/startup.h"
+#include "game/menus/version_alerts.h"
+#include "game/shell/house_ads.h"
+#include "game/shell/sounds.h"
+#include "game/shell/update_check.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -61,44 +62,36 @@ std::string textField(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
-void loadMainMenuModule() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    Runtime& r = rt();
-    runShellStartup(r);
-    shell().isMainMenuShown = true;
-    r.keyListener = onKeyEvent;
+void loadMainMenuModule(Context& context) {
+    if (context.started()) return;
+    context.startUp();
+    context.navigation().isMainMenuShown = true;
+    rt().keyListener = [&context](const KeyEvent& e) { return onKeyEvent(context, e); };
 }
 
 void removeMainMenuBoard() {
     if (liveMenu) liveMenu->removeBoard();
 }
 
-bool gotoGameMenu(const TouchEvent& e) {
+bool gotoGameMenu(Context& context, const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
-        playEffect("sfx_nextPage");
+        context.feedback().playSfx("sfx_nextPage");
         rt().scenes.gotoScene("gamemenu", SceneChange{Effect::SlideRight, 1000});
-        logTag("gotoGameMenu called in anyway");
+        context.tags().log("gotoGameMenu called in anyway");
     }
     return true;
 }
 
-bool gotoEduMenu(const TouchEvent& e) {
+bool gotoEduMenu(Context& context, const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
-        playEffect("sfx_nextPage");
+        context.feedback().playSfx("sfx_nextPage");
         rt().scenes.gotoScene("edumenu", SceneChange{Effect::SlideLeft, 1000});
     }
-    logTag("gotoEduMenu called in anyway");
+    context.tags().log("gotoEduMenu called in anyway");
     return false;
 }
 
-MainMenu::MainMenu() {
-    loadMainMenuModule();
-    shell().centerX = rt().stage.contentWidth() / 2;
-    shell().centerY = rt().stage.contentHeight() / 2;
-    liveMenu = this;
-}
+MainMenu::MainMenu(Context& context) : ctx(context) { liveMenu = this; }
 
 MainMenu::~MainMenu() {
     if (liveMenu == this) liveMenu = nullptr;
@@ -106,32 +99,32 @@ MainMenu::~MainMenu() {
 
 void MainMenu::create(const SceneEvent&) {
     const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = shell().centerX, cy = shell().centerY;
+    const double cx = rt().area.centerX(), cy = rt().area.centerY();
 
     soundGroup = newGroup(nullptr);
 
-    nlohmann::json settings = loadSettingsRecord();
+    nlohmann::json settings = ctx.records().loadSettings();
     if (!settings.contains("adsUrl")) {
         settings["adsUrl"] = "0";
         settings["adsAppName"] = "0";
         settings["lastPlayedGame"] = "0";
-        saveSettingsRecord(settings);
+        ctx.records().saveSettings(settings);
     }
 
     background = newImageRect(nullptr, "main/mainmenu/home.png", w, h);
     background->x = cx;
     background->y = cy;
 
-    makeSigns(loadSettingsRecord());
+    makeSigns(ctx.records().loadSettings());
 
     logo = newImage(nullptr, "main/mainmenu/logo.png");
     logo->xScale = logo->yScale = 0.31;
     logo->x = cx;
     logo->y = -100;
     logo->setField("name", "logo");
-    logo->onTap = [](const TapEvent&) {
-        pushTag("clicked on tulaBloom or pebbleHop Logo", 1);
-        logTag("clicked on tulaBloom or pebbleHop Logo");
+    logo->onTap = [this](const TapEvent&) {
+        ctx.tags().push("clicked on tulaBloom or pebbleHop Logo", 1);
+        ctx.tags().log("clicked on tulaBloom or pebbleHop Logo");
         return true;
     };
     sun = newImage(nullptr, "main/mainmenu/sun.png");
@@ -166,7 +159,7 @@ void MainMenu::create(const SceneEvent&) {
 }
 
 void MainMenu::makeSigns(const nlohmann::json& settings) {
-    const double w = rt().stage.contentWidth(), cy = shell().centerY;
+    const double w = rt().stage.contentWidth(), cy = rt().area.centerY();
     const std::string link = textField(settings, "pebbleHop2Link");
     const bool partTwo = !link.empty();
     if (partTwo) {
@@ -180,9 +173,9 @@ void MainMenu::makeSigns(const nlohmann::json& settings) {
         std::optional<std::string> package;
         if (settings.contains("pebbleHop2PackageName") && settings["pebbleHop2PackageName"].is_string())
             package = settings["pebbleHop2PackageName"].get<std::string>();
-        partTwoCaption->onTouch = [package, link](const TouchEvent& e) {
+        partTwoCaption->onTouch = [this, package, link](const TouchEvent& e) {
             if (e.phase == TouchPhase::Began) {
-                if (Bridge* b = deviceBridge()) b->openAppOrMarketPage(package, link);
+                if (Bridge* b = ctx.deviceBridge()) b->openAppOrMarketPage(package, link);
             }
             return true;
         };
@@ -200,8 +193,8 @@ void MainMenu::makeSigns(const nlohmann::json& settings) {
     lessonSign->y = cy + 4;
     lessonSign->setField("name", "lessonSign");
     lessonCaption = newEmbossedText(nullptr, "بخش آموزش", w - signX, lessonSign->y - captionRise, "BHoma.ttf", 16);
-    gameSign->onTouch = gotoGameMenu;
-    lessonSign->onTouch = gotoEduMenu;
+    gameSign->onTouch = [this](const TouchEvent& e) { return gotoGameMenu(ctx, e); };
+    lessonSign->onTouch = [this](const TouchEvent& e) { return gotoEduMenu(ctx, e); };
 }
 
 void MainMenu::makeBottomButtons() {
@@ -250,8 +243,8 @@ void MainMenu::makeBottomButtons() {
 }
 
 void MainMenu::setMusicState() {
-    bool on = musicOn(loadSettingsRecord());
-    shell().bgMainVolume = on ? 1 : 0;
+    bool on = musicOn(ctx.records().loadSettings());
+    ctx.settings().bgMainVolume = on ? 1 : 0;
     soundOn->visible = on;
     soundOff->visible = !on;
     const char* name = on ? "sound" : "no_sound";
@@ -260,29 +253,29 @@ void MainMenu::setMusicState() {
 
 bool MainMenu::touchSoundButton(const TouchEvent& e) {
     if (e.phase != TouchPhase::Began) return false;
-    Shell& sh = shell();
-    playEffect("sfx_redButtons");
-    nlohmann::json settings = loadSettingsRecord();
+    RunSettings& sh = ctx.settings();
+    ctx.feedback().playSfx("sfx_redButtons");
+    nlohmann::json settings = ctx.records().loadSettings();
     const char* name;
     if (soundGroup->field("name") == "sound") {
         sh.bgMainVolume = 0;
-        setChannelVolume(sh.bgMusicChannel, 0);
+        setChannelVolume(ShellSounds::bgMusicChannel, 0);
         soundOff->visible = true;
         soundOn->visible = false;
         name = "no_sound";
         setMusicSetting(settings, false);
-        saveSettingsRecord(settings);
+        ctx.records().saveSettings(settings);
     } else {
         soundOn->visible = true;
         soundOff->visible = false;
         name = "sound";
         sh.bgMainVolume = 1;
         setMusicSetting(settings, true);
-        saveSettingsRecord(settings);
-        setChannelVolume(sh.bgMusicChannel, 1);
+        ctx.records().saveSettings(settings);
+        setChannelVolume(ShellSounds::bgMusicChannel, 1);
     }
     soundGroup->setField("name", name);
-    logTag("sound");
+    ctx.tags().log("sound");
     soundGroup->toFront();
     return false;
 }
@@ -291,8 +284,8 @@ bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
     switch (e.phase) {
         case TouchPhase::Began:
             rt().stage.setFocus(button.up.get());
-            if (!deviceBridge()) break;
-            playEffect("sfx_redButtons");
+            if (!ctx.deviceBridge()) break;
+            ctx.feedback().playSfx("sfx_redButtons");
             runButtonAction(button.name);
             button.down->alpha = 1;
             button.up->alpha = 0;
@@ -314,22 +307,23 @@ bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
 }
 
 void MainMenu::runButtonAction(const std::string& name) {
-    Bridge* b = deviceBridge();
+    Bridge* b = ctx.deviceBridge();
     if (!b) return;
+    const Tags& tags = ctx.tags();
     if (name == "help") {
         supportHold();
     } else if (name == "comment") {
         b->openCafeBazaarRate();
-        pushTag("rate on cafebazaar", 1);
-        logTag("rate on cafebazaar");
+        tags.push("rate on cafebazaar", 1);
+        tags.log("rate on cafebazaar");
     } else if (name == "share") {
         b->shareTextClass();
-        logTag("share");
-        pushTag("share", 1);
+        tags.log("share");
+        tags.push("share", 1);
     } else if (name == "apps") {
         b->openCafeBazaarApps();
-        logTag("otherapps");
-        pushTag("otherapps", 1);
+        tags.log("otherapps");
+        tags.push("otherapps", 1);
     }
 }
 
@@ -340,33 +334,34 @@ void MainMenu::supportHold() {
     holdTimer = scope().after(2000, [this] {
         holdTimer = {};
         if (!supportHoldFlag) return;
-        if (Bridge* b = deviceBridge()) b->openPebbleHopTelegram();
-        logTag("support");
-        pushTag("support", 1);
+        if (Bridge* b = ctx.deviceBridge()) b->openPebbleHopTelegram();
+        ctx.tags().log("support");
+        ctx.tags().push("support", 1);
     });
 }
 
 void MainMenu::logSessionStart() {
-    nlohmann::json record = loadUserRecord();
+    const Tags& tags = ctx.tags();
+    nlohmann::json record = ctx.records().loadUser();
     nlohmann::json& user = record["user"];
     if (!user.is_object()) user = nlohmann::json::object();
     bool first = !user.contains("isFirstTimeInGame") ||
                  (user["isFirstTimeInGame"].is_boolean() && user["isFirstTimeInGame"].get<bool>());
-    if (Bridge* b = deviceBridge()) logTag("appVersionName", b->versions(1));
+    if (Bridge* b = ctx.deviceBridge()) tags.log("appVersionName", b->versions(1));
     if (first) {
         user["isFirstTimeInGame"] = false;
-        pushTag("startDay", static_cast<long long>(rt().wallSeconds()));
-        saveUserRecord(record);
-        logTag("installTime", localHour());
+        tags.push("startDay", static_cast<long long>(rt().wallSeconds()));
+        ctx.records().saveUser(record);
+        tags.log("installTime", localHour());
     } else {
         std::string hour = localHour();
-        logTag("sessionStartTime", hour);
-        pushTag("sessionStartTime", hour);
+        tags.log("sessionStartTime", hour);
+        tags.push("sessionStartTime", hour);
     }
 }
 
 void MainMenu::volumeHint() {
-    Bridge* b = deviceBridge();
+    Bridge* b = ctx.deviceBridge();
     if (!b) return;
     if (b->getMusicVolume() < 10 && volumeHintPending) {
         volumeHintPending = false;
@@ -376,7 +371,7 @@ void MainMenu::volumeHint() {
 
 void MainMenu::logoDrop() {
     std::weak_ptr<TweenTarget> target = logo;
-    const double cy = shell().centerY;
+    const double cy = rt().area.centerY();
     scope().after(1800, [this, target, cy] {
         TweenParams down{.y = cy - 50, .time = 1000, .easing = Easing::InQuart};
         down.onComplete = [this, target, cy] {
@@ -422,7 +417,7 @@ void MainMenu::sunSpin() {
 }
 
 void MainMenu::removeBoard() {
-    if (mainMenuHooks().removeHouseAdBoard) mainMenuHooks().removeHouseAdBoard();
+    removeHouseAdBoard();
     if (board) {
         board->removeSelf();
         board.reset();
@@ -430,8 +425,6 @@ void MainMenu::removeBoard() {
 }
 
 void MainMenu::show(const SceneEvent& e) {
-    Shell& sh = shell();
-    MainMenuHooks& hooks = mainMenuHooks();
     if (e.phase == ScenePhase::Will) {
         if (board) board->removeSelf();
         board = newGroup(view());
@@ -439,48 +432,48 @@ void MainMenu::show(const SceneEvent& e) {
         cloudDrift(cloud1);
         cloudDrift(cloud2);
         sunSpin();
-        setChannelVolume(sh.bgMusicChannel, sh.bgMainVolume);
+        setChannelVolume(ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
         playMusic(MenuMusic::Menu);
         bool first = firstShow;
         firstShow = false;
-        if (hooks.showHouseAdBoard) hooks.showHouseAdBoard(*this, board.get(), first);
+        showHouseAdBoard(ctx, *this, board.get(), first);
         return;
     }
-    sh.isMainMenuShown = true;
+    ctx.navigation().isMainMenuShown = true;
     removeScenes({"edu1", "edu3", "edu4"});
     logSessionStart();
-    if (hooks.checkForUpdateGame) hooks.checkForUpdateGame();
-    Bridge* b = deviceBridge();
+    checkForUpdateGame(ctx.records(), ctx.settings());
+    Bridge* b = ctx.deviceBridge();
     if (!b) return;
     volumeHint();
     if (!b->checkCafeBazaarAvailable()) {
-        logTag("CafeBazaar is not Available on this device!");
-        pushTag("cafeBazaarNotAvailable", 1);
-    } else if (hooks.blockedVersionTest) {
-        hooks.blockedVersionTest();
+        ctx.tags().log("CafeBazaar is not Available on this device!");
+        ctx.tags().push("cafeBazaarNotAvailable", 1);
+    } else {
+        blockedVersionTest(ctx.records(), ctx.settings());
     }
 }
 
 void MainMenu::hide(const SceneEvent& e) {
-    Shell& sh = shell();
+    Navigation& nav = ctx.navigation();
     if (e.phase == ScenePhase::Will) {
         scope().cancel(sunTimer);
         sunTimer = {};
-        rt().appScope.cancel(sh.tmr_removeSceneOnBack);
-        sh.tmr_removeSceneOnBack = {};
+        rt().appScope.cancel(nav.tmr_removeSceneOnBack);
+        nav.tmr_removeSceneOnBack = {};
         scope().cancelTag("moveCloudTransition");
         scope().cancelTag("sunRotationTransition");
-        if (mainMenuHooks().stopHouseAdBoard) mainMenuHooks().stopHouseAdBoard();
+        stopHouseAdBoard();
         return;
     }
-    sh.isMainMenuShown = false;
+    nav.isMainMenuShown = false;
     removeBoard();
 }
 
 void MainMenu::destroy(const SceneEvent&) {
-    if (mainMenuHooks().removeHouseAdBoard) mainMenuHooks().removeHouseAdBoard();
-    rt().appScope.cancel(shell().tmr_removeSceneOnBack);
-    shell().tmr_removeSceneOnBack = {};
+    removeHouseAdBoard();
+    rt().appScope.cancel(ctx.navigation().tmr_removeSceneOnBack);
+    ctx.navigation().tmr_removeSceneOnBack = {};
     scope().cancelAll();
     if (liveMenu == this) liveMenu = nullptr;
 }

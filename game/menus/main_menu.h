@@ -1,27 +1,29 @@
 #pragma once
 // The main menu, "mainmenu": the first screen and the hub the other menus return to. Loading its
-// module is the app's start-up; it is never removed, so its create runs once per launch.
+// module runs the app's start-up; it is never removed, so its create runs once per launch.
 #include <memory>
 #include <vector>
 
+#include "game/shell/context.h"
 #include "runtime/display/display.h"
 #include "runtime/scene/scene.h"
 
 namespace pebble {
 
-// The module's top level: start-up of the shell, then the one key listener. Once per run.
-void loadMainMenuModule();
+// The module's top level, as the scene is first gone to: start-up of the shell through the
+// context, then the one key listener. Once per run.
+void loadMainMenuModule(Context& context);
 
 // The back key's exit question takes the house-ad board off the screen.
 void removeMainMenuBoard();
 
 // Touch handlers of the two signs.
-bool gotoGameMenu(const TouchEvent& e);
-bool gotoEduMenu(const TouchEvent& e);
+bool gotoGameMenu(Context& context, const TouchEvent& e);
+bool gotoEduMenu(Context& context, const TouchEvent& e);
 
 class MainMenu : public Scene {
 public:
-    MainMenu();
+    explicit MainMenu(Context& context);
     ~MainMenu() override;
 
     void create(const SceneEvent&) override;
@@ -51,6 +53,7 @@ private:
     void cloudDrift(const std::shared_ptr<Image>& cloud);
     void sunSpin();
 
+    Context& ctx;
     std::shared_ptr<Group> soundGroup;
     std::shared_ptr<Image> soundOn, soundOff;
     std::shared_ptr<Image> background, logo, sun, cloud1, cloud2;

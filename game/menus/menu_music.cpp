@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/shell/globals.h"
+#include "game/shell/sounds.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"
 
@@ -37,7 +37,7 @@ int playMusic(MenuMusic music, int fadeInMs) {
     SoundPtr& s = streams[music];
     if (!s) s = rt().audio->loadStream(musicFile(music));
     PlayOptions o;
-    o.channel = shell().bgMusicChannel;
+    o.channel = ShellSounds::bgMusicChannel;
     o.loops = -1;
     o.fadeInMs = fadeInMs;
     return rt().audio->play(s, o);

@@ -9,16 +9,27 @@
 
 namespace pebble {
 
-void registerMenuScenes(Runtime& runtime) {
+void registerMenuScenes(Runtime& runtime, Context& context) {
     SceneManager& scenes = runtime.scenes;
-    scenes.registerScene("mainmenu", [] { return std::make_unique<MainMenu>(); });
-    scenes.registerScene("edumenu", [] { return std::make_unique<LessonMenu>(); });
-    scenes.registerScene("gamemenu", [] { return std::make_unique<GameMenu>(); });
-    scenes.registerScene("afteredu", [] { return std::make_unique<AfterEduOverlay>(); });
-    scenes.registerScene("exit", [] { return std::make_unique<ExitOverlay>(); });
+    // The main menu's module loads as the scene is first gone to, before the menu is made.
+    scenes.registerScene("mainmenu", [&context] {
+        loadMainMenuModule(context);
+        return std::make_unique<MainMenu>(context);
+    });
+    scenes.registerScene("edumenu", [&context] { return std::make_unique<LessonMenu>(context); });
+    scenes.registerScene("gamemenu", [&context] { return std::make_unique<GameMenu>(context); });
+    scenes.registerScene("afteredu", [&context] { return std::make_unique<AfterEduOverlay>(context); });
+    scenes.registerScene("exit", [&context] { return std::make_unique<ExitOverlay>(context); });
     if (runtime.options.testScenes) {
-        scenes.registerScene(lessonEndTestScene, [] { return std::make_unique<LessonEndTestScene>(); });
-        scenes.registerScene(noHistoryTestScene, [] { return std::make_unique<LessonEndTestScene>(false); });
+        // A lesson's end stands in for the whole road there, the main menu's start-up included.
+        scenes.registerScene(lessonEndTestScene, [&context] {
+            loadMainMenuModule(context);
+            return std::make_unique<LessonEndTestScene>(context);
+        });
+        scenes.registerScene(noHistoryTestScene, [&context] {
+            loadMainMenuModule(context);
+            return std::make_unique<LessonEndTestScene>(context, false);
+        });
     }
 }
 

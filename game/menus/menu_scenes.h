@@ -1,9 +1,10 @@
 #pragma once
 // Registers the menus and overlays: "mainmenu", "edumenu", "gamemenu", "afteredu" and "exit".
+#include "game/shell/context.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
 
-void registerMenuScenes(Runtime& runtime);
+void registerMenuScenes(Runtime& runtime, Context& context);
 
 }  // namespace pebble

@@ -1,7 +1,6 @@
 #include "game/menus/version_alerts.h"
 
-#include "game/menus/menu_records.h"
-#include "game/shell/globals.h"
+#include "game/shell/context.h"
 #include "game/shell/update_check.h"
 #include "runtime/platform/alerts.h"
 #include "runtime/platform/app_control.h"
@@ -39,11 +38,11 @@ void newVersionAlert(const std::string& message) {
     });
 }
 
-void blockedVersionAlert() {
-    showAlert(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [](int button) {
-        nlohmann::json record = loadSettingsRecord();
-        storeBlockedVersion(record, updateCheckVersion());
-        saveSettingsRecord(record);
+void blockedVersionAlert(Records& records, const RunSettings& run) {
+    showAlert(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [&records, &run](int button) {
+        nlohmann::json record = records.loadSettings();
+        storeBlockedVersion(record, updateCheckVersion(run));
+        records.saveSettings(record);
         if (button == 1) openStorePage();
         quitApp();
     });
@@ -70,11 +69,11 @@ void storeBlockedVersion(nlohmann::json& settingsRecord, const nlohmann::json& v
     setting["blockedVersion"] = versionName;
 }
 
-void blockedVersionTest() {
+void blockedVersionTest(Records& records, const RunSettings& run) {
     if (!hasRuntime()) return;
-    if (!isVersionBlocked(loadSettingsRecord(), shell().appVersionCode)) return;
+    if (!isVersionBlocked(records.loadSettings(), run.appVersionCode)) return;
     // Not held: the alert comes whatever scene is current when it is due.
-    rt().appScope.after(kBlockedAlertDelayMs, [] { blockedVersionAlert(); });
+    rt().appScope.after(kBlockedAlertDelayMs, [&records, &run] { blockedVersionAlert(records, run); });
 }
 
 }  // namespace pebble

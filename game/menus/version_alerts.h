@@ -8,6 +8,9 @@
 
 namespace pebble {
 
+class Records;
+struct RunSettings;
+
 extern const char* const kVersionAlertTitle;
 extern const char* const kNewVersionText;  // the change notes follow it directly
 extern const char* const kBlockedVersionText;
@@ -16,7 +19,7 @@ extern const char* const kLaterButton;
 extern const char* const kQuitButton;
 
 void newVersionAlert(const std::string& message);
-void blockedVersionAlert();
+void blockedVersionAlert(Records& records, const RunSettings& run);
 
 // Whether the stored `blockedVersion` of `Setting` reaches the installed version code, both read
 // as numbers; a missing value is the default 0, one that is no number blocks nothing.
@@ -26,7 +29,7 @@ void storeBlockedVersion(nlohmann::json& settingsRecord, const nlohmann::json& v
 
 // The main menu's test at every show on a device: a blocked version gets its alert 3000 ms
 // later, on a timer of the app, whatever scene is current then.
-void blockedVersionTest();
+void blockedVersionTest(Records& records, const RunSettings& run);
 
 // The store's details page of this app, from the settings.
 void openStorePage();

@@ -2,7 +2,6 @@
 
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
-#include "game/shell/globals.h"
 
 namespace pebble {
 
@@ -26,20 +25,21 @@ ObjectPtr copyPicture(const DisplayObject& o) {
     return c;
 }
 
-FillBlanksBoard::FillBlanksBoard(Scope& scope, FillBlanksRules rules, Group* placedLayer,
+FillBlanksBoard::FillBlanksBoard(Scope& scope, Feedback& feedback, FillBlanksRules rules, Group* placedLayer,
                                  std::function<void()> nextPuzzle, PuzzleLoop* loop)
     : scope_(scope),
+      feedback_(feedback),
       rules_(std::move(rules)),
       layer_(placedLayer),
       nextPuzzle_(std::move(nextPuzzle)),
-      core_(scope, coreRules(), loop) {}
+      core_(scope, feedback, coreRules(), loop) {}
 
 SelectThenPlace::Rules FillBlanksBoard::coreRules() {
     SelectThenPlace::Rules r;
     r.comparedFields = rules_.comparedFields;
     r.rightHoldMs = r.wrongHoldMs = rules_.holdMs;
     r.selectLook = [this](const ObjectPtr& piece) {
-        if (rules_.selectSound) shell().sfx("sfx_select");
+        if (rules_.selectSound) feedback_.playSfx("sfx_select");
         if (rules_.look == SelectLook::Pulse) {
             tapBounce(scope_, piece, rules_.paletteScale, rules_.peakScale);
             return;
@@ -68,7 +68,7 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules() {
         return Placement{o, value};
     };
     r.showRight = [this](const std::vector<bool>& right) {
-        if (rules_.praise && shell().playTashvigh) shell().playTashvigh();
+        if (rules_.praise) feedback_.playTashvigh();
         if (rules_.showVerdict) {
             rules_.showVerdict(true, right);
             return;
@@ -76,7 +76,7 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules() {
         if (frame_) setTint(*frame_, rightTint);
     };
     r.showWrong = [this](const std::vector<bool>& right) {
-        if (rules_.warning && shell().playTanbih) shell().playTanbih();
+        if (rules_.warning) feedback_.playTanbih();
         if (rules_.showVerdict) {
             rules_.showVerdict(false, right);
             return;

@@ -50,8 +50,8 @@ struct FillBlanksRules {
 class FillBlanksBoard {
 public:
     // `placedLayer` takes the placed pieces, on top; `nextPuzzle` builds after a right board.
-    FillBlanksBoard(Scope& scope, FillBlanksRules rules, Group* placedLayer, std::function<void()> nextPuzzle,
-                    PuzzleLoop* loop = nullptr);
+    FillBlanksBoard(Scope& scope, Feedback& feedback, FillBlanksRules rules, Group* placedLayer,
+                    std::function<void()> nextPuzzle, PuzzleLoop* loop = nullptr);
 
     void setFrame(ObjectPtr boardFrame) { frame_ = std::move(boardFrame); }
     const ObjectPtr& frame() const { return frame_; }
@@ -77,6 +77,7 @@ private:
     void setScaleNow(const ObjectPtr& piece);
 
     Scope& scope_;
+    Feedback& feedback_;
     FillBlanksRules rules_;
     Group* layer_;
     std::function<void()> nextPuzzle_;

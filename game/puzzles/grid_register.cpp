@@ -7,7 +7,7 @@ namespace pebble {
 void registerGridKinds() {
     registerLevelKind("latinGridGame", [](const LevelInfo& info) -> std::unique_ptr<LevelScene> {
         const LatinGridTable* table = findLatinGridTable(info.name);
-        // A level of this kind without a table stands with the frame alone.
+        // Every level of this kind has a table; none is a fault.
         if (!table) return nullptr;
         return std::make_unique<LatinGridGame>(info, *table);
     });

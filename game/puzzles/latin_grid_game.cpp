@@ -107,7 +107,7 @@ void LatinGridGame::makeFixedObjects() {
     clearTint(*frame2_);
     frame2_->setField("name", "frame2");
     // Placed pieces go on top of the level's view.
-    board_ = std::make_unique<FillBlanksBoard>(scope(), rules(), view(), [this] { buildPuzzle(); }, &puzzle());
+    board_ = std::make_unique<FillBlanksBoard>(scope(), ctx().feedback(), rules(), view(), [this] { buildPuzzle(); }, &puzzle());
     board_->setFrame(boardFrame_);
 }
 

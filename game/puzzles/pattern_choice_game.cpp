@@ -3,7 +3,6 @@
 #include "game/frame/shake_object.h"
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -94,13 +93,13 @@ void PatternChoiceGame::onOptionTap(int n) {
     if (!puzzle().answersOpen()) return;
     auto& frame = options_[n - 1];
     if (n == rightOption_) {
-        if (shell().playTashvigh) shell().playTashvigh();
+        ctx().feedback().playTashvigh();
         setTint(*frame, rightTint);
         tapBounce(scope(), frame, frameScale, framePeak);
         solvedPuzzle(nextPuzzleMs);
         return;
     }
-    if (shell().playTanbih) shell().playTanbih();
+    ctx().feedback().playTanbih();
     shakeObject(scope(), frame, optionX(n));
     setTint(*frame, wrongTint);
     std::weak_ptr<Image> weak = frame;

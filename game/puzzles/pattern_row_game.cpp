@@ -53,7 +53,7 @@ void PatternRowGame::makeFixedObjects() {
     rules.warning = settings_.warning;
     rules.rightBlankMarks = settings_.rightBlankMarks;
     rules.holdMs = holdMs;
-    board_ = std::make_unique<FillBlanksBoard>(scope(), std::move(rules), placedLayer_.get(),
+    board_ = std::make_unique<FillBlanksBoard>(scope(), ctx().feedback(), std::move(rules), placedLayer_.get(),
                                                [this] { buildPuzzle(); }, &puzzle());
     board_->setFrame(boardFrame_);
 }

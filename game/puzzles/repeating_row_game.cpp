@@ -4,7 +4,6 @@
 
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -86,10 +85,10 @@ void RepeatingRowGame::generateLevel() {
 void RepeatingRowGame::onFrameTap(int tag) {
     if (!puzzle().answersOpen()) return;
     if (tag != answerRow_) {
-        if (shell().playTanbih) shell().playTanbih();
+        ctx().feedback().playTanbih();
         return;
     }
-    if (shell().playTashvigh) shell().playTashvigh();
+    ctx().feedback().playTashvigh();
     setTint(*frames_[tag - 1], rightTint);
     solvedPuzzle(nextPuzzleMs);
     waits.tmr_frameTransition = scope().after(slideOutWait, [this] { slideOut(); });

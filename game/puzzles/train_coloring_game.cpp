@@ -3,7 +3,6 @@
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -27,14 +26,14 @@ constexpr double rightHold = 500;
 TrainColoringGame::TrainColoringGame(const LevelInfo& info) : LevelScene(info), pattern_(firstTrainPattern()) {}
 
 double TrainColoringGame::trainY() const {
-    return rt().stage.contentHeight() / 2 + trainBelowCentre + (shell().isIpad ? ipadDrop : 0);
+    return rt().stage.contentHeight() / 2 + trainBelowCentre + (rt().area.tablet ? ipadDrop : 0);
 }
 
 void TrainColoringGame::buildOpening() {
     SelectThenPlace::Rules rules;
     auto bounce = bounceScale(level().name, BounceTarget::PaletteColour).value_or(BounceScale{potScale, potPeak});
     rules.selectLook = [this, bounce](const ObjectPtr& pot) {
-        shell().sfx("sfx_select");
+        ctx().feedback().playSfx("sfx_select");
         tapBounce(scope(), pot, bounce.base, bounce.peak);
     };
     rules.makePlaced = [this](const ObjectPtr& pot, std::size_t wagon) {
@@ -52,16 +51,12 @@ void TrainColoringGame::buildOpening() {
         clearTint(*wagons_[wagon]);
         wagons_[wagon]->setField("color", nullptr);
     };
-    rules.showRight = [](const std::vector<bool>&) {
-        if (shell().playTashvigh) shell().playTashvigh();
-    };
-    rules.showWrong = [](const std::vector<bool>&) {
-        if (shell().playTanbih) shell().playTanbih();
-    };
+    rules.showRight = [this](const std::vector<bool>&) { ctx().feedback().playTashvigh(); };
+    rules.showWrong = [this](const std::vector<bool>&) { ctx().feedback().playTanbih(); };
     rules.nextPuzzle = [this] { nextTrainPattern(); };
     rules.rightHoldMs = rightHold;
     rules.wrongHoldMs = 0;
-    board_ = std::make_unique<SelectThenPlace>(scope(), std::move(rules), &puzzle());
+    board_ = std::make_unique<SelectThenPlace>(scope(), ctx().feedback(), std::move(rules), &puzzle());
 
     makeTrain();
     makeSwatches();
@@ -139,7 +134,7 @@ void TrainColoringGame::makePots() {
         auto p = newImage(view(), "game/1-1/color.png");
         p->xScale = p->yScale = potScale;
         p->x = cx + (static_cast<double>(k) - (names.size() - 1) / 2.0) * potSpacing;
-        p->y = shell().isIpad ? h - (p->height() * potScale + ipadPotGap) : h - potInset;
+        p->y = rt().area.tablet ? h - (p->height() * potScale + ipadPotGap) : h - potInset;
         p->fill = trainColour(names[k]).value_or(noTint);
         p->alpha = 0;
         p->setField("name", "pot");

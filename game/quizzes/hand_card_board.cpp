@@ -2,7 +2,6 @@
 
 #include "game/frame/slide_in.h"
 #include "game/frame/tap_bounce.h"
-#include "game/shell/globals.h"
 
 namespace pebble {
 
@@ -38,7 +37,7 @@ void HandCardBoard::onCardTap(std::size_t i) {
         case CardVerdict::Ignored: return;
         case CardVerdict::Right:
             solvedPuzzle(500);
-            if (shell().playTashvigh) shell().playTashvigh();
+            ctx().feedback().playTashvigh();
             tapBounce(scope(), card.image, handCardScale, handCardPeak);
             return;
         case CardVerdict::Wrong:

@@ -6,7 +6,6 @@
 #include "game/frame/slide_in.h"
 #include "game/frame/tap_bounce.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -106,8 +105,8 @@ void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
 }
 
 void HandCardGame::onWrongCard() {
-    shell().sfx("sfx_selectWrong");
-    shell().logTag("wrongAnswerCount in " + level().name);
+    ctx().feedback().playSfx("sfx_selectWrong");
+    ctx().tags().log("wrongAnswerCount in " + level().name);
 }
 
 }  // namespace pebble

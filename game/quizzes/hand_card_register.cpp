@@ -9,7 +9,7 @@ namespace pebble {
 void registerHandCardKinds() {
     registerLevelKind("handCardGame", [](const LevelInfo& info) -> std::unique_ptr<LevelScene> {
         const HandCardLevel* settings = findHandCardLevel(info.name);
-        // A level of this kind without a table of its own stands with the frame alone.
+        // Every level of this kind has a row in the table; none is a fault.
         if (!settings) return nullptr;
         return std::make_unique<HandCardGame>(info, *settings);
     });

@@ -6,7 +6,6 @@
 #include "game/frame/slide_in.h"
 #include "game/frame/tap_bounce.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -72,7 +71,7 @@ void MissingCountGame::generateLevel() {
 }
 
 void MissingCountGame::onWrongCard() {
-    if (shell().playTanbih) shell().playTanbih();
+    ctx().feedback().playTanbih();
 }
 
 }  // namespace pebble

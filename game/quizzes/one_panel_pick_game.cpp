@@ -6,7 +6,6 @@
 #include "game/frame/slide_in.h"
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -103,15 +102,15 @@ void OnePanelPickGame::onBoxTap(std::size_t i) {
     auto& box = boxes_[i];
     if (!puzzle().answersOpen() || box->field("status") != "on") return;
     if (box->field("num") == answer_) {
-        if (shell().playTashvigh) shell().playTashvigh();
+        ctx().feedback().playTashvigh();
         setTint(*box, rightTint);
         tapBounce(scope(), box, onePanelBounceBase, onePanelBouncePeak);
         for (auto& b : boxes_) b->setField("status", "off");
         solvedPuzzle(500);
         return;
     }
-    shell().sfx("sfx_selectWrong");
-    shell().logTag("wrongAnswerCount in " + level().name);
+    ctx().feedback().playSfx("sfx_selectWrong");
+    ctx().tags().log("wrongAnswerCount in " + level().name);
     setTint(*box, wrongTint);
 }
 

@@ -8,7 +8,6 @@
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -186,14 +185,14 @@ void TwoPanelPickGame::onBoxTap(int i) {
     switch (j.verdict) {
         case BoxVerdict::Ignored: return;
         case BoxVerdict::Wrong:
-            shell().sfx("sfx_selectWrong");
-            shell().logTag("wrongAnswerCount in " + scene);
+            ctx().feedback().playSfx("sfx_selectWrong");
+            ctx().tags().log("wrongAnswerCount in " + scene);
             setTint(*box, wrongTint);
             shakeObject(scope(), box, boxX(i));
             return;
         case BoxVerdict::Right:
-            shell().sfx("sfx_selectTrue");
-            shell().logTag("trueAnswerCount in " + scene);
+            ctx().feedback().playSfx("sfx_selectTrue");
+            ctx().tags().log("trueAnswerCount in " + scene);
             setTint(*box, rightTint);
             tapBounce(scope(), box, bounceBase, bouncePeak);
             if (j.counted) box->setField("status", "off");
@@ -203,7 +202,7 @@ void TwoPanelPickGame::onBoxTap(int i) {
 }
 
 void TwoPanelPickGame::endPuzzle() {
-    if (shell().playTashvigh) shell().playTashvigh();
+    ctx().feedback().playTashvigh();
     if (settings_.fadeMs > 0) {
         std::vector<ObjectPtr> all;
         for (auto& p : pictures_) all.push_back(p.picture);

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/menus/menu_records.h"
+#include "game/shell/records.h"
 #include "runtime/platform/file_system.h"
 #include "runtime/core/bounded_json.h"
 #include "runtime/net/http.h"
@@ -100,7 +100,7 @@ void deleteAdPictures() {
     for (const char* name : kAdPictureNames) rt().files->remove(Folder::Temporary, name);
 }
 
-void getAdsFromServer(AdRequester requester) {
+void getAdsFromServer(Records& records, AdRequester requester) {
     if (!hasRuntime() || !rt().http || !rt().settings) return;
     const Settings& s = *rt().settings;
     HttpRequest request;
@@ -110,22 +110,22 @@ void getAdsFromServer(AdRequester requester) {
     request.body = adListRequestBody(s.adsEmail, s.adsPassword.reveal());
     // The account never shows in a trace or a console line.
     request.secrets = {s.adsEmail, s.adsPassword.reveal()};
-    int id = rt().http->request(request, [requester](const HttpResponse& event) {
+    int id = rt().http->request(request, [&records, requester](const HttpResponse& event) {
         mainMenuHandles().erase(event.id);
-        getAdsFromServerListener(event, requester);
+        getAdsFromServerListener(records, event, requester);
     });
     if (requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
 }
 
-void getAdsFromServerListener(const HttpResponse& event, AdRequester requester) {
+void getAdsFromServerListener(Records& records, const HttpResponse& event, AdRequester requester) {
     if (event.isError || !hasRuntime()) return;
     std::optional<HouseAdChoice> choice =
         chooseHouseAd(event.body, [](int n) { return rt().randomInt(1, n) - 1; });
     if (!choice) return;
-    json record = loadSettingsRecord();
+    json record = records.loadSettings();
     record["adsAppName"] = choice->title;
     record["adsUrl"] = choice->url;
-    saveSettingsRecord(record);
+    records.saveSettings(record);
     if (choice->photos.empty()) return;
     deleteAdPictures();
     downloadPhoto(std::make_shared<DownloadChain>(DownloadChain{std::move(choice->photos), requester}), 0);

@@ -10,6 +10,10 @@
 #include "runtime/net/http.h"
 
 namespace pebble {
+class Records;
+}  // namespace pebble
+
+namespace pebble {
 
 // The main menu keeps the handles of its own exchange (request and downloads) so that leaving it
 // can cancel them; the lesson and game menus keep none and nothing cancels theirs.
@@ -31,8 +35,9 @@ struct HouseAdChoice {
 // entry whose title or link is not text. Never throws.
 std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::function<int(int n)>& pick);
 
-void getAdsFromServer(AdRequester requester = AdRequester::OtherMenu);
-void getAdsFromServerListener(const HttpResponse& event, AdRequester requester);
+// The chosen ad's caption and link go into the settings record of `records`.
+void getAdsFromServer(Records& records, AdRequester requester = AdRequester::OtherMenu);
+void getAdsFromServerListener(Records& records, const HttpResponse& event, AdRequester requester);
 // Cancels the main menu's request and downloads that are still under way.
 void cancelMainMenuAdExchange();
 // Deletes the three pictures from the temporary folder; a missing one is no error.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "game/shell/globals.h"
 #include "game/shell/question_table.h"
 #include "game/shell/tags.h"
 #include "runtime/runtime.h"
@@ -103,12 +102,14 @@ double ShellSounds::musicVolume(Music music, double bgMainVolume) {
     return 0;
 }
 
-void ShellSounds::playMusic(Music music, int fadeInMs) {
-    audio_.setVolume(bgMusicChannel, musicVolume(music, shell().bgMainVolume));
+void ShellSounds::playMusic(Music music, double bgMainVolume, int fadeInMs) {
+    audio_.setVolume(bgMusicChannel, musicVolume(music, bgMainVolume));
     audio_.play(music_[music], PlayOptions{.channel = bgMusicChannel, .loops = -1, .fadeInMs = fadeInMs});
 }
 
-void ShellSounds::playGameMusic(int home) { playMusic(home <= 3 ? Music::Game1 : Music::Game2, 4000); }
+void ShellSounds::playGameMusic(int home, double bgMainVolume) {
+    playMusic(home <= 3 ? Music::Game1 : Music::Game2, bgMainVolume, 4000);
+}
 
 void ShellSounds::stopMusic() { audio_.stop(bgMusicChannel); }
 

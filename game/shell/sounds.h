@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "game/shell/feedback.h"
 #include "runtime/audio/audio.h"
 
 namespace pebble {
@@ -13,11 +14,9 @@ class Bridge;
 
 enum class Music { Menu, Edu, Game1, Game2 };
 
-class ShellSounds {
+class ShellSounds : public Feedback {
 public:
     static constexpr int bgMusicChannel = 1;
-    static constexpr int sfxChannel = 3;
-    static constexpr int dubleChannel = 4;
     static constexpr int popUpChannel = 5;  // the exit pop-up only
 
     // bridge: where the narration's tags go; nullptr in the simulator.
@@ -29,22 +28,22 @@ public:
 
     // An effect by its name ("sfx_nextPage"); "sfx_select" stops the channel first. An unknown
     // name plays nothing.
-    void playSfx(const std::string& name, int channel = sfxChannel);
+    void playSfx(const std::string& name, int channel = sfxChannel) override;
 
     // Praise: reseeds the app's one generator with the wall clock in whole seconds, then plays one
     // of the six clips, so praises within one second say the same.
-    void playTashvigh();
+    void playTashvigh() override;
     // Warning: one of the four clips, drawn without reseeding.
-    void playTanbih();
+    void playTanbih() override;
     // The level's question, and its continuation only once the question has ended by itself. Not
     // quiet: the replay click and its tag first.
-    void replySound(const std::string& sceneName, bool quiet = false);
+    void replySound(const std::string& sceneName, bool quiet = false) override;
 
     // Looped music on channel 1 at `bgMainVolume` (menu) or at the lesson's 0.1 and the homes'
     // 0.08, all silent while the music is off.
-    void playMusic(Music music, int fadeInMs = 0);
+    void playMusic(Music music, double bgMainVolume, int fadeInMs = 0);
     // A home's music (homes 1 to 3 share one stream, 4 to 6 the other), with its 4000 ms fade-in.
-    void playGameMusic(int home);
+    void playGameMusic(int home, double bgMainVolume);
     void stopMusic();
     static double musicVolume(Music music, double bgMainVolume);
 

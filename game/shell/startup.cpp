@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "game/bridge/bridge.h"
+#include "game/shell/context.h"
 #include "game/shell/copy_file.h"
-#include "game/shell/globals.h"
 #include "game/shell/loadsave.h"
 #include "game/shell/sounds.h"
-#include "game/shell/tags.h"
 #include "runtime/audio/audio.h"
 #include "runtime/core/trace.h"
 #include "runtime/platform/settings.h"
@@ -15,47 +14,15 @@
 namespace pebble {
 namespace {
 
-GameServices services;
-bool started = false;
-// One of each for the whole run; every scene reaches them through the shell's functions.
-std::unique_ptr<SaveFiles> saves;
-std::unique_ptr<ShellSounds> sounds;
-
 constexpr const char* kUserFile = "userInfo.json";
 constexpr const char* kSettingsFile = "setting.json";
 constexpr const char* kReadmeFile = "readme.txt";
 
-// The sounds and the tags behind the shell's functions. Set before anything can call them, so a
-// scene never finds a hook missing once start-up has run.
-void wireSounds(Shell& sh) {
-    sh.playSfx = [](const std::string& name, int channel) {
-        if (sounds) sounds->playSfx(name, channel);
-    };
-    sh.playTashvigh = [] {
-        if (sounds) sounds->playTashvigh();
-    };
-    sh.playTanbih = [] {
-        if (sounds) sounds->playTanbih();
-    };
-}
-
-void wireNarrationAndTags(Shell& sh, Bridge* bridge) {
-    sh.replySound = [](const std::string& sceneName, bool quiet) {
-        if (sounds) sounds->replySound(sceneName, quiet);
-    };
-    sh.setTagForLog = [bridge](const std::string& tag, const nlohmann::json& value) {
-        setTagForLog(bridge, tag, value);
-    };
-    sh.setTagForPush = [bridge](const std::string& tag, const nlohmann::json& value) {
-        setTagForPush(bridge, tag, value);
-    };
-}
-
 // The user record: read it; when it does not read, the resource copy becomes the record, saved
 // enciphered from then on. The file that did not read is moved aside first; when nothing may be
 // written (no key this run, or the old file could not be moved), the copy is kept in memory only.
-void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored, bool writable) {
-    Shell& sh = shell();
+void prepareUserRecord(Runtime& runtime, SaveFiles* saves, Records& records, std::optional<nlohmann::json> stored,
+                       bool writable) {
     // A record without its object `user` is of no use to the menus: made again like a lost one.
     if (stored && !isUserRecord(*stored)) stored.reset();
     if (!stored) {
@@ -67,7 +34,7 @@ void prepareUserRecord(Runtime& runtime, std::optional<nlohmann::json> stored, b
             stored = decodeRecord(*text);
         }
     }
-    sh.loadedUserInfo = stored.value_or(nlohmann::json::object());
+    records.loadedUserInfo = stored.value_or(nlohmann::json::object());
 }
 
 }  // namespace
@@ -76,12 +43,6 @@ bool isUserRecord(const nlohmann::json& record) {
     auto user = record.find("user");
     return record.is_object() && user != record.end() && user->is_object();
 }
-
-void setGameServices(GameServices s) { services = s; }
-const GameServices& gameServices() { return services; }
-
-SaveFiles* shellSaveFiles() { return saves.get(); }
-ShellSounds* shellSounds() { return sounds.get(); }
 
 nlohmann::json defaultSettingsRecord(const nlohmann::json& versionName) {
     return {
@@ -105,36 +66,33 @@ SettingsAtStart settingsAtStart(const std::optional<nlohmann::json>& stored, con
     return out;
 }
 
-void runShellStartup(Runtime& runtime) {
-    if (started) return;
-    started = true;
-    Shell& sh = shell();
+void Context::startUp() {
+    if (started_) return;
+    started_ = true;
+    Runtime& runtime = runtime_;
+    RunSettings& sh = settings_;
     // The run environment, read once: the simulator has no bridge, whatever was handed over.
     sh.simulator = runtime.options.simulator;
-    Bridge* bridge = sh.simulator ? nullptr : services.bridge;
+    Bridge* bridge = sh.simulator ? nullptr : givenBridge_;
     sh.bridge = bridge;
 
-    // The status bar: the desktop window and the headless run have none to hide.
-    if (runtime.files) saves = std::make_unique<SaveFiles>(*runtime.files, bridge);
+    // The status bar: the desktop window and the headless run have none to hide. The save files
+    // were made with the context.
+    SaveFiles* saves = records_.saveFiles();
     sh.marketName = "cafebazaar";
-    sh.centerX = runtime.area.width / 2.0;
-    sh.centerY = runtime.area.height / 2.0;
-    sh.isMainMenuShown = true;
-    sh.isFastBackPressed = false;
+    navigation_.isMainMenuShown = true;
+    navigation_.isFastBackPressed = false;
     sh.voiceBeginTimer = 1000;
     // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
-    sh.sfxChannel = ShellSounds::sfxChannel;
-    sh.dubleChannel = ShellSounds::dubleChannel;
-    sh.bgMusicChannel = ShellSounds::bgMusicChannel;
     if (runtime.audio) {
-        sounds = std::make_unique<ShellSounds>(*runtime.audio, bridge);
-        sounds->load();
+        sounds_ = std::make_unique<ShellSounds>(*runtime.audio, bridge);
+        sounds_->load();
     }
     sh.bgMainVolume = 1;
     sh.baseURL = runtime.settings ? runtime.settings->apiBaseUrl : std::string();
-    sh.prevScene.clear();
-    sh.isIpad = runtime.area.tablet;
-    wireSounds(sh);
+    navigation_.prevScene.clear();
+    // Praise and warning from here on.
+    if (ownFeedback_ && sounds_) feedback_ = sounds_.get();
 
     // The installed version: code first, then name.
     nlohmann::json versionName = 0;
@@ -154,22 +112,23 @@ void runShellStartup(Runtime& runtime) {
         std::optional<nlohmann::json> user = saves->loadTable(kUserFile);
         // Copied at every start; never read back.
         copyFile(*runtime.files, kReadmeFile, std::nullopt, kReadmeFile, Folder::Documents, true);
-        prepareUserRecord(runtime, std::move(user), writable);
+        prepareUserRecord(runtime, saves, records_, std::move(user), writable);
         SettingsAtStart settings = settingsAtStart(saves->loadTable(kSettingsFile), versionName);
         if (settings.save && writable && (!settings.created || saves->keepDamaged(kSettingsFile))) {
             if (settings.created) consoleLine("create setting.json");
             saves->saveTable(settings.record, kSettingsFile);
         }
-        sh.loadedSettings = std::move(settings.record);
+        records_.loadedSettings = std::move(settings.record);
         // The music switch as stored, so that whatever menu comes first plays at the right volume.
-        if (auto s = sh.loadedSettings.find("Setting"); s != sh.loadedSettings.end() && s->is_object()) {
+        const nlohmann::json& stored = records_.loadedSettings;
+        if (auto s = stored.find("Setting"); s != stored.end() && s->is_object()) {
             auto music = s->find("music");
             if (music != s->end() && music->is_boolean()) sh.bgMainVolume = music->get<bool>() ? 1 : 0;
         }
     }
 
-    // The shell's other functions; the main menu defines its own after this.
-    wireNarrationAndTags(sh, bridge);
+    // The analytics functions; the main menu defines its own after this.
+    tags_.open(bridge);
 }
 
 }  // namespace pebble

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/menus/menu_records.h"
 #include "game/menus/version_alerts.h"
-#include "game/shell/globals.h"
+#include "game/shell/context.h"
 #include "runtime/core/bounded_json.h"
 #include "runtime/net/http.h"
 #include "runtime/platform/settings.h"
@@ -50,10 +49,9 @@ std::optional<double> readNumber(const json& value) {
     return n;
 }
 
-json updateCheckVersion() {
-    const Shell& sh = shell();
-    if (sh.simulator || !sh.bridge) return 1;
-    return sh.appVersionName;
+json updateCheckVersion(const RunSettings& run) {
+    if (run.simulator || !run.bridge) return 1;
+    return run.appVersionName;
 }
 
 std::string updateCheckBody(const json& version, const std::string& market) {
@@ -101,23 +99,26 @@ UpdateVerdict readUpdateAnswer(const std::string& body, const json& versionName,
     return verdict;
 }
 
-void checkForUpdateGame() {
+void checkForUpdateGame(Records& records, const RunSettings& run) {
     if (!hasRuntime() || !rt().http || !rt().settings) return;
     HttpRequest request;
     request.method = "POST";
     request.url = rt().settings->apiBaseUrl + "Messages/getUpdates";
     request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
-    request.body = updateCheckBody(updateCheckVersion(), shell().marketName);
-    rt().http->request(request, checkForUpdateGameListener);
+    request.body = updateCheckBody(updateCheckVersion(run), run.marketName);
+    // The context lives for the run, as long as any answer can come.
+    rt().http->request(request, [&records, &run](const HttpResponse& event) {
+        checkForUpdateGameListener(records, run, event);
+    });
 }
 
-void checkForUpdateGameListener(const HttpResponse& event) {
+void checkForUpdateGameListener(Records& records, const RunSettings& run, const HttpResponse& event) {
     if (event.isError) return;
-    json record = loadSettingsRecord();
-    UpdateVerdict verdict = readUpdateAnswer(event.body, updateCheckVersion(), record);
+    json record = records.loadSettings();
+    UpdateVerdict verdict = readUpdateAnswer(event.body, updateCheckVersion(run), record);
     if (!verdict.decoded) return;
-    saveSettingsRecord(record);
-    if (verdict.alert == UpdateAlert::Blocked) blockedVersionAlert();
+    records.saveSettings(record);
+    if (verdict.alert == UpdateAlert::Blocked) blockedVersionAlert(records, run);
     else if (verdict.alert == UpdateAlert::NewVersion) newVersionAlert(verdict.message);
 }
 

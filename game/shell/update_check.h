@@ -11,13 +11,18 @@
 #include "runtime/net/http.h"
 
 namespace pebble {
+class Records;
+struct RunSettings;
+}  // namespace pebble
+
+namespace pebble {
 
 // A value read as a number: a JSON number, or a text that reads wholly as a decimal number
 // (blanks around it allowed). Anything else, NaN and infinities included, is no number.
 std::optional<double> readNumber(const nlohmann::json& value);
 
 // The version the check reports and compares: the bridge's name on a device, 1 in the simulator.
-nlohmann::json updateCheckVersion();
+nlohmann::json updateCheckVersion(const RunSettings& run);
 
 // The body of the request, {"version":...,"market":...}.
 std::string updateCheckBody(const nlohmann::json& version, const std::string& market);
@@ -35,7 +40,7 @@ struct UpdateVerdict {
 UpdateVerdict readUpdateAnswer(const std::string& body, const nlohmann::json& versionName,
                                nlohmann::json& settingsRecord);
 
-void checkForUpdateGame();
-void checkForUpdateGameListener(const HttpResponse& event);
+void checkForUpdateGame(Records& records, const RunSettings& run);
+void checkForUpdateGameListener(Records& records, const RunSettings& run, const HttpResponse& event);
 
 }  // namespace pebble

@@ -7,6 +7,10 @@ struct ContentArea {
     int height = 320;
     bool centred = false;  // the tablet case: centred in both directions
     bool tablet = false;   // `isIpad`
+
+    // The centre, where scenes place what stands in the middle (`centerX`, `centerY`).
+    double centerX() const { return width / 2.0; }
+    double centerY() const { return height / 2.0; }
 };
 
 // From the screen's size in pixels (either orientation; the game is held in landscape).

@@ -8,9 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/menus/menu_records.h"
 #include "game/menus/version_alerts.h"
-#include "game/shell/globals.h"
+#include "game/shell/context.h"
 #include "game/shell/house_ads.h"
 #include "game/shell/update_check.h"
 #include "runtime/core/bounded_json.h"
@@ -24,18 +23,15 @@ nlohmann::json record;
 int saves = 0, alerts = 0;
 }  // namespace
 
-nlohmann::json loadSettingsRecord() { return record; }
-bool saveSettingsRecord(const nlohmann::json& r) {
+Records::Records(FileSystem*, Bridge*) {}
+nlohmann::json Records::loadSettings() { return record; }
+bool Records::saveSettings(const nlohmann::json& r) {
     record = r;
     ++saves;
     return true;
 }
 void newVersionAlert(const std::string&) { ++alerts; }
-void blockedVersionAlert() { ++alerts; }
-Shell& shell() {
-    static Shell s;
-    return s;
-}
+void blockedVersionAlert(Records&, const RunSettings&) { ++alerts; }
 bool hasRuntime() { return false; }
 Runtime& rt() { std::abort(); }
 int Runtime::randomInt(int lo, int) { return lo; }
@@ -50,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HttpResponse answer;
     answer.body = body;
     answer.status = 200;
-    checkForUpdateGameListener(answer);
+    Records records(nullptr, nullptr);
+    RunSettings run;
+    checkForUpdateGameListener(records, run, answer);
     if (!record.is_object() || saves > 1 || alerts > 1) std::abort();
     nlohmann::json other = "not a record";
     readUpdateAnswer(body, "1.2", other);

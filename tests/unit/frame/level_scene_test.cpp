@@ -2,9 +2,14 @@
 // level is on screen, the puzzle loop across a solve, and nothing built or touched after removal.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
-#include "game/shell/globals.h"
+#include "game/marking/marking_kinds.h"
+#include "game/puzzles/puzzle_kinds.h"
+#include "game/quizzes/quiz_kinds.h"
+#include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
 using namespace pebble;
@@ -55,23 +60,25 @@ class LevelSceneTest : public ::testing::Test {
 protected:
     FixedMedia media_;
     Runtime rt_{Options{}, ContentArea{480, 270}};
-    std::vector<std::pair<std::string, bool>> questions;
+    HeardContext shell_{rt_};
+    std::vector<std::pair<std::string, bool>>& questions = shell_.ears.questions;
 
     void SetUp() override {
         setMedia(&media_);
         setRuntime(&rt_);
-        shell().replySound = [this](const std::string& name, bool quiet) { questions.emplace_back(name, quiet); };
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
         for (const auto& l : levelTable()) {
             const LevelInfo* info = &l;
-            rt_.scenes.registerScene(l.name, [info]() -> std::unique_ptr<Scene> { return std::make_unique<ProbeLevel>(*info); });
+            rt_.scenes.registerScene(l.name, [this, info]() -> std::unique_ptr<Scene> {
+                auto level = std::make_unique<ProbeLevel>(*info);
+                level->setContext(shell_.context);
+                return level;
+            });
         }
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        shell().replySound = nullptr;
-        shell().tmr_voiceBeginDelay = {};
         setRuntime(nullptr);
         setMedia(nullptr);
     }
@@ -130,7 +137,7 @@ TEST_F(LevelSceneTest, TheQuestionComesQuietlyASecondAfterTheLevelIsOnScreenAndN
     EXPECT_TRUE(questions.empty());
     advance(1);
     EXPECT_EQ(questions, (std::vector<std::pair<std::string, bool>>{{"game2-3", true}}));
-    EXPECT_EQ(shell().prevScene, "gamemenu");
+    EXPECT_EQ(shell_.context.navigation().prevScene, "gamemenu");
     // The replay button acts on release, even far off the button, and not quietly.
     questions.clear();
     rt_.stage.touch(TouchPhase::Began, 28, 28);
@@ -219,29 +226,35 @@ TEST_F(LevelSceneTest, ALevelLeftLoadedKeepsItsPuzzleAndItsIndexAndOneRemovedSta
     EXPECT_EQ(level("game3-3")->built, (std::vector<int>{8}));
 }
 
-TEST(LevelKinds, AKindPlugsInAndALevelWithoutOneStandsWithTheFrameAlone) {
+TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     FixedMedia media;
     setMedia(&media);
     Runtime r{Options{}, ContentArea{480, 270}};
     setRuntime(&r);
-    registerLevelScenes(r);
+    HeardContext shell(r);
+    registerLevelKind("barSumGame", nullptr);
+    EXPECT_THROW(registerLevelScenes(r, shell.context), std::logic_error);
+    registerQuizKinds();
+    registerMarkingKinds();
+    registerPuzzleKinds();
     int made = 0;
     registerLevelKind("barSumGame", [&](const LevelInfo& info) {
         ++made;
         return std::make_unique<ProbeLevel>(info);
     });
+    registerLevelScenes(r, shell.context);
     r.scenes.gotoScene("game6-5");
     EXPECT_EQ(made, 1);
-    EXPECT_NE(dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5")), nullptr);
+    auto* probe = dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(&probe->ctx(), &shell.context);
     r.scenes.gotoScene("game6-3");
     EXPECT_EQ(dynamic_cast<ProbeLevel*>(r.scenes.find("game6-3")), nullptr);
     EXPECT_NE(dynamic_cast<LevelScene*>(r.scenes.find("game6-3")), nullptr);
-    registerLevelKind("barSumGame", nullptr);
-    r.scenes.removeScene("game6-5");
-    r.scenes.gotoScene("game6-5");
-    EXPECT_EQ(dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5")), nullptr);
     r.scenes.scope().cancelAll();
     r.appScope.cancelAll();
+    // The real kind again, for the tests after this one.
+    registerMarkingKinds();
     setRuntime(nullptr);
     setMedia(nullptr);
 }

@@ -8,7 +8,9 @@
 
 #include "game/frame/level_scenes.h"
 #include "game/marking/marking_kinds.h"
-#include "game/shell/globals.h"
+#include "game/puzzles/puzzle_kinds.h"
+#include "game/quizzes/quiz_kinds.h"
+#include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
 namespace pebble::testing_marking {
@@ -33,24 +35,21 @@ class MarkingLevel : public ::testing::Test {
 protected:
     SizeMedia media_;
     Runtime rt_{Options{}, ContentArea{480, 320}};
-    std::vector<std::string> heard;  // "sfx_select", "praise", "warning", ...
+    HeardContext shell_{rt_};
+    std::vector<std::string>& heard = shell_.ears.heard;  // "sfx_select", "praise", "warning", ...
 
     void SetUp() override {
         setMedia(&media_);
         setRuntime(&rt_);
-        shell().playSfx = [this](const std::string& name, int) { heard.push_back(name); };
-        shell().playTashvigh = [this] { heard.push_back("praise"); };
-        shell().playTanbih = [this] { heard.push_back("warning"); };
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerLevelScenes(rt_);
-        registerMatchCountKinds();
+        registerQuizKinds();
+        registerMarkingKinds();
+        registerPuzzleKinds();
+        registerLevelScenes(rt_, shell_.context);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        shell().playSfx = nullptr;
-        shell().playTashvigh = nullptr;
-        shell().playTanbih = nullptr;
         setRuntime(nullptr);
         setMedia(nullptr);
     }

@@ -4,7 +4,7 @@
 
 #include "game/frame/level_table.h"
 #include "game/marking/select_then_place.h"
-#include "game/shell/globals.h"
+#include "tests/unit/shell/heard_feedback.h"
 
 using namespace pebble;
 
@@ -13,6 +13,7 @@ namespace {
 struct Board {
     Loop loop;
     Scope scope{loop};
+    HeardFeedback ears;
     Group view;
     std::vector<ObjectPtr> pieces;  // values "a", "b"
     std::vector<ObjectPtr> blanks;  // expect "a", "b", "a"
@@ -44,7 +45,7 @@ struct Board {
             if (puzzle) puzzle->entering();
         };
         r.wrongHoldMs = wrongHold;
-        board = std::make_unique<SelectThenPlace>(scope, r, puzzle);
+        board = std::make_unique<SelectThenPlace>(scope, ears, r, puzzle);
         for (const char* t : {"a", "b"}) {
             auto p = newRect(&view, 0, 100, 10, 10);
             p->setField("type", t);
@@ -216,14 +217,13 @@ TEST(SelectThenPlace, FieldsCompareAsText) {
 TEST(SelectThenPlace, WithoutALookASelectionPlaysTheSelectSoundOnAStoppedChannel) {
     Loop loop;
     Scope scope(loop);
-    std::vector<std::string> sounds;
-    auto saved = shell().playSfx;
-    shell().playSfx = [&](const std::string& n, int ch) { sounds.push_back(n + "@" + std::to_string(ch)); };
-    SelectThenPlace board(scope, SelectThenPlace::Rules{});
+    HeardFeedback ears;
+    SelectThenPlace board(scope, ears, SelectThenPlace::Rules{});
     auto p = newRect(nullptr, 0, 0, 5, 5);
     board.setBlanks({newRect(nullptr, 0, 0, 5, 5)});
     board.selectPiece(p);
-    shell().playSfx = saved;
+    std::vector<std::string> sounds;
+    for (const auto& [name, channel] : ears.effects) sounds.push_back(name + "@" + std::to_string(channel));
     EXPECT_EQ(sounds, (std::vector<std::string>{"sfx_select@3"}));
     // Placed without a maker: the value is the piece's fields; one blank of one: judged right.
     p->setField("type", "x");

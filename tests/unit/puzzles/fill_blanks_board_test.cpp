@@ -5,7 +5,7 @@
 #include "game/frame/tints.h"
 #include "game/puzzles/fill_blanks_board.h"
 #include "game/puzzles/fill_blanks_colors.h"
-#include "game/shell/globals.h"
+#include "tests/unit/shell/heard_feedback.h"
 
 using namespace pebble;
 
@@ -26,23 +26,18 @@ struct Fixture {
     Group view;
     ObjectPtr frame = newRect(&view, 0, 0, 300, 100);
     std::vector<ObjectPtr> pieces;
-    int builds = 0, praises = 0, warnings = 0;
-    std::function<void()> savedPraise = shell().playTashvigh, savedWarning = shell().playTanbih;
+    int builds = 0;
+    HeardFeedback ears;
+    int &praises = ears.praises, &warnings = ears.warnings;
     std::unique_ptr<FillBlanksBoard> board;
 
     explicit Fixture(FillBlanksRules rules) {
-        shell().playTashvigh = [this] { ++praises; };
-        shell().playTanbih = [this] { ++warnings; };
-        board = std::make_unique<FillBlanksBoard>(scope, rules, &view, [this] {
+        board = std::make_unique<FillBlanksBoard>(scope, ears, rules, &view, [this] {
             ++builds;
             build();
         });
         board->setFrame(frame);
         build();
-    }
-    ~Fixture() {
-        shell().playTashvigh = savedPraise;
-        shell().playTanbih = savedWarning;
     }
     // Blanks 7 to 9 expect t red, s green, t red; the palette offers t red, s green, t green.
     void build() {

@@ -13,7 +13,10 @@
 #include "game/frame/tints.h"
 #include "game/puzzles/pattern_row_game.h"
 #include "game/puzzles/puzzle_kinds.h"
-#include "game/shell/globals.h"
+#include "game/marking/marking_kinds.h"
+#include "game/puzzles/puzzle_kinds.h"
+#include "game/quizzes/quiz_kinds.h"
+#include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
 using namespace pebble;
@@ -34,24 +37,21 @@ class PatternRow : public ::testing::Test {
 protected:
     SizeMedia media_;
     Runtime rt_{Options{}, ContentArea{480, 270}};
-    std::vector<std::string> heard;  // "praise", "warning" and the effects by name
+    HeardContext shell_{rt_};
+    std::vector<std::string>& heard = shell_.ears.heard;  // "praise", "warning" and the effects by name
 
     void SetUp() override {
         setMedia(&media_);
         setRuntime(&rt_);
-        shell().playTashvigh = [this] { heard.push_back("praise"); };
-        shell().playTanbih = [this] { heard.push_back("warning"); };
-        shell().playSfx = [this](const std::string& name, int) { heard.push_back(name); };
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerLevelScenes(rt_);
-        registerPatternKinds();
+        registerQuizKinds();
+        registerMarkingKinds();
+        registerPuzzleKinds();
+        registerLevelScenes(rt_, shell_.context);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        shell().playTashvigh = nullptr;
-        shell().playTanbih = nullptr;
-        shell().playSfx = nullptr;
         setRuntime(nullptr);
         setMedia(nullptr);
     }

@@ -9,7 +9,9 @@
 #include "game/frame/level_table.h"
 #include "game/quizzes/quiz_kinds.h"
 #include "game/quizzes/two_panel_levels.h"
-#include "game/shell/globals.h"
+#include "game/marking/marking_kinds.h"
+#include "game/puzzles/puzzle_kinds.h"
+#include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
 using namespace pebble;
@@ -28,20 +30,21 @@ class TwoPanelSoak : public ::testing::Test {
 protected:
     BoxMedia media_;
     Runtime rt_{Options{}, ContentArea{480, 270}};
-    int praised = 0;
+    HeardContext shell_{rt_};
+    int& praised = shell_.ears.praises;
 
     void SetUp() override {
         setMedia(&media_);
         setRuntime(&rt_);
-        shell().playTashvigh = [this] { ++praised; };
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerLevelScenes(rt_);
-        registerTwoPanelPickKind();
+        registerQuizKinds();
+        registerMarkingKinds();
+        registerPuzzleKinds();
+        registerLevelScenes(rt_, shell_.context);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        shell().playTashvigh = nullptr;
         setRuntime(nullptr);
         setMedia(nullptr);
     }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/globals.h"
 #include "runtime/runtime.h"
 #include "tests/unit/shell/shell_fakes.h"
 
@@ -31,10 +30,7 @@ struct SoundWorld {
         audio.plays.clear();
         audio.loaded.clear();
     }
-    ~SoundWorld() {
-        setRuntime(nullptr);
-        shell().bgMainVolume = 1;
-    }
+    ~SoundWorld() { setRuntime(nullptr); }
 };
 
 TEST(ShellSounds, LoadsEverythingOnceAndOpensTheChannels) {
@@ -143,8 +139,7 @@ TEST(ShellSounds, MusicLoopsOnItsChannelAndFallsSilentWithTheMusicOff) {
     for (const Case& c : {Case{1, 2, "sounds/game1.ogg", 0.08}, Case{1, 4, "sounds/game2.ogg", 0.08},
                           Case{0, 6, "sounds/game2.ogg", 0}}) {
         SoundWorld w;
-        shell().bgMainVolume = c.bgMainVolume;
-        w.sounds.playGameMusic(c.home);
+        w.sounds.playGameMusic(c.home, c.bgMainVolume);
         ASSERT_EQ(w.audio.plays.size(), 1u);
         EXPECT_EQ(w.audio.plays[0].path, c.stream);
         EXPECT_EQ(w.audio.plays[0].options.channel, ShellSounds::bgMusicChannel);

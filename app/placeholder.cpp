@@ -1,1 +1,0 @@
-// the game library is never empty, whatever areas have landed

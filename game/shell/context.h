@@ -1,0 +1,66 @@
+#pragma once
+// The shell's context: the services every scene is handed for the whole run. main builds it
+// before the first scene (building it sends, plays and saves nothing); the main menu's module runs
+// its start-up once, which reads the run environment, loads the sounds and prepares the records.
+#include <memory>
+#include <string>
+
+#include "game/shell/feedback.h"
+#include "game/shell/navigation.h"
+#include "game/shell/records.h"
+#include "game/shell/tags.h"
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+class Bridge;
+class ShellSounds;
+
+// What start-up reads once and keeps for the run.
+struct RunSettings {
+    bool simulator = false;
+    Bridge* bridge = nullptr;  // on a device, once start-up has read the run environment
+    std::string marketName = "cafebazaar";
+    int voiceBeginTimer = 1000;  // ms between a level coming on screen and its first question
+    double bgMainVolume = 1;     // 1 with the music on, 0 with it off
+    std::string baseURL;
+    std::string appVersionName = "0", appVersionCode = "0";
+};
+
+class Context {
+public:
+    // bridge: the native bridge (nullptr in the development simulator). feedback: a test's own;
+    // none, the shell's sounds once start-up has loaded them.
+    Context(Runtime& runtime, Bridge* bridge, Feedback* feedback = nullptr);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // Start-up of the shell, as the main menu's module loads. Once per run; later calls do nothing.
+    void startUp();
+    bool started() const { return started_; }
+
+    Feedback& feedback() const { return *feedback_; }
+    const Tags& tags() const { return tags_; }
+    Records& records() { return records_; }
+    Navigation& navigation() { return navigation_; }
+    RunSettings& settings() { return settings_; }
+    // The bridge on a device; nullptr in the simulator (and before start-up), where every bridge
+    // call is skipped.
+    Bridge* deviceBridge() const { return settings_.bridge; }
+
+private:
+    Runtime& runtime_;
+    Bridge* givenBridge_;
+    bool started_ = false;
+    SilentFeedback silent_;
+    std::unique_ptr<ShellSounds> sounds_;
+    Feedback* feedback_;
+    bool ownFeedback_;
+    Tags tags_;
+    Records records_;
+    Navigation navigation_;
+    RunSettings settings_;
+};
+
+}  // namespace pebble
