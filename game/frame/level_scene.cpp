@@ -150,18 +150,20 @@ void LevelScene::goNext() {
         return;
     }
     feedback.playSfx("sfx_nextPage");
-    // Removed before the next level loads: its destroy runs before the next one's create.
-    std::string next = level_.next;
-    rt().scenes.removeScene(rt().scenes.current());
+    // Removed before the next level loads: its destroy runs before the next one's create. The
+    // level goes by its own name: tapped while a change runs, the scene called current is the
+    // one being entered, not this one.
+    std::string me = level_.name, next = level_.next;
+    rt().scenes.removeScene(me);
     rt().scenes.gotoScene(next, SceneChange{Effect::SlideLeft, 500});
 }
 
 void LevelScene::goBack() {
     ctx().tags().log("BackButtonCount");
     ctx().feedback().playSfx("sfx_nextPage");
-    std::string previous = level_.previous;
+    std::string me = level_.name, previous = level_.previous;
     bool first = level_.first;
-    rt().scenes.removeScene(rt().scenes.current());
+    rt().scenes.removeScene(me);
     if (first)
         rt().scenes.gotoScene(previous, SceneChange{Effect::Fade, 200});
     else

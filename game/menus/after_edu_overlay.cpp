@@ -33,7 +33,7 @@ AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& 
     return s;
 }
 
-void AfterEduOverlay::create(const SceneEvent&) {
+void AfterEduOverlay::create(const SceneEvent& e) {
     const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
     const double cx = rt().area.centerX(), cy = rt().area.centerY();
     Group* v = view();
@@ -49,9 +49,10 @@ void AfterEduOverlay::create(const SceneEvent&) {
     frame->x = cx;
     frame->y = cy;
     popInMenu(scope(), frame, 300);
+    const std::string under = e.parent;
     for (const OverlayButton& def : afterEduButtons) {
         PressButton b = newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale,
-                                       [this](const std::string& type) { onButton(type); });
+                                       [this, under](const std::string& type) { onButton(type, under); });
         popInMenu(scope(), b.up, 300);
         popInMenu(scope(), b.down, 300);
     }
@@ -59,7 +60,7 @@ void AfterEduOverlay::create(const SceneEvent&) {
     praise->setFillColor(0.45, 0.25, 0.1);
 }
 
-void AfterEduOverlay::onButton(const std::string& type) {
+void AfterEduOverlay::onButton(const std::string& type, const std::string& under) {
     SceneManager& scenes = rt().scenes;
     const AfterEduState s = afterEduState(scenes.variable("isGame"), scenes.variable("numberToLearn"));
     const int n = s.number;
@@ -67,7 +68,7 @@ void AfterEduOverlay::onButton(const std::string& type) {
     if (type == "retry") {
         ctx.tags().log("in afterEdu PopUp , clicked On Retry button");
         if (s.isGame) {
-            scenes.removeScene(scenes.current());
+            scenes.removeScene(under);
             scenes.gotoScene(firstLevel(n));
         } else {
             eduBaloonTouched(ctx, n);
@@ -76,14 +77,14 @@ void AfterEduOverlay::onButton(const std::string& type) {
     } else if (type == "home") {
         ctx.tags().log("in afterEdu PopUp , clicked On Home button");
         removeScenes({self, "edu4"});
-        scenes.removeScene(scenes.current());
+        scenes.removeScene(under);
         leaveToMenu(s.isGame);
     } else if (type == "next") {
         if (s.isGame && n < 6) {
-            scenes.removeScene(scenes.current());
+            scenes.removeScene(under);
             scenes.gotoScene(firstLevel(n + 1), SceneChange{Effect::SlideLeft, 1000});
         } else if (s.isGame) {
-            scenes.removeScene(scenes.current());
+            scenes.removeScene(under);
             leaveToMenu(true);
         } else if (n < 9) {
             removeScenes({self, "edu4"});

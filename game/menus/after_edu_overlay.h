@@ -14,7 +14,8 @@ public:
     void create(const SceneEvent&) override;
 
 private:
-    void onButton(const std::string& type);
+    // `under` is the scene the overlay was shown over: the one its buttons remove.
+    void onButton(const std::string& type, const std::string& under);
     void leaveToMenu(bool isGame);
 
     Context& ctx;

@@ -46,7 +46,10 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
         setGuard(sh);
         feedback.playSfx("sfx_nextPage");
         BackChange change = backChangeFor(current);
-        scenes.gotoScene(sh.prevScene, SceneChange{change.effect, change.time});
+        // The target as it reads now: ending a change that still runs shows its scene, whose show
+        // rewrites `prevScene`.
+        const std::string target = sh.prevScene;
+        scenes.gotoScene(target, SceneChange{change.effect, change.time});
         // Only a menu that was really left is removed.
         if (change.removeLater && scenes.current() != current) {
             rt().appScope.cancel(sh.tmr_removeSceneOnBack);

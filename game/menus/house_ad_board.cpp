@@ -26,8 +26,8 @@ constexpr double kRotationMs = 4000;
 constexpr int kRotationTicks = 20;
 
 struct Board {
-    Scope* scope = nullptr;  // the main menu's
-    Context* context = nullptr;
+    ScopeRef scope;  // the main menu's; empty once that menu is gone
+    Context* context = nullptr;  // the run's, which outlives every board
     std::weak_ptr<DisplayObject> group;
     std::shared_ptr<Image> picture;
     std::shared_ptr<Image> frame, shade;
@@ -87,7 +87,8 @@ void build() {
     Board& b = board();
     b.buildTimer = {};
     auto group = std::static_pointer_cast<Group>(b.group.lock());
-    if (!group || !b.scope || !b.context) return;  // the board left the screen before its build came due
+    Scope* scope = b.scope.get();
+    if (!group || !scope || !b.context) return;  // the board left the screen before its build came due
     nlohmann::json record = b.context->records().loadSettings();
     b.link = textOf(record, "adsUrl");
     b.picture = makePicture(nullptr, kAdPictureNames[0]);
@@ -105,12 +106,12 @@ void build() {
         b.caption->setFillColor(0.35, 0.2, 0.08);
         for (const ObjectPtr& o : std::initializer_list<ObjectPtr>{b.picture, b.frame, b.shade, b.caption}) {
             group->insert(o);
-            popInMenu(*b.scope, o, 200, std::nullopt, 1000);
+            popInMenu(*scope, o, 200, std::nullopt, 1000);
         }
     }
     // The rotation runs even without a board; it then changes nothing.
-    b.scope->cancel(b.rotationTimer);
-    b.rotationTimer = b.scope->every(kRotationMs, kRotationTicks, rotate);
+    scope->cancel(b.rotationTimer);
+    b.rotationTimer = scope->every(kRotationMs, kRotationTicks, rotate);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ bool looksLikePicture(std::string_view bytes) {
 void showHouseAdBoard(Context& context, Scene& menu, Group* boardGroup, bool firstShow) {
     Board& b = board();
     removeHouseAdBoard();
-    b.scope = &menu.scope();
+    b.scope = menu.scope().ref();
     b.context = &context;
     b.group = boardGroup ? boardGroup->shared_from_this() : std::weak_ptr<DisplayObject>();
     if (!firstShow) {
@@ -134,15 +135,15 @@ void showHouseAdBoard(Context& context, Scene& menu, Group* boardGroup, bool fir
     }
     deleteAdPictures();
     getAdsFromServer(context.records(), AdRequester::MainMenu);
-    b.scope->cancel(b.buildTimer);
-    b.buildTimer = b.scope->after(kFirstBuildDelayMs, build);
+    menu.scope().cancel(b.buildTimer);
+    b.buildTimer = menu.scope().after(kFirstBuildDelayMs, build);
 }
 
 void stopHouseAdBoard() {
     Board& b = board();
-    if (b.scope) {
-        b.scope->cancel(b.rotationTimer);
-        b.scope->cancel(b.buildTimer);
+    if (Scope* scope = b.scope.get()) {
+        scope->cancel(b.rotationTimer);
+        scope->cancel(b.buildTimer);
     }
     b.rotationTimer = b.buildTimer = {};
     cancelMainMenuAdExchange();
@@ -150,7 +151,7 @@ void stopHouseAdBoard() {
 
 void removeHouseAdBoard() {
     Board& b = board();
-    if (b.scope) b.scope->cancel(b.rotationTimer);
+    if (Scope* scope = b.scope.get()) scope->cancel(b.rotationTimer);
     b.rotationTimer = {};
     for (const ObjectPtr& o : std::initializer_list<ObjectPtr>{b.picture, b.caption, b.frame, b.shade})
         if (o) o->removeSelf();

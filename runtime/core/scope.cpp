@@ -22,13 +22,13 @@ std::size_t liveScopeTweens() {
     return n;
 }
 
-Scope::Scope(Loop& loop, std::string name) : loop_(loop), name_(std::move(name)), alive_(std::make_shared<bool>(true)) {
+Scope::Scope(Loop& loop, std::string name) : loop_(loop), name_(std::move(name)), self_(std::make_shared<Scope* const>(this)) {
     scopes().insert(this);
     frameListener_ = loop_.addFrameListener([this](double now) { sample(now); });
 }
 
 Scope::~Scope() {
-    *alive_ = false;
+    self_.reset();
     cancelAll();
     loop_.removeFrameListener(frameListener_);
     scopes().erase(this);

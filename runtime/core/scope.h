@@ -23,6 +23,26 @@ struct TweenHandle {
     explicit operator bool() const { return id != 0; }
 };
 
+class Scope;
+
+// A handle on a scope kept by something that may outlive it (a board, a callback of another
+// scope): it reads as empty once the scope has ended, never as a dangling pointer.
+class ScopeRef {
+public:
+    ScopeRef() = default;
+    Scope* get() const {
+        auto p = self_.lock();
+        return p ? *p : nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { self_.reset(); }
+
+private:
+    friend class Scope;
+    explicit ScopeRef(std::weak_ptr<Scope* const> self) : self_(std::move(self)) {}
+    std::weak_ptr<Scope* const> self_;
+};
+
 class Scope {
 public:
     explicit Scope(Loop& loop, std::string name = {});
@@ -32,6 +52,7 @@ public:
 
     const std::string& name() const { return name_; }
     Loop& loop() const { return loop_; }
+    ScopeRef ref() const { return ScopeRef(self_); }
 
     // A one-shot timer.
     TimerHandle after(double delayMs, std::function<void()> fn);
@@ -83,7 +104,7 @@ private:
     std::map<std::uint64_t, Timer> timers_;
     std::map<std::uint64_t, Tween> tweens_;
     Loop::Id frameListener_ = 0;
-    std::shared_ptr<bool> alive_;
+    std::shared_ptr<Scope* const> self_;  // what every ScopeRef of this scope watches
 };
 
 // Live scopes, so that frames can sample every running transition and tests can count what is pending.

@@ -47,10 +47,14 @@ bool collect(const ObjectPtr& o, double x, double y, bool forTap, std::vector<Ob
 
 }  // namespace
 
+void Stage::setTopModal(Group* g) {
+    topModal_ = g ? g->weak_from_this() : std::weak_ptr<DisplayObject>();
+}
+
 std::vector<ObjectPtr> Stage::listenersAt(double x, double y, bool forTap) const {
     std::vector<ObjectPtr> out;
     collect(top_, x, y, forTap, out);
-    if (topModal_ && topModal_->numChildren() > 0) return out;
+    if (auto modal = std::static_pointer_cast<Group>(topModal_.lock()); modal && modal->numChildren() > 0) return out;
     collect(overlay_, x, y, forTap, out);
     if (overlayModal_ && overlay_->numChildren() > 0) return out;
     collect(scenes_, x, y, forTap, out);

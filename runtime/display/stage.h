@@ -24,8 +24,9 @@ public:
     // While set, touches that land on nothing in the overlay or top layer go no further
     // (a modal overlay keeps them from the scene under it).
     void setOverlayModal(bool modal) { overlayModal_ = modal; }
-    // A group of the top layer that takes every touch while it has children (alerts).
-    void setTopModal(Group* g) { topModal_ = g; }
+    // A group of the top layer that takes every touch while it has children (alerts). Kept weakly:
+    // the group's owner may end before the stage.
+    void setTopModal(Group* g);
 
     // Every later phase of the touch goes to this object only; nullptr gives the focus back.
     void setFocus(DisplayObject* obj);
@@ -41,7 +42,7 @@ private:
     double width_, height_;
     GroupPtr root_, scenes_, overlay_, top_;
     bool overlayModal_ = false;
-    Group* topModal_ = nullptr;
+    std::weak_ptr<DisplayObject> topModal_;
     std::weak_ptr<DisplayObject> focus_;
     double startX_ = 0, startY_ = 0;
     std::vector<std::weak_ptr<DisplayObject>> tapCandidates_;

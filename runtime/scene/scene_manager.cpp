@@ -63,7 +63,7 @@ void SceneManager::discard(std::unique_ptr<Scene> s) {
     loop_.at(loop_.now(), [this] { graveyard_.clear(); });
 }
 
-void SceneManager::gotoScene(const std::string& name, const SceneChange& change) {
+void SceneManager::gotoScene(std::string name, SceneChange change) {
     Trace::emit("scene.goto", {{"name", name}, {"effect", effectName(change.effect)}, {"time", change.time}});
     if (!isRegistered(name)) {
         consoleLine("Scene \"" + name + "\" is not available; staying on \"" + current_ + "\"");
@@ -165,7 +165,7 @@ void SceneManager::finishChange() {
     }
 }
 
-void SceneManager::removeScene(const std::string& name) {
+void SceneManager::removeScene(std::string name) {
     // A shown overlay of that name is closed and discarded at once, like any other removal.
     if (overlayScene_ && overlayName_ == name) {
         Trace::emit("scene.remove", {{"name", name}, {"loaded", true}});
@@ -185,7 +185,7 @@ void SceneManager::removeScene(const std::string& name) {
     discard(std::move(s));
 }
 
-void SceneManager::showOverlay(const std::string& name, const SceneChange& change, bool modal) {
+void SceneManager::showOverlay(std::string name, SceneChange change, bool modal) {
     Trace::emit("scene.overlay", {{"name", name}, {"effect", effectName(change.effect)}, {"time", change.time}});
     if (!isRegistered(name)) {
         consoleLine("Scene \"" + name + "\" is not available; no overlay shown");

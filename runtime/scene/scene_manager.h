@@ -33,11 +33,13 @@ public:
 
     // Goes to a scene. A go-to asked while another runs first brings the running one to its end at
     // once; a go-to to the scene already on screen changes nothing. An unknown scene is refused.
-    void gotoScene(const std::string& name, const SceneChange& change = {});
-    void showOverlay(const std::string& name, const SceneChange& change = {}, bool modal = true);
+    // Names are taken by value: the scene events that run inside may rewrite whatever the caller
+    // named the target with (its own history, the name of the current scene).
+    void gotoScene(std::string name, SceneChange change = {});
+    void showOverlay(std::string name, SceneChange change = {}, bool modal = true);
     void hideOverlay(const SceneChange& change = {});
     // Destroys a scene at once, also the one on screen; its next entry runs create again.
-    void removeScene(const std::string& name);
+    void removeScene(std::string name);
 
     const std::string& current() const { return current_; }
     const std::string& previous() const { return previous_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "runtime/core/loop.h"
@@ -72,6 +73,24 @@ TEST(Timers, EndingAScopeCancelsOnlyItsOwn) {
     EXPECT_EQ(appRuns, 1);
     EXPECT_EQ(sceneRuns, 0);
     EXPECT_EQ(loop.scheduledCount(), 0u);
+}
+
+TEST(Timers, AHandleOnAScopeGoesEmptyWhenTheScopeEnds) {
+    Loop loop;
+    ScopeRef ref;
+    EXPECT_FALSE(ref);
+    int ran = 0;
+    {
+        auto scope = std::make_unique<Scope>(loop);
+        ref = scope->ref();
+        ASSERT_EQ(ref.get(), scope.get());
+        ref.get()->after(10, [&] { ++ran; });
+    }
+    // Whoever kept the handle finds nothing to cancel on, rather than freed memory.
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.get(), nullptr);
+    loop.advanceTo(100);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST(Loop, FramesComeThirtyASecond) {

@@ -125,6 +125,27 @@ TEST_F(Fixture, ASecondGoToWhileOneRunsFinishesTheFirstAtOnce) {
     EXPECT_EQ(scenes.current(), "a");
 }
 
+TEST_F(Fixture, AGoToGoesToTheNameAskedWhenEndingTheRunningChangeRewritesIt) {
+    // A history the shown scene rewrites on screen, as the back key's target is.
+    static std::string history;
+    struct Writer : Probe {
+        void show(const SceneEvent& e) override {
+            Probe::show(e);
+            if (e.phase == ScenePhase::Did) history = "b";
+        }
+    };
+    scenes.registerScene("w", [] { return std::make_unique<Writer>(); });
+    scenes.gotoScene("b");
+    loop.runDueNow();
+    history = "a";
+    scenes.gotoScene("w", SceneChange{Effect::Fade, 200});
+    loop.advanceTo(50);
+    scenes.gotoScene(history);  // ends the change to "w" first, whose show rewrites the history
+    loop.runDueNow();
+    EXPECT_EQ(history, "b");
+    EXPECT_EQ(scenes.current(), "a");
+}
+
 TEST_F(Fixture, RemovingASceneCancelsWhatItsScopeHasPending) {
     scenes.gotoScene("a");
     loop.runDueNow();
