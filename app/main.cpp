@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             hooks.finishAudio = [headlessAudio](int channel) { return headlessAudio->finishNow(channel); };
             // Answers are delivered only here, so that a headless run does not depend on how fast
             // a server happens to answer.
-            hooks.waitNetwork = [&http](int ms) { return http->waitIdle(ms); };
+            hooks.waitNetwork = [&http](std::int64_t ms) { return http->waitIdle(ms); };
             hooks.answerAlert = [](const Json& button, std::string& err) { return answerTopAlert(button, err); };
             driver = std::make_unique<HeadlessDriver>(runtime, media, hooks);
         }

@@ -231,12 +231,18 @@ public:
 
     std::size_t pending() const override { return active_.size() + ready_.size(); }
 
-    std::size_t waitIdle(int maxMs) override {
+    std::size_t waitIdle(std::int64_t maxMs) override {
         if (polling_) return pending();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(maxMs, 0));
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        // A deadline past what the clock can hold is no deadline: the wait ends when nothing is pending.
+        const std::int64_t reach = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - start).count();
+        const bool endless = maxMs >= reach;
+        const auto deadline = endless ? Clock::time_point::max() : start + std::chrono::milliseconds(std::max<std::int64_t>(maxMs, 0));
         poll();
         while (pending() > 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = endless ? std::chrono::milliseconds(100)
+                                      : std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) break;
             if (!active_.empty()) {
                 curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 100)), nullptr);

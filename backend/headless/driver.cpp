@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <optional>
 
 #include "backend/sdl/stage_renderer.h"
 #include "runtime/core/trace.h"
+#include "runtime/net/http.h"
 
 namespace pebble {
 namespace {
@@ -79,6 +83,28 @@ double number(const Json& cmd, const char* key, bool& ok) {
     double v = cmd[key].get<double>();
     if (!std::isfinite(v)) ok = false;
     return v;
+}
+
+// A wait of net.wait, in whole milliseconds: 0 up to 2^53; a larger number (or one too large for
+// a double) has no end. Negative or non-numeric: nothing.
+constexpr double kLongestWaitMs = 9007199254740992.0;  // 2^53
+
+std::optional<std::int64_t> waitMs(const Json& cmd) {
+    if (!cmd.contains("ms") || !cmd["ms"].is_number()) return std::nullopt;
+    const Json& v = cmd["ms"];
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(kLongestWaitMs) ? kWaitForever : static_cast<std::int64_t>(u);
+    }
+    if (v.is_number_integer()) {
+        auto i = v.get<std::int64_t>();
+        if (i < 0) return std::nullopt;
+        return i > static_cast<std::int64_t>(kLongestWaitMs) ? kWaitForever : i;
+    }
+    double d = v.get<double>();
+    if (std::isnan(d) || d < 0) return std::nullopt;
+    if (d > kLongestWaitMs) return kWaitForever;
+    return static_cast<std::int64_t>(std::ceil(d));
 }
 
 }  // namespace
@@ -185,12 +211,15 @@ Json HeadlessDriver::handle(const Json& cmd, bool& quit) {
     } else if (c == "audio.finish") {
         double ch = number(cmd, "channel", ok);
         if (!ok) return fail("audio.finish wants \"channel\"");
-        if (!hooks_.finishAudio || !hooks_.finishAudio(static_cast<int>(ch))) return fail("nothing plays on that channel");
+        // Only a whole number in range names a channel; anything else plays nothing.
+        bool channel = ch == std::floor(ch) && ch >= 0 && ch <= std::numeric_limits<int>::max();
+        if (!channel || !hooks_.finishAudio || !hooks_.finishAudio(static_cast<int>(ch)))
+            return fail("nothing plays on that channel");
         rt_.loop.runDueNow();
     } else if (c == "net.wait") {
-        double ms = number(cmd, "ms", ok);
-        if (!ok || ms < 0) return fail("net.wait wants \"ms\"");
-        std::size_t left = hooks_.waitNetwork ? hooks_.waitNetwork(static_cast<int>(ms)) : 0;
+        std::optional<std::int64_t> ms = waitMs(cmd);
+        if (!ms) return fail("net.wait wants \"ms\", a number of milliseconds not below 0");
+        std::size_t left = hooks_.waitNetwork ? hooks_.waitNetwork(*ms) : 0;
         rt_.loop.runDueNow();
         reply["pending"] = left;
     } else if (c == "quit") {

@@ -1,6 +1,7 @@
 #pragma once
 // The headless driver: one JSON command per line in, exactly one JSON reply per line out, with
 // the events that happened while the command ran.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -23,7 +24,8 @@ class StageRenderer;
 struct DriverHooks {
     std::function<bool(int channel)> finishAudio;                // audio.finish
     std::function<bool(const Json& button, std::string& error)> answerAlert;  // alert
-    std::function<std::size_t(int maxMs)> waitNetwork;            // net.wait; returns what is left
+    // net.wait: real milliseconds, kWaitForever for no end; returns what is left.
+    std::function<std::size_t(std::int64_t maxMs)> waitNetwork;
 };
 
 class HeadlessDriver {

@@ -19,6 +19,7 @@
 // Every exchange has a time limit (30 s unless given) and a size limit (1 MiB for answers,
 // 8 MiB for downloads unless given); a transfer is aborted as soon as it goes over.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ struct HttpResponse {
 
 using HttpListener = std::function<void(const HttpResponse&)>;
 
+inline constexpr std::int64_t kWaitForever = INT64_MAX;
+
 class HttpClient {
 public:
     virtual ~HttpClient();
@@ -67,9 +70,10 @@ public:
     virtual void poll() = 0;
     // Exchanges started and not yet delivered or cancelled.
     virtual std::size_t pending() const = 0;
-    // Real time: waits up to maxMs until nothing is pending, delivering answers as they come.
-    // Returns what is still pending. Only for the headless driver and tests; the loop never waits.
-    virtual std::size_t waitIdle(int maxMs) = 0;
+    // Real time: waits up to maxMs until nothing is pending, delivering answers as they come;
+    // kWaitForever (or a time too far off to reckon) has no end but that. Returns what is still
+    // pending. Only for the headless driver and tests; the loop never waits.
+    virtual std::size_t waitIdle(std::int64_t maxMs) = 0;
 };
 
 // The libcurl client (backend/curl).
