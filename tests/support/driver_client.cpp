@@ -15,7 +15,7 @@ extern char** environ;
 
 namespace pebble::test {
 
-DriverClient::DriverClient(const std::vector<std::string>& args) {
+DriverClient::DriverClient(const std::vector<std::string>& args, const std::string& stderrPath) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t fa;
@@ -24,6 +24,8 @@ DriverClient::DriverClient(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_addclose(&fa, in[1]);
     posix_spawn_file_actions_addclose(&fa, out[0]);
+    if (!stderrPath.empty())
+        posix_spawn_file_actions_addopen(&fa, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     std::vector<std::string> all{PEBBLE_BINARY, "--headless", "--resources", PEBBLE_RESOURCES};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -76,7 +78,7 @@ Json DriverClient::sendLine(const std::string& line) {
             return j;
         }
         pollfd p{fromChild_, POLLIN, 0};
-        if (poll(&p, 1, 120000) <= 0) throw std::runtime_error("no reply from the game");
+        if (poll(&p, 1, replyTimeoutMs_) <= 0) throw std::runtime_error("no reply from the game");
         char buf[65536];
         ssize_t n = read(fromChild_, buf, sizeof buf);
         if (n <= 0) throw std::runtime_error("the game closed its output");

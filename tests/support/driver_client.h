@@ -11,8 +11,9 @@ using Json = nlohmann::json;
 
 class DriverClient {
 public:
-    // Starts build/pebblehop --headless with these extra arguments.
-    explicit DriverClient(const std::vector<std::string>& args = {});
+    // Starts build/pebblehop --headless with these extra arguments; its standard error goes to
+    // `stderrPath` when one is given (to read sanitizer reports back), else to ours.
+    explicit DriverClient(const std::vector<std::string>& args = {}, const std::string& stderrPath = {});
     ~DriverClient();
     DriverClient(const DriverClient&) = delete;
     DriverClient& operator=(const DriverClient&) = delete;
@@ -39,6 +40,8 @@ public:
     // The first object of the tree whose fields hold name == value.
     Json find(const std::string& field, const Json& value);
     int quit();  // returns the exit status
+    // How long a reply may take before the game counts as hung (the default is two minutes).
+    void setReplyTimeout(int ms) { replyTimeoutMs_ = ms; }
 
     std::vector<Json> events;  // every event so far, in order
     // The events named `ev` seen so far.
@@ -52,6 +55,7 @@ private:
     int toChild_ = -1, fromChild_ = -1;
     std::string buffer_;
     Json lastTree_;
+    int replyTimeoutMs_ = 120000;
 };
 
 // A folder of its own under the system's temporary folder, removed with the object.
