@@ -72,7 +72,4 @@ public:
     virtual std::size_t waitIdle(int maxMs) = 0;
 };
 
-// The libcurl client (backend/curl).
-std::unique_ptr<HttpClient> makeCurlHttpClient();
-
 }  // namespace pebble
