@@ -10,6 +10,7 @@
 
 #include "app/alert_test_scenes.h"
 #include "app/test_scenes.h"
+#include "backend/curl/curl_http_client.h"
 #include "backend/desktop/desktop_platform.h"
 #include "backend/headless/driver.h"
 #include "backend/headless/headless_audio.h"

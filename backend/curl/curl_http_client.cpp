@@ -19,7 +19,7 @@
 
 #include "runtime/core/trace.h"
 #include "runtime/net/file_name.h"
-#include "runtime/net/http.h"
+#include "backend/curl/curl_http_client.h"
 #include "runtime/net/http_trace.h"
 #include "runtime/net/secret_mask.h"
 

@@ -76,7 +76,4 @@ public:
     virtual std::size_t waitIdle(std::int64_t maxMs) = 0;
 };
 
-// The libcurl client (backend/curl).
-std::unique_ptr<HttpClient> makeCurlHttpClient();
-
 }  // namespace pebble

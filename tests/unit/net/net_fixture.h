@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend/curl/curl_http_client.h"
 #include "runtime/core/trace.h"
 #include "runtime/net/http.h"
 
