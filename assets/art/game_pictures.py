@@ -377,9 +377,11 @@ def _card23(ctx, w, h):
     card(ctx, w, h, rgb("#ffb36b"))
 
 
-@pic("game/2-3/mile.png", 24, 400, 0.3)
+# Tinted black by the level: a thin line (about 1.5 units on screen) that parts the halves
+# without walling them off.
+@pic("game/2-3/mile.png", 12, 400, 0.3)
 def _divider(ctx, w, h):
-    rrect(ctx, 4, 4, w - 8, h - 8, (w - 8) / 2)
+    rrect(ctx, 3.5, 6, w - 7, h - 12, (w - 7) / 2)
     ctx.set_source_rgba(1, 1, 1, 0.85)
     ctx.fill()
 

@@ -3,8 +3,7 @@
 Raised fingers are long, spread apart and carry a nail, so each one can be
 counted; folded fingers are only short knuckles on the palm's top edge."""
 import math
-from style import (PI, paint, rrect, ellipse, circle, fill_only, shade, tint, rgb,
-                   SKIN, SKIN2, CREAM, BLUE, GREEN, WHITE, ORANGE, PURPLE)
+from style import (paint, rrect, ellipse, fill_only, shade, tint, SKIN, CREAM, BLUE)
 
 # finger: (base x, base y, angle in degrees from upright, length, width)
 FINGERS = {
@@ -42,9 +41,8 @@ def _finger(ctx, bx, by, ang, length, width, skin, up):
 
 def hand(ctx, w, h, count, drawing):
     up = POSES[drawing][count]
-    skin = SKIN if drawing == 1 else SKIN2
-    card = CREAM if drawing == 1 else rgb("#e9f6ff")
-    sleeve = BLUE if drawing == 1 else GREEN
+    # both drawings of a count share one look: only the pose and the side differ
+    skin, card, sleeve = SKIN, CREAM, BLUE
     rrect(ctx, 4, 4, w - 8, h - 8, 22)
     paint(ctx, card, shade(card, 0.78))
     ctx.save()
