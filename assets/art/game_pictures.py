@@ -54,7 +54,22 @@ def one(path, w, h, scale, name, **opt):
 
 # ---- game/1-1: the train --------------------------------------------------------
 
-@pic("game/1-1/train.png", 200, 170, 0.55)
+def on_grid(w0, h0):
+    """Draws a picture laid out on a w0 x h0 grid into whatever size it is registered at."""
+    def wrap(fn):
+        def draw(ctx, w, h):
+            ctx.save()
+            ctx.scale(w / w0, h / h0)
+            fn(ctx, w0, h0)
+            ctx.restore()
+        return draw
+    return wrap
+
+
+# The train is sized so that the locomotive and its four wagons, 7 units apart, span 309 units:
+# clear of both arrows on a 400-unit-wide screen.
+@pic("game/1-1/train.png", 150, 128, 0.55)
+@on_grid(200, 170)
 def _train(ctx, w, h):
     # the locomotive faces right: the wagons hang on its left
     rrect(ctx, 20, 70, 160, 70, 12)
@@ -86,7 +101,8 @@ def _train(ctx, w, h):
         paint(ctx, GREY, None)
 
 
-@pic("game/1-1/rect.png", 155, 100, 0.45)
+@pic("game/1-1/rect.png", 110, 90, 0.45)
+@on_grid(155, 100)
 def _wagon(ctx, w, h):
     light_panel(ctx, 6, 8, w - 12, h - 16, 14)
     for x in (w * 0.3, w * 0.7):
@@ -95,7 +111,8 @@ def _wagon(ctx, w, h):
     line(ctx, [(14, h - 26), (w - 14, h - 26)], EDGE, 0.9)
 
 
-@pic("game/1-1/charkh.png", 233, 70, 0.3)
+@pic("game/1-1/charkh.png", 165, 50, 0.3)
+@on_grid(233, 70)
 def _wheels(ctx, w, h):
     rrect(ctx, 30, 20, w - 60, 14, 7)
     paint(ctx, rgb("#6d6a80"))
@@ -215,11 +232,11 @@ for _name, _k, _o in OBJECTS13:
 # ---- game/1-4: hands, game1-4's objects, palette frame ---------------------------
 
 for _d in range(1, 6):
-    @pic("game/1-4/hand%d.png" % _d, 170, 210, 0.5)
+    @pic("game/1-4/hand%d.png" % _d, hands.HAND_W, hands.HAND_H, 0.5)
     def _h1(ctx, w, h, d=_d):
         hands.hand(ctx, w, h, d, 1)
 for _d in range(1, 5):
-    @pic("game/1-4/hand%d%d.png" % (_d, _d), 170, 210, 0.5)
+    @pic("game/1-4/hand%d%d.png" % (_d, _d), hands.HAND_W, hands.HAND_H, 0.5)
     def _h2(ctx, w, h, d=_d):
         hands.hand(ctx, w, h, d, 2)
 
@@ -316,13 +333,15 @@ one("game/1-6/item3.png", 120, 120, 0.4, "fish", c=BLUE)
 
 # ---- game/1-7: the number box --------------------------------------------------
 
-@pic("game/1-7/box.png", 180, 180, 0.4)
+# 46 units at the boxes' 0.4: three boxes and their gaps fit below each panel of a 400-unit-wide
+# screen; the box fills its picture, so all of it takes the finger.
+@pic("game/1-7/box.png", 115, 115, 0.4)
 def _box(ctx, w, h):
-    rrect(ctx, 10, 16, w - 20, h - 22, 36)
+    rrect(ctx, 3, 8, w - 6, h - 10, 24)
     paint(ctx, rgb("#dde2e9"), EDGE)
-    rrect(ctx, 10, 8, w - 20, h - 26, 36)
+    rrect(ctx, 3, 3, w - 6, h - 13, 24)
     paint(ctx, WHITE, EDGE)
-    ellipse(ctx, w * 0.36, 30, 34, 8)
+    ellipse(ctx, w * 0.36, 18, 22, 5)
     fill_only(ctx, rgb("#f3f5f8"))
 
 
@@ -356,16 +375,22 @@ def _circle(ctx, w, h):
 PITCH_ROW = 117
 
 
-@pic("game/2-2/frame1.png", 9 * PITCH_ROW + 70, 180, 0.36)
+# A narrow rim (ROW_RIM px beyond the outer cells): the strip of nine spans 385 units, which
+# leaves it clear of both arrows on a 480-unit-wide screen.
+ROW_RIM = 14
+ROW_W = 8 * PITCH_ROW + 106 + 2 * ROW_RIM
+
+
+@pic("game/2-2/frame1.png", ROW_W, 180, 0.36)
 def _strip(ctx, w, h):
-    light_panel(ctx, 6, 6, w - 12, h - 12, 40)
+    light_panel(ctx, 3, 6, w - 6, h - 12, 30)
     for i, x in enumerate(row_centres(9, PITCH_ROW, w / 2)):
         cell(ctx, x, h / 2, 106, 128, 16, dashed=i >= 6)
 
 
-@pic("game/2-2/frame2.png", 3 * PITCH_ROW + 70, 180, 0.36)
+@pic("game/2-2/frame2.png", 2 * PITCH_ROW + 106 + 2 * ROW_RIM, 180, 0.36)
 def _option(ctx, w, h):
-    light_panel(ctx, 6, 6, w - 12, h - 12, 40)
+    light_panel(ctx, 3, 6, w - 6, h - 12, 30)
     for x in row_centres(3, PITCH_ROW, w / 2):
         cell(ctx, x, h / 2, 106, 128, 16)
 
@@ -389,20 +414,22 @@ def _divider(ctx, w, h):
 # ---- game/2-4: picture frames ----------------------------------------------------
 
 def photo_frame(ctx, w, h, c, corner):
-    rrect(ctx, 8, 8, w - 16, h - 16, 34)
+    rrect(ctx, 3, 3, w - 6, h - 6, 26)
     paint(ctx, c, shade(c, 0.6))
-    rrect(ctx, 26, 26, w - 52, h - 52, 22)
+    rrect(ctx, 16, 16, w - 32, h - 32, 16)
     paint(ctx, WHITE, shade(c, 0.75), 0.8)
-    for x, y in ((24, 24), (w - 24, 24), (24, h - 24), (w - 24, h - 24)):
-        objects.draw(ctx, corner, x, y, 30)
+    for x, y in ((15, 15), (w - 15, 15), (15, h - 15), (w - 15, h - 15)):
+        objects.draw(ctx, corner, x, y, 22)
 
 
-@pic("game/2-4/a.png", 240, 240, 0.7)
+# 126 units at the frames' 0.7: a frame resting half-way down a 270-unit-high screen ends above
+# the boxes, and beside the arrows on a 400-unit-wide one.
+@pic("game/2-4/a.png", 180, 180, 0.7)
 def _frame_a(ctx, w, h):
     photo_frame(ctx, w, h, rgb("#6fc3f2"), "star")
 
 
-@pic("game/2-4/b.png", 240, 240, 0.7)
+@pic("game/2-4/b.png", 180, 180, 0.7)
 def _frame_b(ctx, w, h):
     photo_frame(ctx, w, h, rgb("#ff9ec4"), "heart")
 

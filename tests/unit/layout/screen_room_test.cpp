@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <functional>
 #include <map>
 #include <set>
@@ -40,6 +43,11 @@ const std::map<std::string, std::string> forced = {
 
 // Cases still to mend.
 const std::map<std::string, std::string> toMend = {
+    {"edu3 offscreen obj5 -", ""},
+    {"edu3 offscreen obj6 -", ""},
+    {"edu4 offscreen dayereBanafsh -", ""},
+    {"edu4 offscreen dayereNarenji -", ""},
+    {"game5-3 offscreen option -", ""},
     {"edu1 caption anim parande -", ""},
     {"edu1 caption anim parvane -", ""},
     {"edu1 caption veg gilas -", ""},
@@ -50,8 +58,6 @@ const std::map<std::string, std::string> toMend = {
     {"edu1 over obj zirdaryayi next_button", ""},
     {"edu1 over veg gilas next_button", ""},
     {"edu1 over veg golabi next_button", ""},
-    {"edu1 over veg sib next_button", ""},
-    {"edu3 centre obj10 next_button", ""},
     {"edu3 centre obj9 next_button", ""},
     {"edu3 covers obj10 obj6", ""},
     {"edu3 covers obj3 obj2", ""},
@@ -63,11 +69,7 @@ const std::map<std::string, std::string> toMend = {
     {"edu3 over obj7 next_button", ""},
     {"edu3 over obj9 next_button", ""},
     {"edu4 over dayereAbi back_button", ""},
-    {"game1-1 over engine next_button", ""},
-    {"game1-1 over swatch back_button", ""},
-    {"game1-1 over wagon back_button", ""},
     {"game1-2 covers chartPictureFrame chartCell", ""},
-    {"game1-2 over chartFrame next_button", ""},
     {"game1-2 over chartObject back_button", ""},
     {"game1-2 over chartPictureFrame back_button", ""},
     {"game1-3 over model next_button", ""},
@@ -75,44 +77,16 @@ const std::map<std::string, std::string> toMend = {
     {"game1-4 over rowObject next_button", ""},
     {"game1-5 over pairCard back_button", ""},
     {"game1-5 over pairCard next_button", ""},
-    {"game1-5 over pairPicture back_button", ""},
-    {"game1-5 over pairPicture next_button", ""},
     {"game1-6 over rowFrame back_button", ""},
     {"game1-6 over rowFrame next_button", ""},
-    {"game1-7 covers box box", ""},
-    {"game1-7 covers panelPicture box", ""},
-    {"game1-7 over panelPicture back_button", ""},
-    {"game1-7 over panelPicture next_button", ""},
     {"game2-1 over faded next_button", ""},
     {"game2-2 over boardFrame back_button", ""},
     {"game2-2 over boardFrame next_button", ""},
     {"game2-2 over shownCell back_button", ""},
-    {"game2-3 centre pairCard back_button", ""},
-    {"game2-3 centre pairCard next_button", ""},
     {"game2-3 over pairCard back_button", ""},
     {"game2-3 over pairCard next_button", ""},
     {"game2-3 over pairPicture back_button", ""},
     {"game2-3 over pairPicture next_button", ""},
-    {"game2-4 covers box box", ""},
-    {"game2-4 covers panelPicture box", ""},
-    {"game2-4 covers pictureFrame box", ""},
-    {"game2-4 over panelPicture back_button", ""},
-    {"game2-4 over panelPicture next_button", ""},
-    {"game2-4 over pictureFrame back_button", ""},
-    {"game2-4 over pictureFrame next_button", ""},
-    {"game3-1 covers box box", ""},
-    {"game3-1 covers panelPicture box", ""},
-    {"game3-1 covers pictureFrame box", ""},
-    {"game3-1 over panelPicture back_button", ""},
-    {"game3-1 over panelPicture next_button", ""},
-    {"game3-1 over pictureFrame back_button", ""},
-    {"game3-1 over pictureFrame next_button", ""},
-    {"game3-3 over pictureFrame back_button", ""},
-    {"game3-3 over pictureFrame homeButton", ""},
-    {"game3-3 over pictureFrame next_button", ""},
-    {"game3-3 over pictureFrame replayButton", ""},
-    {"game3-3 over quantity back_button", ""},
-    {"game3-3 over quantity next_button", ""},
     {"game3-4 over boardFrame back_button", ""},
     {"game3-4 over boardFrame next_button", ""},
     {"game3-4 over shownCell back_button", ""},
@@ -120,58 +94,32 @@ const std::map<std::string, std::string> toMend = {
     {"game3-5 over pairCard homeButton", ""},
     {"game3-5 over pairCard next_button", ""},
     {"game3-5 over pairCard replayButton", ""},
-    {"game3-5 over pairPicture back_button", ""},
-    {"game3-5 over pairPicture next_button", ""},
-    {"game3-6 covers box box", ""},
-    {"game3-6 covers panelPicture box", ""},
-    {"game3-6 over panelPicture back_button", ""},
-    {"game3-6 over panelPicture next_button", ""},
-    {"game4-1 covers box box", ""},
-    {"game4-1 covers panelPicture box", ""},
-    {"game4-1 over panelPicture back_button", ""},
-    {"game4-1 over panelPicture next_button", ""},
     {"game4-2 covers chartPictureFrame chartCell", ""},
-    {"game4-2 over chartFrame next_button", ""},
     {"game4-2 over chartObject back_button", ""},
     {"game4-2 over chartPictureFrame back_button", ""},
     {"game4-2 small chartCell -", ""},
     {"game4-3 over boardFrame back_button", ""},
     {"game4-3 over boardFrame next_button", ""},
     {"game4-3 over shownCell back_button", ""},
-    {"game4-4 covers box box", ""},
     {"game4-4 over panelPicture back_button", ""},
     {"game4-4 over panelPicture next_button", ""},
-    {"game4-6 covers box box", ""},
     {"game4-6 over panelPicture back_button", ""},
     {"game4-6 over panelPicture next_button", ""},
     {"game5-1 covers chartPictureFrame box", ""},
     {"game5-1 over chartObject back_button", ""},
     {"game5-1 over chartPictureFrame back_button", ""},
     {"game5-1 over tableFrame next_button", ""},
-    {"game5-2 covers box box", ""},
-    {"game5-3 covers option option", ""},
     {"game5-3 over strip back_button", ""},
     {"game5-3 over strip next_button", ""},
     {"game5-3 over stripSquare back_button", ""},
-    {"game5-6 covers box box", ""},
     {"game5-6 over panelPicture back_button", ""},
     {"game5-6 over panelPicture next_button", ""},
-    {"game5-7 centre palettePiece next_button", ""},
     {"game5-7 over boardFrame back_button", ""},
     {"game5-7 over frame2 next_button", ""},
     {"game5-7 over palettePiece next_button", ""},
     {"game5-7 over shownCell back_button", ""},
-    {"game6-1 centre faded next_button", ""},
     {"game6-1 over faded next_button", ""},
     {"game6-1 over model back_button", ""},
-    {"game6-2 covers box box", ""},
-    {"game6-2 covers panelPicture box", ""},
-    {"game6-2 covers pictureFrame box", ""},
-    {"game6-2 over panelPicture back_button", ""},
-    {"game6-2 over panelPicture next_button", ""},
-    {"game6-2 over pictureFrame back_button", ""},
-    {"game6-2 over pictureFrame next_button", ""},
-    {"game6-5 over groupA back_button", ""},
     {"game6-5 over groupB next_button", ""},
     {"game6-5 over pictureFrame back_button", ""},
     {"game6-5 over pictureFrame next_button", ""},
@@ -237,6 +185,11 @@ bool inside(const Bounds& in, const Bounds& out) {
            in.yMax <= out.yMax + touching;
 }
 
+bool centredOn(const Bounds& a, const Bounds& b) {
+    return std::abs((a.xMin + a.xMax) - (b.xMin + b.xMax)) / 2 <= touching &&
+           std::abs((a.yMin + a.yMax) - (b.yMin + b.yMax)) / 2 <= touching;
+}
+
 std::string num(double v) {
     std::ostringstream s;
     s.precision(3);
@@ -277,6 +230,9 @@ void inspect(const Scene& scene, const std::string& where, double w, double h, F
                 note(f, scn + " centre " + d.name + " " + c.name, where,
                      d.name + " taps at (" + num(cx) + "," + num(cy) + ") inside " + c.name + " " + boxText(c.box));
         }
+        if (d.taps && (d.box.xMin < -touching || d.box.yMin < -touching || d.box.xMax > w + touching ||
+                       d.box.yMax > h + touching))
+            note(f, scn + " offscreen " + d.name + " -", where, d.name + " " + boxText(d.box) + " reaches off the screen");
         if (d.taps && std::min(d.box.width(), d.box.height()) < minAnswerSide - touching)
             note(f, scn + " small " + d.name + " -", where,
                  d.name + " is " + num(d.box.width()) + " x " + num(d.box.height()));
@@ -288,6 +244,7 @@ void inspect(const Scene& scene, const std::string& where, double w, double h, F
             double dx, dy;
             if (!overlap(drawn[j].box, drawn[i].box, dx, dy) || inside(drawn[j].box, drawn[i].box)) continue;
             if (drawn[j].parent == drawn[i].parent && drawn[i].parent != scene.view()) continue;  // parts of one drawing
+            if (!drawn[j].taps && centredOn(drawn[j].box, drawn[i].box)) continue;  // its label
             note(f, scn + " covers " + drawn[j].name + " " + drawn[i].name, where,
                  drawn[j].name + " " + boxText(drawn[j].box) + " lies " + num(dx) + " x " + num(dy) + " on " +
                      drawn[i].name + " " + boxText(drawn[i].box));
@@ -348,6 +305,8 @@ std::string areaName(const ContentArea& a) { return std::to_string(a.width) + "x
 
 // Each finding once, then what changed against the two tables.
 void judge(const Findings& f) {
+    if (std::getenv("PEBBLE_LAYOUT_REPORT"))  // every finding, listed or not, for whoever mends them
+        for (auto& [key, seen] : f) std::cout << key << "  (" << seen.times << "x; first " << seen.detail << ")\n";
     std::vector<std::string> fresh, mended;
     for (auto& [key, seen] : f)
         if (!forced.count(key) && !toMend.count(key))
