@@ -168,11 +168,12 @@ def _pot(ctx, w, h):
 
 # ---- game/1-2: counted picture, chart and their objects ------------------------
 
-@pic("game/1-2/frame1.png", 500, 450, 0.4)
+# 168 x 152 units on screen: beside a chart between the arrows of a 480-unit-wide screen.
+@pic("game/1-2/frame1.png", 420, 380, 0.4)
 def _pic_frame(ctx, w, h):
-    rrect(ctx, 6, 6, w - 12, h - 12, 40)
+    rrect(ctx, 3, 3, w - 6, h - 6, 34)
     paint(ctx, rgb("#f2f4f7"), EDGE, 1.2)
-    rrect(ctx, 30, 30, w - 60, h - 60, 26)
+    rrect(ctx, 20, 20, w - 40, h - 40, 24)
     paint(ctx, WHITE, tint(EDGE, 0.3), 0.9)
 
 
@@ -225,8 +226,12 @@ OBJECTS13 = [
     ("item3", "car", {}), ("item33", "heart", {}), ("item4", "mushroom", {}),
     ("item44", "balloon", {"c": GREEN}), ("item5", "butterfly", {}), ("item55", "strawberry", {}),
 ]
+# 80 px: 32 units where game1-3 and game2-1 show them smallest (0.5 in a line at 0.8). The balloon
+# stands only in game6-1's model row (at 0.4, against objects at 0.6), so it is drawn half as large
+# again: as tall as the mushrooms it is counted against.
 for _name, _k, _o in OBJECTS13:
-    one("game/1-3/%s.png" % _name, 80, 80, 0.5, _k, **_o)
+    _px = 120 if _name == "item44" else 80
+    one("game/1-3/%s.png" % _name, _px, _px, 0.5, _k, **_o)
 
 
 # ---- game/1-4: hands, game1-4's objects, palette frame ---------------------------
@@ -311,14 +316,17 @@ def card(ctx, w, h, c):
     paint(ctx, WHITE, tint(shade(c, 0.8), 0.3), 0.8)
 
 
-@pic("game/1-5/frame1.png", 250, 250, 0.35)
+# The cards are sized so that a row of four (game1-5), a grid of three a side (game2-3) and the
+# four balloons (game3-5) fit between the arrows of a 400-unit-wide screen.
+@pic("game/1-5/frame1.png", 210, 210, 0.35)
 def _card15(ctx, w, h):
     card(ctx, w, h, rgb("#8ccdf5"))
 
 
 # ---- game/1-6: repeating rows ---------------------------------------------------
 
-@pic("game/1-6/frame.png", 900, 190, 0.4)
+# As narrow as the row of six pictures 55 units apart allows (328 units at 0.4).
+@pic("game/1-6/frame.png", 820, 190, 0.4)
 def _row_frame(ctx, w, h):
     rrect(ctx, 8, 8, w - 16, h - 16, 40)
     paint(ctx, rgb("#f2f4f7"), EDGE, 1.2)
@@ -397,7 +405,8 @@ def _option(ctx, w, h):
 
 # ---- game/2-3: pair cards and divider ------------------------------------------
 
-@pic("game/2-3/frame1.png", 200, 200, 0.3)
+@pic("game/2-3/frame1.png", 160, 160, 0.3)
+@on_grid(200, 200)
 def _card23(ctx, w, h):
     card(ctx, w, h, rgb("#ffb36b"))
 
@@ -477,7 +486,8 @@ def balloon_card(ctx, w, h, c):
 
 
 for _i, _c in enumerate((rgb("#ff8a80"), rgb("#7fd3f7"), rgb("#b6e27a"), rgb("#ffd166")), 1):
-    @pic("game/3-5/baloon%d.png" % _i, 200, 300, 0.4)
+    @pic("game/3-5/baloon%d.png" % _i, 187, 280, 0.4)
+    @on_grid(200, 300)
     def _bc(ctx, w, h, c=_c):
         balloon_card(ctx, w, h, c)
 
@@ -530,6 +540,10 @@ def count_picture(ctx, w, h, n, kind_name, opt):
     assert k == n
 
 
+# At most 154 units wide at 0.6: each picture stays within its panel between the arrow and the
+# screen's middle on a 400-unit-wide screen.
+ITEM_W, ITEM_H = 256, 188
+
 COUNTS_44 = [
     ("item1", 4, "carrot", {}), ("item2", 3, "orange", {}), ("item3", 4, "chick", {}),
     ("item4", 4, "flower", {"c": PURPLE}), ("item5", 5, "ladybug", {}),
@@ -537,14 +551,16 @@ COUNTS_44 = [
     ("item44", 5, "star", {}), ("item55", 4, "snail", {}),
 ]
 for _name, _n, _k, _o in COUNTS_44:
-    @pic("game/4-4/%s.png" % _name, 300, 220, 0.6)
+    @pic("game/4-4/%s.png" % _name, ITEM_W, ITEM_H, 0.6)
+    @on_grid(300, 220)
     def _c44(ctx, w, h, n=_n, k=_k, o=_o):
         count_picture(ctx, w, h, n, k, o)
 
 COUNTS_56 = [("1", 4, "pear", {}), ("2", 4, "bell", {}), ("3", 6, "egg", {}),
              ("4", 4, "boat", {"c": RED}), ("5", 3, "turtle", {}), ("6", 5, "ball", {"c": GREEN, "c2": WHITE})]
 for _name, _n, _k, _o in COUNTS_56:
-    @pic("game/5-6/%s.png" % _name, 300, 220, 0.6)
+    @pic("game/5-6/%s.png" % _name, ITEM_W, ITEM_H, 0.6)
+    @on_grid(300, 220)
     def _c56(ctx, w, h, n=_n, k=_k, o=_o):
         count_picture(ctx, w, h, n, k, o)
 
@@ -552,7 +568,7 @@ for _name, _n, _k, _o in COUNTS_56:
 # ---- game/5-1: tally table -------------------------------------------------------
 
 # Four columns 130 px apart (centres x 85, 215, 345, 475); header places centred at y 80, entry cells at y 215.
-@pic("game/5-1/frame1.png", 560, 300, 0.4)
+@pic("game/5-1/frame1.png", 520, 300, 0.4)
 def _tally(ctx, w, h):
     light_panel(ctx, 6, 6, w - 12, h - 12, 30)
     for x in row_centres(4, 130, w / 2):

@@ -37,97 +37,86 @@ constexpr double touching = 1;        // overlaps of a unit or less are a shared
 const std::pair<int, int> screens[] = {{960, 540}, {960, 600}, {960, 640}, {960, 720}, {1000, 800}};
 
 // A finding is "scene what thing other": "game2-4 over panelPicture next_button".
-// Cases where the scene's own fixed places, scales or sizes leave no room, with the numbers.
+// Why the cases below cannot be mended: the numbers that leave no room.
+const char* const fruitSlots =
+    "the fruit slots are fixed at x 310 to 430 and 20 to 40 units apart, and each fruit a finger drags must be 32 units across; the next arrow stands at the right edge (x 436 on a 480-unit-wide screen, 356 on a 400-unit-wide one)";
+const char* const rightQuizFrame =
+    "the right frame is centred at x 420 (400 in lessons 5 to 9) on a screen 400 units wide";
+const char* const sixPictures =
+    "six pictures 55 units apart in a frame: 275 units between the outer centres plus a picture and the frame's rim, more than the 312 between the arrows of a 400-unit-wide screen";
+const char* const sharedStrip =
+    "the strip's picture is game5-3's, whose nine cells are 42 units apart: 336 units between the outer cells' centres, more than the 312 between the arrows of a 400-unit-wide screen";
+const char* const chartCells =
+    "its cells are 37 by 32 units inside the chart's 0.8: 29.6 by 25.6 on screen";
+const char* const threeOptions =
+    "three options 150 units apart, each holding three cells 42 units apart: the outer ones reach past the edges of a 400-unit-wide screen";
+const char* const nineCells =
+    "nine cells 42 units apart: 336 units between the outer cells' centres, more than the 312 between the arrows of a 400-unit-wide screen";
+const char* const gridAndPalette =
+    "a 4x4 grid with cells 46 to 48 units apart at 0.8 (148 units) beside a palette of four 40 units apart (156 units): 304 of the 312 units between the arrows of a 400-unit-wide screen, with no room for the frames' rims";
+const char* const countLeftLine =
+    "five lit objects at 0.6 and five model objects at 0.4 in a line at 0.8, each object at least 80 px for game1-3's smallest tap (0.5 at 0.8): 320 units, more than the 312 between the arrows of a 400-unit-wide screen";
+
+// Cases where the scene's own fixed places, scales or sizes leave no room.
 const std::map<std::string, std::string> forced = {
+    {"edu3 centre obj9 next_button", fruitSlots},
+    {"edu3 covers obj10 obj6", fruitSlots},
+    {"edu3 covers obj3 obj2", fruitSlots},
+    {"edu3 covers obj7 obj5", fruitSlots},
+    {"edu3 covers obj7 obj6", fruitSlots},
+    {"edu3 offscreen obj5 -", fruitSlots},
+    {"edu3 offscreen obj6 -", fruitSlots},
+    {"edu3 over obj10 next_button", fruitSlots},
+    {"edu3 over obj3 next_button", fruitSlots},
+    {"edu3 over obj6 next_button", fruitSlots},
+    {"edu3 over obj7 next_button", fruitSlots},
+    {"edu3 over obj9 next_button", fruitSlots},
+    {"edu4 offscreen dayereBanafsh - @400x320", rightQuizFrame},
+    {"game1-6 over rowFrame back_button @400x320", sixPictures},
+    {"game1-6 over rowFrame next_button @400x320", sixPictures},
+    {"game2-2 over boardFrame back_button @400x320", sharedStrip},
+    {"game2-2 over boardFrame next_button @400x320", sharedStrip},
+    {"game2-2 over shownCell back_button @400x320", sharedStrip},
+    {"game3-4 over boardFrame back_button @400x320", sharedStrip},
+    {"game3-4 over boardFrame next_button @400x320", sharedStrip},
+    {"game3-4 over shownCell back_button @400x320", sharedStrip},
+    {"game4-2 small chartCell -", chartCells},
+    {"game4-3 over boardFrame back_button @400x320", sharedStrip},
+    {"game4-3 over boardFrame next_button @400x320", sharedStrip},
+    {"game4-3 over shownCell back_button @400x320", sharedStrip},
+    {"game5-3 offscreen option - @400x320", threeOptions},
+    {"game5-3 over strip back_button @400x320", nineCells},
+    {"game5-3 over strip next_button @400x320", nineCells},
+    {"game5-3 over stripSquare back_button @400x320", nineCells},
+    {"game5-7 over boardFrame back_button @400x320", gridAndPalette},
+    {"game5-7 over frame2 next_button @400x320", gridAndPalette},
+    {"game5-7 over palettePiece next_button @400x320", gridAndPalette},
+    {"game5-7 over shownCell back_button @400x320", gridAndPalette},
+    {"game6-1 over faded next_button @400x320", countLeftLine},
+    {"game6-1 over model back_button @400x320", countLeftLine},
 };
 
 // Cases still to mend.
 const std::map<std::string, std::string> toMend = {
-    {"edu3 offscreen obj5 -", ""},
-    {"edu3 offscreen obj6 -", ""},
-    {"edu4 offscreen dayereBanafsh -", ""},
-    {"edu4 offscreen dayereNarenji -", ""},
-    {"game5-3 offscreen option -", ""},
-    {"edu1 caption anim parande -", ""},
-    {"edu1 caption anim parvane -", ""},
-    {"edu1 caption veg gilas -", ""},
-    {"edu1 caption veg golabi -", ""},
-    {"edu1 caption veg sib -", ""},
-    {"edu1 over anim mahi next_button", ""},
-    {"edu1 over anim zarrafe next_button", ""},
-    {"edu1 over obj zirdaryayi next_button", ""},
-    {"edu1 over veg gilas next_button", ""},
-    {"edu1 over veg golabi next_button", ""},
-    {"edu3 centre obj9 next_button", ""},
-    {"edu3 covers obj10 obj6", ""},
-    {"edu3 covers obj3 obj2", ""},
-    {"edu3 covers obj7 obj5", ""},
-    {"edu3 covers obj7 obj6", ""},
-    {"edu3 over obj10 next_button", ""},
-    {"edu3 over obj3 next_button", ""},
-    {"edu3 over obj6 next_button", ""},
-    {"edu3 over obj7 next_button", ""},
-    {"edu3 over obj9 next_button", ""},
-    {"edu4 over dayereAbi back_button", ""},
-    {"game1-2 covers chartPictureFrame chartCell", ""},
-    {"game1-2 over chartObject back_button", ""},
-    {"game1-2 over chartPictureFrame back_button", ""},
-    {"game1-3 over model next_button", ""},
-    {"game1-4 over rowObject back_button", ""},
-    {"game1-4 over rowObject next_button", ""},
-    {"game1-5 over pairCard back_button", ""},
-    {"game1-5 over pairCard next_button", ""},
-    {"game1-6 over rowFrame back_button", ""},
-    {"game1-6 over rowFrame next_button", ""},
-    {"game2-1 over faded next_button", ""},
-    {"game2-2 over boardFrame back_button", ""},
-    {"game2-2 over boardFrame next_button", ""},
-    {"game2-2 over shownCell back_button", ""},
-    {"game2-3 over pairCard back_button", ""},
-    {"game2-3 over pairCard next_button", ""},
-    {"game2-3 over pairPicture back_button", ""},
-    {"game2-3 over pairPicture next_button", ""},
-    {"game3-4 over boardFrame back_button", ""},
-    {"game3-4 over boardFrame next_button", ""},
-    {"game3-4 over shownCell back_button", ""},
-    {"game3-5 over pairCard back_button", ""},
-    {"game3-5 over pairCard homeButton", ""},
-    {"game3-5 over pairCard next_button", ""},
-    {"game3-5 over pairCard replayButton", ""},
-    {"game4-2 covers chartPictureFrame chartCell", ""},
-    {"game4-2 over chartObject back_button", ""},
-    {"game4-2 over chartPictureFrame back_button", ""},
-    {"game4-2 small chartCell -", ""},
-    {"game4-3 over boardFrame back_button", ""},
-    {"game4-3 over boardFrame next_button", ""},
-    {"game4-3 over shownCell back_button", ""},
-    {"game4-4 over panelPicture back_button", ""},
-    {"game4-4 over panelPicture next_button", ""},
-    {"game4-6 over panelPicture back_button", ""},
-    {"game4-6 over panelPicture next_button", ""},
-    {"game5-1 covers chartPictureFrame box", ""},
-    {"game5-1 over chartObject back_button", ""},
-    {"game5-1 over chartPictureFrame back_button", ""},
-    {"game5-1 over tableFrame next_button", ""},
-    {"game5-3 over strip back_button", ""},
-    {"game5-3 over strip next_button", ""},
-    {"game5-3 over stripSquare back_button", ""},
-    {"game5-6 over panelPicture back_button", ""},
-    {"game5-6 over panelPicture next_button", ""},
-    {"game5-7 over boardFrame back_button", ""},
-    {"game5-7 over frame2 next_button", ""},
-    {"game5-7 over palettePiece next_button", ""},
-    {"game5-7 over shownCell back_button", ""},
-    {"game6-1 over faded next_button", ""},
-    {"game6-1 over model back_button", ""},
-    {"game6-5 over groupB next_button", ""},
-    {"game6-5 over pictureFrame back_button", ""},
-    {"game6-5 over pictureFrame next_button", ""},
+    {"edu1 caption anim parande - @400x320", "to mend"},
+    {"edu1 caption obj zirdaryayi - @400x320", "to mend"},
+    {"edu1 caption veg gilas - @400x320", "to mend"},
+    {"edu1 caption veg golabi - @400x320", "to mend"},
+    {"edu1 caption veg sib - @400x320", "to mend"},
+    {"edu1 over veg gilas next_button @400x320", "to mend"},
+    {"game1-2 over chartObject back_button @400x320", "to mend"},
+    {"game1-2 over chartPictureFrame back_button @400x320", "to mend"},
+    {"game4-2 over chartObject back_button @400x320", "to mend"},
+    {"game4-2 over chartPictureFrame back_button @400x320", "to mend"},
+    {"game5-1 covers chartPictureFrame box @400x320", "to mend"},
+    {"game5-1 over chartObject back_button @400x320", "to mend"},
+    {"game5-1 over chartPictureFrame back_button @400x320", "to mend"},
 };
 
 struct Seen {
     std::string detail;  // the first time it was seen, with its numbers
     int times = 0;
+    std::set<std::string> areas;  // the content areas it was seen on, "400x320"
 };
 using Findings = std::map<std::string, Seen>;
 
@@ -201,9 +190,12 @@ std::string boxText(const Bounds& b) {
     return "[" + num(b.xMin) + "," + num(b.yMin) + "," + num(b.xMax) + "," + num(b.yMax) + "]";
 }
 
+std::string currentArea;  // the content area being walked
+
 void note(Findings& f, const std::string& key, const std::string& where, const std::string& detail) {
     auto& s = f[key];
     if (s.times++ == 0) s.detail = where + ": " + detail;
+    s.areas.insert(currentArea);
 }
 
 // The checks on one built puzzle or step.
@@ -303,17 +295,33 @@ protected:
 
 std::string areaName(const ContentArea& a) { return std::to_string(a.width) + "x" + std::to_string(a.height); }
 
+// A table's key holds on every content area, or with " @400x320" on that one alone.
+bool listed(const std::string& key, const std::string& area) {
+    for (auto* table : {&forced, &toMend})
+        if (table->count(key) || table->count(key + " @" + area)) return true;
+    return false;
+}
+
+bool stillSeen(const std::string& entry, const Findings& f) {
+    auto at = entry.find(" @");
+    auto it = f.find(entry.substr(0, at));
+    return it != f.end() && (at == std::string::npos || it->second.areas.count(entry.substr(at + 2)));
+}
+
 // Each finding once, then what changed against the two tables.
 void judge(const Findings& f) {
     if (std::getenv("PEBBLE_LAYOUT_REPORT"))  // every finding, listed or not, for whoever mends them
-        for (auto& [key, seen] : f) std::cout << key << "  (" << seen.times << "x; first " << seen.detail << ")\n";
+        for (auto& [key, seen] : f)
+            for (auto& area : seen.areas)
+                std::cout << key << " @" << area << "  (" << seen.times << "x; first " << seen.detail << ")\n";
     std::vector<std::string> fresh, mended;
     for (auto& [key, seen] : f)
-        if (!forced.count(key) && !toMend.count(key))
-            fresh.push_back(key + "  (" + std::to_string(seen.times) + "x; first " + seen.detail + ")");
+        for (auto& area : seen.areas)
+            if (!listed(key, area))
+                fresh.push_back(key + " @" + area + "  (" + std::to_string(seen.times) + "x; first " + seen.detail + ")");
     for (auto* table : {&forced, &toMend})
         for (auto& [key, why] : *table)
-            if (!f.count(key)) mended.push_back(key);
+            if (!stillSeen(key, f)) mended.push_back(key);
     std::ostringstream out;
     for (auto& s : fresh) out << "  " << s << "\n";
     EXPECT_TRUE(fresh.empty()) << fresh.size() << " layout faults:\n" << out.str();
@@ -328,6 +336,7 @@ TEST_F(ScreenRoom, EveryEntryOfEveryLevelAndEveryLessonStepLeavesTheControlsAndA
     Findings f;
     for (auto [pw, ph] : screens) {
         const ContentArea a = contentAreaFor(pw, ph);
+        currentArea = areaName(a);
         const double w = a.width, h = a.height;
         onArea(a, [&](Runtime& rt, Context& context) {
             for (const auto& level : levelTable()) {
