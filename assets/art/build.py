@@ -83,7 +83,21 @@ def render(task):
     return dest
 
 
+# The drawings of the levels take their colours from the palette alone.
+LEVEL_ART = ("game_pictures.py", "objects.py", "hands.py")
+
+
+def check_palette():
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in LEVEL_ART:
+        with open(os.path.join(here, name), encoding="utf-8") as f:
+            for n, text in enumerate(f, 1):
+                if 'rgb("#' in text:
+                    sys.exit("%s:%d: a colour outside palette.json; name it there and use pal()" % (name, n))
+
+
 def main():
+    check_palette()
     out = sys.argv[1]
     only = sys.argv[2:]  # optional path prefixes, for quick looks while drawing
     pics = registry.load_all()

@@ -8,14 +8,14 @@ import math
 import random
 from registry import pic
 from style import (PI, paint, circle, ellipse, rrect, star_path, fill_only, line, shade, tint,
-                   col, rgb, glyph, fa, shine, _stroke,
+                   col, pal, glyph, fa, shine, _stroke,
                    RED, ORANGE, YELLOW, GREEN, DKGREEN, TEAL, BLUE, NAVY, PURPLE, PINK,
                    BROWN, TAN, WHITE, CREAM, GREY, INK, LIGHT)
 import objects
 import hands
 
-EDGE = rgb("#aeb6c2")      # soft outline of the light, tintable pictures
-INSET = rgb("#eef1f5")     # a cell in a light board
+EDGE = pal("edge grey")      # soft outline of the light, tintable pictures
+INSET = pal("cell inset")     # a cell in a light board
 
 
 def light_panel(ctx, x, y, w, h, r, fill=WHITE, edge=EDGE, lw=1.2):
@@ -77,7 +77,7 @@ def _train(ctx, w, h):
     rrect(ctx, 20, 30, 70, 60, 10)
     paint(ctx, BLUE)
     rrect(ctx, 32, 42, 46, 32, 8)
-    paint(ctx, rgb("#bfe6ff"))
+    paint(ctx, pal("window blue"))
     rrect(ctx, 10, 22, 90, 16, 8)
     paint(ctx, NAVY)
     rrect(ctx, 125, 28, 26, 44, 6)
@@ -96,7 +96,7 @@ def _train(ctx, w, h):
     paint(ctx, YELLOW, ORANGE)
     for x, r in ((52, 22), (110, 18), (155, 18)):
         circle(ctx, x, 145, r)
-        paint(ctx, INK, rgb("#1f1a2e"))
+        paint(ctx, INK, pal("ink deep"))
         circle(ctx, x, 145, r * 0.4)
         paint(ctx, GREY, None)
 
@@ -107,7 +107,7 @@ def _wagon(ctx, w, h):
     light_panel(ctx, 6, 8, w - 12, h - 16, 14)
     for x in (w * 0.3, w * 0.7):
         rrect(ctx, x - 18, 22, 36, 28, 7)
-        paint(ctx, rgb("#e3e8ef"), EDGE, 0.9)
+        paint(ctx, pal("wagon window"), EDGE, 0.9)
     line(ctx, [(14, h - 26), (w - 14, h - 26)], EDGE, 0.9)
 
 
@@ -115,21 +115,21 @@ def _wagon(ctx, w, h):
 @on_grid(233, 70)
 def _wheels(ctx, w, h):
     rrect(ctx, 30, 20, w - 60, 14, 7)
-    paint(ctx, rgb("#6d6a80"))
+    paint(ctx, pal("steel"))
     for x in (w * 0.25, w * 0.75):
         circle(ctx, x, h / 2, h * 0.44)
-        paint(ctx, INK, rgb("#1f1a2e"))
+        paint(ctx, INK, pal("ink deep"))
         circle(ctx, x, h / 2, h * 0.2)
-        paint(ctx, rgb("#c9ced6"), None)
+        paint(ctx, pal("grey"), None)
 
 
 @pic("game/1-1/mile.png", 60, 25, 0.2)
 def _coupling(ctx, w, h):
     rrect(ctx, 6, h / 2 - 5, w - 12, 10, 5)
-    paint(ctx, rgb("#6d6a80"))
+    paint(ctx, pal("steel"))
     for x in (8, w - 8):
         circle(ctx, x, h / 2, 8)
-        paint(ctx, rgb("#8d8aa0"))
+        paint(ctx, pal("steel light"))
 
 
 @pic("game/1-1/color_helper.png", 75, 75, 0.4)
@@ -142,7 +142,7 @@ def _swatch(ctx, w, h):
     ctx.curve_to(w * 0.14, 36, w * 0.38, 22, w / 2, 6)
     paint(ctx, WHITE, EDGE)
     ellipse(ctx, w * 0.36, 46, 5, 9, 0.3)
-    fill_only(ctx, rgb("#f4f6f9"))
+    fill_only(ctx, pal("light"))
 
 
 @pic("game/1-1/color.png", 110, 110, 0.4)
@@ -157,10 +157,10 @@ def _pot(ctx, w, h):
     ctx.curve_to(80, 50, 30, 50, 10, 36)
     paint(ctx, WHITE, EDGE)
     ellipse(ctx, w / 2, 36, 34, 8)
-    paint(ctx, rgb("#e6e9ee"), EDGE, 0.8)
+    paint(ctx, pal("mist"), EDGE, 0.8)
     ctx.move_to(26, 40)
     ctx.curve_to(26, 60, 38, 62, 38, 48)
-    paint(ctx, rgb("#e6e9ee"), EDGE, 0.8)
+    paint(ctx, pal("mist"), EDGE, 0.8)
     ctx.new_path()
     ctx.arc(w / 2, 40, 46, PI * 1.1, PI * 1.9)
     _stroke(ctx, EDGE, 1.2)
@@ -172,7 +172,7 @@ def _pot(ctx, w, h):
 @pic("game/1-2/frame1.png", 420, 380, 0.4)
 def _pic_frame(ctx, w, h):
     rrect(ctx, 3, 3, w - 6, h - 6, 34)
-    paint(ctx, rgb("#f2f4f7"), EDGE, 1.2)
+    paint(ctx, pal("paper"), EDGE, 1.2)
     rrect(ctx, 20, 20, w - 40, h - 40, 24)
     paint(ctx, WHITE, tint(EDGE, 0.3), 0.9)
 
@@ -185,18 +185,18 @@ CHART12 = dict(w=410, h=250, icon_x=62, xs=(150, 220, 290, 360), ys=(55, 125, 19
 def chart(ctx, layout, extra_col=None):
     w, h = layout["w"], layout["h"]
     rrect(ctx, 6, 6, w - 12, h - 12, 24)
-    paint(ctx, rgb("#ffe9a8"), rgb("#d9a441"), 1.2)
+    paint(ctx, pal("chart board"), pal("chart edge"), 1.2)
     bw, bh = layout["box"], layout.get("boxh", layout["box"])
     for y in layout["ys"]:
         rrect(ctx, 16, y - bh / 2 - 3, w - 32, bh + 6, 14)
-        paint(ctx, rgb("#fff6d6"), None)
+        paint(ctx, pal("chart row"), None)
         circle(ctx, layout["icon_x"], y, bh * 0.48)
-        paint(ctx, WHITE, rgb("#e0c27a"), 0.8)
+        paint(ctx, WHITE, pal("straw"), 0.8)
         for x in layout["xs"]:
             cell(ctx, x, y, bw, bh, 10)
         if extra_col is not None:
             rrect(ctx, extra_col - bh * 0.45, y - bh * 0.45, bh * 0.9, bh * 0.9, 12)
-            paint(ctx, WHITE, rgb("#e0c27a"), 0.8)
+            paint(ctx, WHITE, pal("straw"), 0.8)
 
 
 @pic("game/1-2/frame2.png", CHART12["w"], CHART12["h"], 0.55)
@@ -255,11 +255,11 @@ one("game/1-4/item4.png", 200, 200, 0.36, "drum")
 @pic("game/1-4/frame1.png", 960, 300, 0.2)
 def _tray(ctx, w, h):
     rrect(ctx, 10, 16, w - 20, h - 26, 70)
-    paint(ctx, shade(rgb("#f5d7a1"), 0.9))
+    paint(ctx, shade(pal("sand"), 0.9))
     rrect(ctx, 10, 8, w - 20, h - 30, 70)
-    paint(ctx, rgb("#f5d7a1"), rgb("#c99a5b"), 1.0)
+    paint(ctx, pal("sand"), pal("toffee"), 1.0)
     rrect(ctx, 40, 34, w - 80, h - 82, 50)
-    paint(ctx, rgb("#fff3dc"), rgb("#e0bd85"), 0.8)
+    paint(ctx, pal("cream light"), pal("wheat"), 0.8)
 
 
 # ---- game/1-5: group pictures and the card -------------------------------------
@@ -302,7 +302,9 @@ def group(ctx, w, h, d, r, thing=None):
 
 for _d in range(1, 6):
     for _r in range(1, 6):
-        @pic("game/1-5/%s.png" % (str(_d) * _r), 220, 220, 0.4)
+        # drawn on a 220 grid into 180 px: at 0.55 and 0.6 a group lies inside its 126-unit frame
+        @pic("game/1-5/%s.png" % (str(_d) * _r), 180, 180, 0.4)
+        @on_grid(220, 220)
         def _g(ctx, w, h, d=_d, r=_r):
             group(ctx, w, h, d, r)
 
@@ -320,7 +322,7 @@ def card(ctx, w, h, c):
 # four balloons (game3-5) fit between the arrows of a 400-unit-wide screen.
 @pic("game/1-5/frame1.png", 210, 210, 0.35)
 def _card15(ctx, w, h):
-    card(ctx, w, h, rgb("#8ccdf5"))
+    card(ctx, w, h, pal("card blue"))
 
 
 # ---- game/1-6: repeating rows ---------------------------------------------------
@@ -329,7 +331,7 @@ def _card15(ctx, w, h):
 @pic("game/1-6/frame.png", 820, 190, 0.4)
 def _row_frame(ctx, w, h):
     rrect(ctx, 8, 8, w - 16, h - 16, 40)
-    paint(ctx, rgb("#f2f4f7"), EDGE, 1.2)
+    paint(ctx, pal("paper"), EDGE, 1.2)
     rrect(ctx, 26, 24, w - 52, h - 48, 28)
     paint(ctx, WHITE, tint(EDGE, 0.3), 0.8)
 
@@ -346,11 +348,11 @@ one("game/1-6/item3.png", 120, 120, 0.4, "fish", c=BLUE)
 @pic("game/1-7/box.png", 115, 115, 0.4)
 def _box(ctx, w, h):
     rrect(ctx, 3, 8, w - 6, h - 10, 24)
-    paint(ctx, rgb("#dde2e9"), EDGE)
+    paint(ctx, pal("box shade"), EDGE)
     rrect(ctx, 3, 3, w - 6, h - 13, 24)
     paint(ctx, WHITE, EDGE)
     ellipse(ctx, w * 0.36, 18, 22, 5)
-    fill_only(ctx, rgb("#f3f5f8"))
+    fill_only(ctx, pal("box shine"))
 
 
 # ---- game/2-2: pattern pieces and frames ----------------------------------------
@@ -408,7 +410,7 @@ def _option(ctx, w, h):
 @pic("game/2-3/frame1.png", 160, 160, 0.3)
 @on_grid(200, 200)
 def _card23(ctx, w, h):
-    card(ctx, w, h, rgb("#ffb36b"))
+    card(ctx, w, h, pal("card orange"))
 
 
 # Tinted black by the level: a thin line (about 1.5 units on screen) that parts the halves
@@ -435,12 +437,12 @@ def photo_frame(ctx, w, h, c, corner):
 # the boxes, and beside the arrows on a 400-unit-wide one.
 @pic("game/2-4/a.png", 180, 180, 0.7)
 def _frame_a(ctx, w, h):
-    photo_frame(ctx, w, h, rgb("#6fc3f2"), "star")
+    photo_frame(ctx, w, h, pal("frame blue"), "star")
 
 
 @pic("game/2-4/b.png", 180, 180, 0.7)
 def _frame_b(ctx, w, h):
-    photo_frame(ctx, w, h, rgb("#ff9ec4"), "heart")
+    photo_frame(ctx, w, h, pal("frame pink"), "heart")
 
 
 # ---- game/3-2: 3x3 board and apples ------------------------------------------------
@@ -462,7 +464,7 @@ def _board3(ctx, w, h):
 
 
 one("game/3-2/apple1.png", 130, 130, 0.3, "apple", c=RED)
-one("game/3-2/apple2.png", 130, 130, 0.3, "apple", c=rgb("#8fd14f"))
+one("game/3-2/apple2.png", 130, 130, 0.3, "apple", c=pal("leaf green"))
 one("game/3-2/apple3.png", 130, 130, 0.3, "apple", c=YELLOW)
 
 
@@ -472,7 +474,7 @@ def balloon_card(ctx, w, h, c):
     c = col(c)
     ctx.move_to(w / 2, h * 0.76)
     ctx.curve_to(w * 0.4, h * 0.84, w * 0.6, h * 0.9, w / 2, h * 0.99)
-    _stroke(ctx, rgb("#8d8aa0"), 1.0)
+    _stroke(ctx, pal("steel light"), 1.0)
     ctx.move_to(w / 2 - 10, h * 0.78)
     ctx.line_to(w / 2 + 10, h * 0.78)
     ctx.line_to(w / 2, h * 0.72)
@@ -485,7 +487,7 @@ def balloon_card(ctx, w, h, c):
     shine(ctx, w * 0.2, h * 0.18, w * 0.04, h * 0.06, 0.5, 0.6)
 
 
-for _i, _c in enumerate((rgb("#ff8a80"), rgb("#7fd3f7"), rgb("#b6e27a"), rgb("#ffd166")), 1):
+for _i, _c in enumerate((pal("balloon red"), pal("balloon blue"), pal("balloon green"), pal("balloon yellow")), 1):
     @pic("game/3-5/baloon%d.png" % _i, 187, 280, 0.4)
     @on_grid(200, 300)
     def _bc(ctx, w, h, c=_c):
@@ -516,7 +518,7 @@ def _chart42(ctx, w, h):
 
 one("game/4-3/barg.png", 180, 180, 0.3, "leaf", c=WHITE, vein=EDGE)
 one("game/4-3/apple1.png", 180, 180, 0.3, "apple", c=RED)
-one("game/4-3/apple2.png", 180, 180, 0.3, "apple", c=rgb("#8fd14f"))
+one("game/4-3/apple2.png", 180, 180, 0.3, "apple", c=pal("leaf green"))
 one("game/4-3/apple3.png", 180, 180, 0.3, "apple", c=YELLOW)
 
 
@@ -595,7 +597,7 @@ one("game/5-7/gilas.png", 120, 120, 0.28, "cherry")
 # Cells 132.5 px apart (53 units at 0.4), 125 px square: the game's squares cover them.
 def bar(ctx, w, h, n):
     rrect(ctx, 6, 6, w - 12, h - 12, 30)
-    paint(ctx, rgb("#ffd9a0"), rgb("#d99a45"), 1.2)
+    paint(ctx, pal("apricot"), pal("caramel"), 1.2)
     for x in row_centres(n, 132.5, w / 2):
         cell(ctx, x, h / 2, 125, 125, 10)
 

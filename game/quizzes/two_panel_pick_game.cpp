@@ -19,18 +19,32 @@ constexpr double bounceBase = 0.4, bouncePeak = 0.45;
 constexpr double boxRowInset = 34;    // from the bottom edge to the centre of the box row
 constexpr double twoHandsApart = 39;  // from a panel's middle to each of its two hands
 constexpr double arrowRoom = 46;      // an arrow's width at the side and a little air
-constexpr double boxGap = 5;          // between two boxes, and between the panels' rows
+constexpr double boxGap = 12;         // between the two panels' rows of boxes
 }  // namespace
 
 TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings)
     : LevelScene(info), settings_(settings) {}
 
 double TwoPanelPickGame::panelX(int panel) const {
-    // The middle of the half that the arrow at its side leaves free, so that the panel's
-    // pictures, which rest half-way down like the arrows, keep clear of them.
+    // A quarter of the width, or as far in as the panel's widest picture needs to keep clear of
+    // the arrow at its side: the pictures rest half-way down, like the arrows.
     double w = rt().stage.contentWidth();
-    double x = (arrowRoom + w / 2) / 2;
+    double x = std::max(w / 4, arrowRoom + panelHalf_);
     return panel == 0 ? x : w - x;
+}
+
+double TwoPanelPickGame::widestPanelHalf() const {
+    double half = 0;
+    if (settings_.frames)
+        half = newImage(nullptr, pictureFrame((*settings_.frames)[0]))->width() * twoPanelFrameScale / 2;
+    for (const auto& entry : settings_.table)
+        for (const auto& pics : entry.pictures)
+            for (const auto& pic : pics) {
+                auto img = newImage(nullptr, pic.path);
+                applyScale(*img, settings_.pictureScale, pic.extra);
+                half = std::max(half, img->width() * std::abs(img->xScale) / 2 + (pics.size() == 2 ? twoHandsApart : 0));
+            }
+    return half;
 }
 
 double TwoPanelPickGame::boxX(int box) const {
@@ -50,6 +64,7 @@ const Color& TwoPanelPickGame::restingTint(int box) const {
 }
 
 void TwoPanelPickGame::makeFixedObjects() {
+    panelHalf_ = widestPanelHalf();
     bool rising = settings_.entrance == TwoPanelEntrance::GrowAndRise;
     for (int i = 0; i < 6; ++i) {
         auto b = newImage(view(), numberBoxPicture);
