@@ -8,14 +8,14 @@ import math
 import random
 from registry import pic
 from style import (PI, paint, circle, ellipse, rrect, star_path, fill_only, line, shade, tint,
-                   col, rgb, glyph, fa, shine, _stroke,
+                   col, pal, glyph, fa, shine, _stroke,
                    RED, ORANGE, YELLOW, GREEN, DKGREEN, TEAL, BLUE, NAVY, PURPLE, PINK,
                    BROWN, TAN, WHITE, CREAM, GREY, INK, LIGHT)
 import objects
 import hands
 
-EDGE = rgb("#aeb6c2")      # soft outline of the light, tintable pictures
-INSET = rgb("#eef1f5")     # a cell in a light board
+EDGE = pal("edge grey")      # soft outline of the light, tintable pictures
+INSET = pal("cell inset")     # a cell in a light board
 
 
 def light_panel(ctx, x, y, w, h, r, fill=WHITE, edge=EDGE, lw=1.2):
@@ -54,7 +54,22 @@ def one(path, w, h, scale, name, **opt):
 
 # ---- game/1-1: the train --------------------------------------------------------
 
-@pic("game/1-1/train.png", 200, 170, 0.55)
+def on_grid(w0, h0):
+    """Draws a picture laid out on a w0 x h0 grid into whatever size it is registered at."""
+    def wrap(fn):
+        def draw(ctx, w, h):
+            ctx.save()
+            ctx.scale(w / w0, h / h0)
+            fn(ctx, w0, h0)
+            ctx.restore()
+        return draw
+    return wrap
+
+
+# The train is sized so that the locomotive and its four wagons, 7 units apart, span 309 units:
+# clear of both arrows on a 400-unit-wide screen.
+@pic("game/1-1/train.png", 150, 128, 0.55)
+@on_grid(200, 170)
 def _train(ctx, w, h):
     # the locomotive faces right: the wagons hang on its left
     rrect(ctx, 20, 70, 160, 70, 12)
@@ -62,7 +77,7 @@ def _train(ctx, w, h):
     rrect(ctx, 20, 30, 70, 60, 10)
     paint(ctx, BLUE)
     rrect(ctx, 32, 42, 46, 32, 8)
-    paint(ctx, rgb("#bfe6ff"))
+    paint(ctx, pal("window blue"))
     rrect(ctx, 10, 22, 90, 16, 8)
     paint(ctx, NAVY)
     rrect(ctx, 125, 28, 26, 44, 6)
@@ -81,38 +96,40 @@ def _train(ctx, w, h):
     paint(ctx, YELLOW, ORANGE)
     for x, r in ((52, 22), (110, 18), (155, 18)):
         circle(ctx, x, 145, r)
-        paint(ctx, INK, rgb("#1f1a2e"))
+        paint(ctx, INK, pal("ink deep"))
         circle(ctx, x, 145, r * 0.4)
         paint(ctx, GREY, None)
 
 
-@pic("game/1-1/rect.png", 155, 100, 0.45)
+@pic("game/1-1/rect.png", 110, 90, 0.45)
+@on_grid(155, 100)
 def _wagon(ctx, w, h):
     light_panel(ctx, 6, 8, w - 12, h - 16, 14)
     for x in (w * 0.3, w * 0.7):
         rrect(ctx, x - 18, 22, 36, 28, 7)
-        paint(ctx, rgb("#e3e8ef"), EDGE, 0.9)
+        paint(ctx, pal("wagon window"), EDGE, 0.9)
     line(ctx, [(14, h - 26), (w - 14, h - 26)], EDGE, 0.9)
 
 
-@pic("game/1-1/charkh.png", 233, 70, 0.3)
+@pic("game/1-1/charkh.png", 165, 50, 0.3)
+@on_grid(233, 70)
 def _wheels(ctx, w, h):
     rrect(ctx, 30, 20, w - 60, 14, 7)
-    paint(ctx, rgb("#6d6a80"))
+    paint(ctx, pal("steel"))
     for x in (w * 0.25, w * 0.75):
         circle(ctx, x, h / 2, h * 0.44)
-        paint(ctx, INK, rgb("#1f1a2e"))
+        paint(ctx, INK, pal("ink deep"))
         circle(ctx, x, h / 2, h * 0.2)
-        paint(ctx, rgb("#c9ced6"), None)
+        paint(ctx, pal("grey"), None)
 
 
 @pic("game/1-1/mile.png", 60, 25, 0.2)
 def _coupling(ctx, w, h):
     rrect(ctx, 6, h / 2 - 5, w - 12, 10, 5)
-    paint(ctx, rgb("#6d6a80"))
+    paint(ctx, pal("steel"))
     for x in (8, w - 8):
         circle(ctx, x, h / 2, 8)
-        paint(ctx, rgb("#8d8aa0"))
+        paint(ctx, pal("steel light"))
 
 
 @pic("game/1-1/color_helper.png", 75, 75, 0.4)
@@ -125,7 +142,7 @@ def _swatch(ctx, w, h):
     ctx.curve_to(w * 0.14, 36, w * 0.38, 22, w / 2, 6)
     paint(ctx, WHITE, EDGE)
     ellipse(ctx, w * 0.36, 46, 5, 9, 0.3)
-    fill_only(ctx, rgb("#f4f6f9"))
+    fill_only(ctx, pal("light"))
 
 
 @pic("game/1-1/color.png", 110, 110, 0.4)
@@ -140,10 +157,10 @@ def _pot(ctx, w, h):
     ctx.curve_to(80, 50, 30, 50, 10, 36)
     paint(ctx, WHITE, EDGE)
     ellipse(ctx, w / 2, 36, 34, 8)
-    paint(ctx, rgb("#e6e9ee"), EDGE, 0.8)
+    paint(ctx, pal("mist"), EDGE, 0.8)
     ctx.move_to(26, 40)
     ctx.curve_to(26, 60, 38, 62, 38, 48)
-    paint(ctx, rgb("#e6e9ee"), EDGE, 0.8)
+    paint(ctx, pal("mist"), EDGE, 0.8)
     ctx.new_path()
     ctx.arc(w / 2, 40, 46, PI * 1.1, PI * 1.9)
     _stroke(ctx, EDGE, 1.2)
@@ -151,11 +168,12 @@ def _pot(ctx, w, h):
 
 # ---- game/1-2: counted picture, chart and their objects ------------------------
 
-@pic("game/1-2/frame1.png", 500, 450, 0.4)
+# 168 x 152 units on screen: beside a chart between the arrows of a 480-unit-wide screen.
+@pic("game/1-2/frame1.png", 420, 380, 0.4)
 def _pic_frame(ctx, w, h):
-    rrect(ctx, 6, 6, w - 12, h - 12, 40)
-    paint(ctx, rgb("#f2f4f7"), EDGE, 1.2)
-    rrect(ctx, 30, 30, w - 60, h - 60, 26)
+    rrect(ctx, 3, 3, w - 6, h - 6, 34)
+    paint(ctx, pal("paper"), EDGE, 1.2)
+    rrect(ctx, 20, 20, w - 40, h - 40, 24)
     paint(ctx, WHITE, tint(EDGE, 0.3), 0.9)
 
 
@@ -167,18 +185,18 @@ CHART12 = dict(w=410, h=250, icon_x=62, xs=(150, 220, 290, 360), ys=(55, 125, 19
 def chart(ctx, layout, extra_col=None):
     w, h = layout["w"], layout["h"]
     rrect(ctx, 6, 6, w - 12, h - 12, 24)
-    paint(ctx, rgb("#ffe9a8"), rgb("#d9a441"), 1.2)
+    paint(ctx, pal("chart board"), pal("chart edge"), 1.2)
     bw, bh = layout["box"], layout.get("boxh", layout["box"])
     for y in layout["ys"]:
         rrect(ctx, 16, y - bh / 2 - 3, w - 32, bh + 6, 14)
-        paint(ctx, rgb("#fff6d6"), None)
+        paint(ctx, pal("chart row"), None)
         circle(ctx, layout["icon_x"], y, bh * 0.48)
-        paint(ctx, WHITE, rgb("#e0c27a"), 0.8)
+        paint(ctx, WHITE, pal("straw"), 0.8)
         for x in layout["xs"]:
             cell(ctx, x, y, bw, bh, 10)
         if extra_col is not None:
             rrect(ctx, extra_col - bh * 0.45, y - bh * 0.45, bh * 0.9, bh * 0.9, 12)
-            paint(ctx, WHITE, rgb("#e0c27a"), 0.8)
+            paint(ctx, WHITE, pal("straw"), 0.8)
 
 
 @pic("game/1-2/frame2.png", CHART12["w"], CHART12["h"], 0.55)
@@ -208,18 +226,22 @@ OBJECTS13 = [
     ("item3", "car", {}), ("item33", "heart", {}), ("item4", "mushroom", {}),
     ("item44", "balloon", {"c": GREEN}), ("item5", "butterfly", {}), ("item55", "strawberry", {}),
 ]
+# 80 px: 32 units where game1-3 and game2-1 show them smallest (0.5 in a line at 0.8). The balloon
+# stands only in game6-1's model row (at 0.4, against objects at 0.6), so it is drawn half as large
+# again: as tall as the mushrooms it is counted against.
 for _name, _k, _o in OBJECTS13:
-    one("game/1-3/%s.png" % _name, 80, 80, 0.5, _k, **_o)
+    _px = 120 if _name == "item44" else 80
+    one("game/1-3/%s.png" % _name, _px, _px, 0.5, _k, **_o)
 
 
 # ---- game/1-4: hands, game1-4's objects, palette frame ---------------------------
 
 for _d in range(1, 6):
-    @pic("game/1-4/hand%d.png" % _d, 170, 210, 0.5)
+    @pic("game/1-4/hand%d.png" % _d, hands.HAND_W, hands.HAND_H, 0.5)
     def _h1(ctx, w, h, d=_d):
         hands.hand(ctx, w, h, d, 1)
 for _d in range(1, 5):
-    @pic("game/1-4/hand%d%d.png" % (_d, _d), 170, 210, 0.5)
+    @pic("game/1-4/hand%d%d.png" % (_d, _d), hands.HAND_W, hands.HAND_H, 0.5)
     def _h2(ctx, w, h, d=_d):
         hands.hand(ctx, w, h, d, 2)
 
@@ -233,11 +255,11 @@ one("game/1-4/item4.png", 200, 200, 0.36, "drum")
 @pic("game/1-4/frame1.png", 960, 300, 0.2)
 def _tray(ctx, w, h):
     rrect(ctx, 10, 16, w - 20, h - 26, 70)
-    paint(ctx, shade(rgb("#f5d7a1"), 0.9))
+    paint(ctx, shade(pal("sand"), 0.9))
     rrect(ctx, 10, 8, w - 20, h - 30, 70)
-    paint(ctx, rgb("#f5d7a1"), rgb("#c99a5b"), 1.0)
+    paint(ctx, pal("sand"), pal("toffee"), 1.0)
     rrect(ctx, 40, 34, w - 80, h - 82, 50)
-    paint(ctx, rgb("#fff3dc"), rgb("#e0bd85"), 0.8)
+    paint(ctx, pal("cream light"), pal("wheat"), 0.8)
 
 
 # ---- game/1-5: group pictures and the card -------------------------------------
@@ -280,7 +302,9 @@ def group(ctx, w, h, d, r, thing=None):
 
 for _d in range(1, 6):
     for _r in range(1, 6):
-        @pic("game/1-5/%s.png" % (str(_d) * _r), 220, 220, 0.4)
+        # drawn on a 220 grid into 180 px: at 0.55 and 0.6 a group lies inside its 126-unit frame
+        @pic("game/1-5/%s.png" % (str(_d) * _r), 180, 180, 0.4)
+        @on_grid(220, 220)
         def _g(ctx, w, h, d=_d, r=_r):
             group(ctx, w, h, d, r)
 
@@ -294,17 +318,20 @@ def card(ctx, w, h, c):
     paint(ctx, WHITE, tint(shade(c, 0.8), 0.3), 0.8)
 
 
-@pic("game/1-5/frame1.png", 250, 250, 0.35)
+# The cards are sized so that a row of four (game1-5), a grid of three a side (game2-3) and the
+# four balloons (game3-5) fit between the arrows of a 400-unit-wide screen.
+@pic("game/1-5/frame1.png", 210, 210, 0.35)
 def _card15(ctx, w, h):
-    card(ctx, w, h, rgb("#8ccdf5"))
+    card(ctx, w, h, pal("card blue"))
 
 
 # ---- game/1-6: repeating rows ---------------------------------------------------
 
-@pic("game/1-6/frame.png", 900, 190, 0.4)
+# As narrow as the row of six pictures 55 units apart allows (328 units at 0.4).
+@pic("game/1-6/frame.png", 820, 190, 0.4)
 def _row_frame(ctx, w, h):
     rrect(ctx, 8, 8, w - 16, h - 16, 40)
-    paint(ctx, rgb("#f2f4f7"), EDGE, 1.2)
+    paint(ctx, pal("paper"), EDGE, 1.2)
     rrect(ctx, 26, 24, w - 52, h - 48, 28)
     paint(ctx, WHITE, tint(EDGE, 0.3), 0.8)
 
@@ -316,14 +343,16 @@ one("game/1-6/item3.png", 120, 120, 0.4, "fish", c=BLUE)
 
 # ---- game/1-7: the number box --------------------------------------------------
 
-@pic("game/1-7/box.png", 180, 180, 0.4)
+# 46 units at the boxes' 0.4: three boxes and their gaps fit below each panel of a 400-unit-wide
+# screen; the box fills its picture, so all of it takes the finger.
+@pic("game/1-7/box.png", 115, 115, 0.4)
 def _box(ctx, w, h):
-    rrect(ctx, 10, 16, w - 20, h - 22, 36)
-    paint(ctx, rgb("#dde2e9"), EDGE)
-    rrect(ctx, 10, 8, w - 20, h - 26, 36)
+    rrect(ctx, 3, 8, w - 6, h - 10, 24)
+    paint(ctx, pal("box shade"), EDGE)
+    rrect(ctx, 3, 3, w - 6, h - 13, 24)
     paint(ctx, WHITE, EDGE)
-    ellipse(ctx, w * 0.36, 30, 34, 8)
-    fill_only(ctx, rgb("#f3f5f8"))
+    ellipse(ctx, w * 0.36, 18, 22, 5)
+    fill_only(ctx, pal("box shine"))
 
 
 # ---- game/2-2: pattern pieces and frames ----------------------------------------
@@ -356,30 +385,39 @@ def _circle(ctx, w, h):
 PITCH_ROW = 117
 
 
-@pic("game/2-2/frame1.png", 9 * PITCH_ROW + 70, 180, 0.36)
+# A narrow rim (ROW_RIM px beyond the outer cells): the strip of nine spans 385 units, which
+# leaves it clear of both arrows on a 480-unit-wide screen.
+ROW_RIM = 14
+ROW_W = 8 * PITCH_ROW + 106 + 2 * ROW_RIM
+
+
+@pic("game/2-2/frame1.png", ROW_W, 180, 0.36)
 def _strip(ctx, w, h):
-    light_panel(ctx, 6, 6, w - 12, h - 12, 40)
+    light_panel(ctx, 3, 6, w - 6, h - 12, 30)
     for i, x in enumerate(row_centres(9, PITCH_ROW, w / 2)):
         cell(ctx, x, h / 2, 106, 128, 16, dashed=i >= 6)
 
 
-@pic("game/2-2/frame2.png", 3 * PITCH_ROW + 70, 180, 0.36)
+@pic("game/2-2/frame2.png", 2 * PITCH_ROW + 106 + 2 * ROW_RIM, 180, 0.36)
 def _option(ctx, w, h):
-    light_panel(ctx, 6, 6, w - 12, h - 12, 40)
+    light_panel(ctx, 3, 6, w - 6, h - 12, 30)
     for x in row_centres(3, PITCH_ROW, w / 2):
         cell(ctx, x, h / 2, 106, 128, 16)
 
 
 # ---- game/2-3: pair cards and divider ------------------------------------------
 
-@pic("game/2-3/frame1.png", 200, 200, 0.3)
+@pic("game/2-3/frame1.png", 160, 160, 0.3)
+@on_grid(200, 200)
 def _card23(ctx, w, h):
-    card(ctx, w, h, rgb("#ffb36b"))
+    card(ctx, w, h, pal("card orange"))
 
 
-@pic("game/2-3/mile.png", 24, 400, 0.3)
+# Tinted black by the level: a thin line (about 1.5 units on screen) that parts the halves
+# without walling them off.
+@pic("game/2-3/mile.png", 12, 400, 0.3)
 def _divider(ctx, w, h):
-    rrect(ctx, 4, 4, w - 8, h - 8, (w - 8) / 2)
+    rrect(ctx, 3.5, 6, w - 7, h - 12, (w - 7) / 2)
     ctx.set_source_rgba(1, 1, 1, 0.85)
     ctx.fill()
 
@@ -387,22 +425,24 @@ def _divider(ctx, w, h):
 # ---- game/2-4: picture frames ----------------------------------------------------
 
 def photo_frame(ctx, w, h, c, corner):
-    rrect(ctx, 8, 8, w - 16, h - 16, 34)
+    rrect(ctx, 3, 3, w - 6, h - 6, 26)
     paint(ctx, c, shade(c, 0.6))
-    rrect(ctx, 26, 26, w - 52, h - 52, 22)
+    rrect(ctx, 16, 16, w - 32, h - 32, 16)
     paint(ctx, WHITE, shade(c, 0.75), 0.8)
-    for x, y in ((24, 24), (w - 24, 24), (24, h - 24), (w - 24, h - 24)):
-        objects.draw(ctx, corner, x, y, 30)
+    for x, y in ((15, 15), (w - 15, 15), (15, h - 15), (w - 15, h - 15)):
+        objects.draw(ctx, corner, x, y, 22)
 
 
-@pic("game/2-4/a.png", 240, 240, 0.7)
+# 126 units at the frames' 0.7: a frame resting half-way down a 270-unit-high screen ends above
+# the boxes, and beside the arrows on a 400-unit-wide one.
+@pic("game/2-4/a.png", 180, 180, 0.7)
 def _frame_a(ctx, w, h):
-    photo_frame(ctx, w, h, rgb("#6fc3f2"), "star")
+    photo_frame(ctx, w, h, pal("frame blue"), "star")
 
 
-@pic("game/2-4/b.png", 240, 240, 0.7)
+@pic("game/2-4/b.png", 180, 180, 0.7)
 def _frame_b(ctx, w, h):
-    photo_frame(ctx, w, h, rgb("#ff9ec4"), "heart")
+    photo_frame(ctx, w, h, pal("frame pink"), "heart")
 
 
 # ---- game/3-2: 3x3 board and apples ------------------------------------------------
@@ -424,7 +464,7 @@ def _board3(ctx, w, h):
 
 
 one("game/3-2/apple1.png", 130, 130, 0.3, "apple", c=RED)
-one("game/3-2/apple2.png", 130, 130, 0.3, "apple", c=rgb("#8fd14f"))
+one("game/3-2/apple2.png", 130, 130, 0.3, "apple", c=pal("leaf green"))
 one("game/3-2/apple3.png", 130, 130, 0.3, "apple", c=YELLOW)
 
 
@@ -434,7 +474,7 @@ def balloon_card(ctx, w, h, c):
     c = col(c)
     ctx.move_to(w / 2, h * 0.76)
     ctx.curve_to(w * 0.4, h * 0.84, w * 0.6, h * 0.9, w / 2, h * 0.99)
-    _stroke(ctx, rgb("#8d8aa0"), 1.0)
+    _stroke(ctx, pal("steel light"), 1.0)
     ctx.move_to(w / 2 - 10, h * 0.78)
     ctx.line_to(w / 2 + 10, h * 0.78)
     ctx.line_to(w / 2, h * 0.72)
@@ -447,8 +487,9 @@ def balloon_card(ctx, w, h, c):
     shine(ctx, w * 0.2, h * 0.18, w * 0.04, h * 0.06, 0.5, 0.6)
 
 
-for _i, _c in enumerate((rgb("#ff8a80"), rgb("#7fd3f7"), rgb("#b6e27a"), rgb("#ffd166")), 1):
-    @pic("game/3-5/baloon%d.png" % _i, 200, 300, 0.4)
+for _i, _c in enumerate((pal("balloon red"), pal("balloon blue"), pal("balloon green"), pal("balloon yellow")), 1):
+    @pic("game/3-5/baloon%d.png" % _i, 187, 280, 0.4)
+    @on_grid(200, 300)
     def _bc(ctx, w, h, c=_c):
         balloon_card(ctx, w, h, c)
 
@@ -477,7 +518,7 @@ def _chart42(ctx, w, h):
 
 one("game/4-3/barg.png", 180, 180, 0.3, "leaf", c=WHITE, vein=EDGE)
 one("game/4-3/apple1.png", 180, 180, 0.3, "apple", c=RED)
-one("game/4-3/apple2.png", 180, 180, 0.3, "apple", c=rgb("#8fd14f"))
+one("game/4-3/apple2.png", 180, 180, 0.3, "apple", c=pal("leaf green"))
 one("game/4-3/apple3.png", 180, 180, 0.3, "apple", c=YELLOW)
 
 
@@ -501,6 +542,10 @@ def count_picture(ctx, w, h, n, kind_name, opt):
     assert k == n
 
 
+# At most 154 units wide at 0.6: each picture stays within its panel between the arrow and the
+# screen's middle on a 400-unit-wide screen.
+ITEM_W, ITEM_H = 256, 188
+
 COUNTS_44 = [
     ("item1", 4, "carrot", {}), ("item2", 3, "orange", {}), ("item3", 4, "chick", {}),
     ("item4", 4, "flower", {"c": PURPLE}), ("item5", 5, "ladybug", {}),
@@ -508,14 +553,16 @@ COUNTS_44 = [
     ("item44", 5, "star", {}), ("item55", 4, "snail", {}),
 ]
 for _name, _n, _k, _o in COUNTS_44:
-    @pic("game/4-4/%s.png" % _name, 300, 220, 0.6)
+    @pic("game/4-4/%s.png" % _name, ITEM_W, ITEM_H, 0.6)
+    @on_grid(300, 220)
     def _c44(ctx, w, h, n=_n, k=_k, o=_o):
         count_picture(ctx, w, h, n, k, o)
 
 COUNTS_56 = [("1", 4, "pear", {}), ("2", 4, "bell", {}), ("3", 6, "egg", {}),
              ("4", 4, "boat", {"c": RED}), ("5", 3, "turtle", {}), ("6", 5, "ball", {"c": GREEN, "c2": WHITE})]
 for _name, _n, _k, _o in COUNTS_56:
-    @pic("game/5-6/%s.png" % _name, 300, 220, 0.6)
+    @pic("game/5-6/%s.png" % _name, ITEM_W, ITEM_H, 0.6)
+    @on_grid(300, 220)
     def _c56(ctx, w, h, n=_n, k=_k, o=_o):
         count_picture(ctx, w, h, n, k, o)
 
@@ -523,7 +570,7 @@ for _name, _n, _k, _o in COUNTS_56:
 # ---- game/5-1: tally table -------------------------------------------------------
 
 # Four columns 130 px apart (centres x 85, 215, 345, 475); header places centred at y 80, entry cells at y 215.
-@pic("game/5-1/frame1.png", 560, 300, 0.4)
+@pic("game/5-1/frame1.png", 520, 300, 0.4)
 def _tally(ctx, w, h):
     light_panel(ctx, 6, 6, w - 12, h - 12, 30)
     for x in row_centres(4, 130, w / 2):
@@ -550,7 +597,7 @@ one("game/5-7/gilas.png", 120, 120, 0.28, "cherry")
 # Cells 132.5 px apart (53 units at 0.4), 125 px square: the game's squares cover them.
 def bar(ctx, w, h, n):
     rrect(ctx, 6, 6, w - 12, h - 12, 30)
-    paint(ctx, rgb("#ffd9a0"), rgb("#d99a45"), 1.2)
+    paint(ctx, pal("apricot"), pal("caramel"), 1.2)
     for x in row_centres(n, 132.5, w / 2):
         cell(ctx, x, h / 2, 125, 125, 10)
 

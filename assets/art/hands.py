@@ -3,8 +3,12 @@
 Raised fingers are long, spread apart and carry a nail, so each one can be
 counted; folded fingers are only short knuckles on the palm's top edge."""
 import math
-from style import (PI, paint, rrect, ellipse, circle, fill_only, shade, tint, rgb,
-                   SKIN, SKIN2, CREAM, BLUE, GREEN, WHITE, ORANGE, PURPLE)
+from style import (paint, rrect, ellipse, fill_only, shade, tint, SKIN, CREAM, BLUE)
+
+# A hand card's size in pixels: two hands side by side, each over a panel of a 400-unit-wide
+# screen at 0.65, stay clear of the arrow.
+HAND_W, HAND_H = 114, 165
+HAND_FIT = 0.7
 
 # finger: (base x, base y, angle in degrees from upright, length, width)
 FINGERS = {
@@ -42,17 +46,21 @@ def _finger(ctx, bx, by, ang, length, width, skin, up):
 
 def hand(ctx, w, h, count, drawing):
     up = POSES[drawing][count]
-    skin = SKIN if drawing == 1 else SKIN2
-    card = CREAM if drawing == 1 else rgb("#e9f6ff")
-    sleeve = BLUE if drawing == 1 else GREEN
-    rrect(ctx, 4, 4, w - 8, h - 8, 22)
+    # both drawings of a count share one look: only the pose and the side differ
+    skin, card, sleeve = SKIN, CREAM, BLUE
+    rrect(ctx, 3, 3, w - 6, h - 6, 18)
     paint(ctx, card, shade(card, 0.78))
     ctx.save()
     # the second drawing is a left hand
     if drawing == 2:
         ctx.translate(w, 0)
         ctx.scale(-1, 1)
-    ctx.translate((w - 170) / 2, (h - 210) / 2)
+    # the hand is drawn on a 170 x 210 grid, where it spans x 0 to 145 with the thumb out (35 to
+    # 142 without) and y 36 to 206 (fingertips to cuff), scaled to fill the card
+    k = HAND_FIT
+    left, right = (0, 145) if "thumb" in up else (35, 142)
+    ctx.translate((w - (right + left) * k) / 2, (h - 170 * k) / 2 - 36 * k)
+    ctx.scale(k, k)
     for name in ORDER:
         if name in up:
             _finger(ctx, *FINGERS[name], skin, True)

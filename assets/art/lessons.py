@@ -310,12 +310,14 @@ def _basket(ctx, w, h):
     paint(ctx, shade(wicker, 0.9), shade(wicker, 0.6))
 
 
-@pic("education/items/frame1.png", 200, 200, 0.65)
+# 111 units at the largest scale of the left frame, 0.7: centred 100 units in, it stays clear of
+# the back arrow.
+@pic("education/items/frame1.png", 158, 158, 0.65)
 def _quiz_frame(ctx, w, h):
     # one frame for all three groups of the quiz: a soft white board with a friendly edge
-    rrect(ctx, 6, 10, w - 12, h - 14, 30)
+    rrect(ctx, 3, 7, w - 6, h - 8, 28)
     paint(ctx, rgb("#b9d9f2"))
-    rrect(ctx, 6, 6, w - 12, h - 14, 30)
+    rrect(ctx, 3, 3, w - 6, h - 8, 28)
     paint(ctx, rgb("#7cc3f0"), shade(rgb("#7cc3f0"), 0.65))
-    rrect(ctx, 16, 16, w - 32, h - 34, 22)
+    rrect(ctx, 12, 12, w - 24, h - 26, 20)
     paint(ctx, rgb("#fbfdff"), tint(shade(rgb("#7cc3f0"), 0.7), 0.4), 0.8)

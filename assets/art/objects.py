@@ -2,7 +2,7 @@
 centred on the origin (about -0.5..0.5) and placed with draw()."""
 import math
 from style import (PI, paint, circle, ellipse, rrect, star_path, heart_path, cloud_path,
-                   shine, face, fill_only, line, shade, tint, col, rgb,
+                   shine, face, fill_only, line, shade, tint, col, pal,
                    RED, ORANGE, YELLOW, GREEN, DKGREEN, TEAL, BLUE, NAVY, PURPLE, PINK,
                    BROWN, TAN, WHITE, CREAM, GREY, INK, LIGHT)
 
@@ -47,7 +47,7 @@ def apple(ctx, c=RED, leaf=True):
 
 
 @kind("pear")
-def pear(ctx, c=rgb("#b5d334")):
+def pear(ctx, c=pal("pear green")):
     ctx.move_to(0, -0.34)
     ctx.curve_to(0.14, -0.34, 0.16, -0.16, 0.2, -0.06)
     ctx.curve_to(0.36, 0.1, 0.38, 0.44, 0.0, 0.44)
@@ -63,7 +63,7 @@ def pear(ctx, c=rgb("#b5d334")):
 
 
 @kind("cherry")
-def cherry(ctx, c=rgb("#e0283c")):
+def cherry(ctx, c=pal("cherry red")):
     # a single cherry on its stalk, so that a row of them counts true
     ctx.move_to(0.0, 0.0)
     ctx.curve_to(0.02, -0.2, 0.08, -0.34, 0.16, -0.44)
@@ -122,11 +122,11 @@ def watermelon(ctx):
     ctx.move_to(-0.39, -0.16)
     ctx.arc_negative(0, -0.16, 0.39, PI, 0)
     ctx.close_path()
-    paint(ctx, rgb("#dff5c5"), None)
+    paint(ctx, pal("rind"), None)
     ctx.move_to(-0.34, -0.16)
     ctx.arc_negative(0, -0.16, 0.34, PI, 0)
     ctx.close_path()
-    paint(ctx, rgb("#ff5a6e"), None)
+    paint(ctx, pal("melon red"), None)
     for x, y in ((-0.18, -0.02), (0.0, 0.06), (0.18, -0.02), (-0.08, -0.1), (0.1, -0.1)):
         ellipse(ctx, x, y, 0.025, 0.04)
         fill_only(ctx, INK)
@@ -135,7 +135,7 @@ def watermelon(ctx):
 @kind("cake")
 def cake(ctx):
     rrect(ctx, -0.4, -0.05, 0.8, 0.42, 0.06)
-    paint(ctx, rgb("#f6b0c8"))
+    paint(ctx, pal("blossom"))
     rrect(ctx, -0.4, -0.05, 0.8, 0.14, 0.06)
     paint(ctx, CREAM)
     rrect(ctx, -0.46, 0.33, 0.92, 0.08, 0.04)
@@ -205,7 +205,7 @@ def popsicle(ctx, c=ORANGE):
     rrect(ctx, -0.2, -0.45, 0.4, 0.7, 0.2)
     paint(ctx, c)
     rrect(ctx, -0.2, -0.45, 0.4, 0.22, 0.2)
-    paint(ctx, rgb("#7a4a2a"))
+    paint(ctx, pal("bark"))
     shine(ctx, -0.1, -0.02, 0.04, 0.12, 0.0)
 
 
@@ -345,7 +345,7 @@ def pencil(ctx, c=YELLOW):
 @kind("match")
 def match(ctx):
     rrect(ctx, -0.045, -0.28, 0.09, 0.74, 0.03)
-    paint(ctx, rgb("#f1d39b"), shade(TAN, 0.7))
+    paint(ctx, pal("biscuit"), shade(TAN, 0.7))
     ellipse(ctx, 0, -0.35, 0.085, 0.12)
     paint(ctx, RED)
 
@@ -355,14 +355,14 @@ def car(ctx, c=RED):
     rrect(ctx, -0.26, -0.3, 0.46, 0.26, 0.1)
     paint(ctx, c)
     rrect(ctx, -0.2, -0.25, 0.16, 0.16, 0.04)
-    paint(ctx, rgb("#bfe6ff"))
+    paint(ctx, pal("window blue"))
     rrect(ctx, 0.0, -0.25, 0.15, 0.16, 0.04)
-    paint(ctx, rgb("#bfe6ff"))
+    paint(ctx, pal("window blue"))
     rrect(ctx, -0.46, -0.1, 0.92, 0.26, 0.1)
     paint(ctx, c)
     for x in (-0.26, 0.26):
         circle(ctx, x, 0.2, 0.12)
-        paint(ctx, INK, rgb("#222222"))
+        paint(ctx, INK, pal("coal"))
         circle(ctx, x, 0.2, 0.05)
         paint(ctx, GREY, None)
     circle(ctx, 0.4, -0.02, 0.04)
@@ -485,7 +485,7 @@ def bell(ctx):
 
 
 @kind("shell")
-def shell(ctx, c=rgb("#ffb38a")):
+def shell(ctx, c=pal("peach")):
     ctx.move_to(0, 0.38)
     ctx.line_to(-0.42, -0.06)
     ctx.curve_to(-0.36, -0.44, 0.36, -0.44, 0.42, -0.06)
@@ -688,7 +688,7 @@ def snail(ctx):
     ctx.curve_to(0.46, 0.32, 0.4, 0.34, 0.3, 0.34)
     ctx.line_to(-0.4, 0.34)
     ctx.close_path()
-    paint(ctx, rgb("#f6d58a"))
+    paint(ctx, pal("butter"))
     line(ctx, [(-0.36, -0.04), (-0.42, -0.2)], INK, 1.0)
     circle(ctx, 0.06, -0.02, 0.27)
     paint(ctx, ORANGE)
@@ -766,7 +766,7 @@ def frog(ctx, c=GREEN):
 
 
 @kind("pebble")
-def pebble(ctx, c=rgb("#9fb4c8"), happy=True):
+def pebble(ctx, c=pal("pebble grey"), happy=True):
     ctx.move_to(-0.44, 0.12)
     ctx.curve_to(-0.46, -0.3, 0.2, -0.42, 0.4, -0.1)
     ctx.curve_to(0.52, 0.1, 0.36, 0.34, 0.0, 0.34)

@@ -152,11 +152,8 @@ def a4(ctx, w, h):
 
 def a3(ctx, w, h):
     # warm sunny room tone with a low meadow: puzzles and patterns
+    # nothing along the top edge: a row of marks there would read as slots to fill
     vgrad(ctx, 0, 0, w, h, rgb("#ffe9b8"), rgb("#fff7e4"))
-    for i in range(9):
-        x = w * (i + 0.5) / 9
-        ellipse(ctx, x, h * 0.09, w * 0.04, h * 0.03)
-        fill_only(ctx, WHITE, 0.5)
     hill(ctx, w, h, h * 0.86, h * 0.02, rgb("#c8e69a"), 31, 2)
     hill(ctx, w, h, h * 0.92, h * 0.012, rgb("#a9d97a"), 32, 3)
 

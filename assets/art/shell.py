@@ -370,16 +370,19 @@ for _n in range(1, 10):
     _balloon(_n)
 
 
-@pic("main/mainmenu/arrow.png", 100, 90, 0.5)
+# The arrow fills its picture (a few pixels kept for the outline), so that the levels can set
+# their puzzles right up to it.
+@pic("main/mainmenu/arrow.png", 88, 76, 0.5)
 def _arrow(ctx, w, h):
     c = ORANGE
-    ctx.move_to(w * 0.08, h * 0.34)
-    ctx.line_to(w * 0.5, h * 0.34)
-    ctx.line_to(w * 0.5, h * 0.1)
-    ctx.line_to(w * 0.93, h * 0.5)
-    ctx.line_to(w * 0.5, h * 0.9)
-    ctx.line_to(w * 0.5, h * 0.66)
-    ctx.line_to(w * 0.08, h * 0.66)
+    m = 3
+    ctx.move_to(m, h * 0.3)
+    ctx.line_to(w * 0.5, h * 0.3)
+    ctx.line_to(w * 0.5, m)
+    ctx.line_to(w - m, h * 0.5)
+    ctx.line_to(w * 0.5, h - m)
+    ctx.line_to(w * 0.5, h * 0.7)
+    ctx.line_to(m, h * 0.7)
     ctx.close_path()
     ctx.save()
     ctx.set_line_join(1)

@@ -4,7 +4,9 @@ Flat bright fills, a soft outline in a darker shade of the fill, round joins.
 Outlines are stroked in device space so that every picture shows the same
 line weight on screen, whatever it is scaled by inside its drawing.
 """
+import json
 import math
+import os
 import cairo
 
 # Set by the renderer for each picture: outline width in device pixels.
@@ -40,26 +42,36 @@ def col(c):
     return rgb(c) if isinstance(c, str) else c
 
 
-# Palette: bright flat colours.
-RED = rgb("#f2554b")
-ORANGE = rgb("#ff9a3c")
-YELLOW = rgb("#ffd43b")
-GREEN = rgb("#6cc24a")
-DKGREEN = rgb("#3f9a3a")
-TEAL = rgb("#2ec4b6")
-BLUE = rgb("#3fa9f5")
-NAVY = rgb("#2b4c9b")
-PURPLE = rgb("#9b6cd9")
-PINK = rgb("#ff7eb6")
-BROWN = rgb("#b07446")
-TAN = rgb("#e8b77a")
+# The one palette, kept in palette.json beside these sources: every colour of the levels' drawings
+# by name, and the tints the game lays over them.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "palette.json"), encoding="utf-8") as _f:
+    PALETTE = json.load(_f)
+
+
+def pal(name):
+    """A colour of the palette by its name; a name that is not there stops the build."""
+    return rgb(PALETTE["art"][name])
+
+
+RED = pal("red")
+ORANGE = pal("orange")
+YELLOW = pal("yellow")
+GREEN = pal("green")
+DKGREEN = pal("dark green")
+TEAL = pal("teal")
+BLUE = pal("blue")
+NAVY = pal("navy")
+PURPLE = pal("purple")
+PINK = pal("pink")
+BROWN = pal("brown")
+TAN = pal("tan")
 WHITE = (1.0, 1.0, 1.0)
-CREAM = rgb("#fff7e0")
-GREY = rgb("#c9ced6")
-LIGHT = rgb("#f4f6f9")
-INK = rgb("#3b3550")
-SKIN = rgb("#f7c59f")
-SKIN2 = rgb("#c98b5e")
+CREAM = pal("cream")
+GREY = pal("grey")
+LIGHT = pal("light")
+INK = pal("ink")
+SKIN = pal("skin")
+SKIN2 = pal("skin dark")
 
 
 def _stroke(ctx, c, scale=1.0, preserve=False):

@@ -13,7 +13,7 @@ namespace pebble {
 inline constexpr double headerScale = 0.4;
 inline constexpr double headerInset = 28;  // centre of a 40-unit button, a little in from the corner
 inline constexpr double arrowScale = 0.5;
-inline constexpr double arrowInset = 30;
+inline constexpr double arrowInset = 22;  // half the arrow's width: it stands on the edge
 
 // The home button at (x, the header's height); the action gets "home".
 PressButton newHomeButton(Group* parent, double x, std::function<void(const std::string& type)> action);

@@ -12,22 +12,30 @@ std::map<std::string, LevelMaker>& makers() {
     return m;
 }
 
+const LevelMaker& makerOf(const LevelInfo& level) {
+    auto it = makers().find(level.kind);
+    if (it == makers().end() || !it->second)
+        throw std::logic_error(level.name + ": its kind " + level.kind + " is not registered");
+    return it->second;
+}
+
 }  // namespace
 
 void registerLevelKind(const std::string& kind, LevelMaker maker) { makers()[kind] = std::move(maker); }
 
+std::unique_ptr<LevelScene> makeLevelScene(const LevelInfo& level, Context& context) {
+    std::unique_ptr<LevelScene> scene = makerOf(level)(level);
+    if (!scene) throw std::logic_error(level.name + ": its kind " + level.kind + " has no table for it");
+    scene->setContext(context);
+    return scene;
+}
+
 void registerLevelScenes(Runtime& runtime, Context& context) {
     for (const auto& level : levelTable()) {
-        auto it = makers().find(level.kind);
-        if (it == makers().end() || !it->second)
-            throw std::logic_error(level.name + ": its kind " + level.kind + " is not registered");
+        makerOf(level);  // every kind is there before any scene is entered
         const LevelInfo* info = &level;
-        const LevelMaker* maker = &it->second;
-        runtime.scenes.registerScene(level.name, [info, maker, &context]() -> std::unique_ptr<Scene> {
-            std::unique_ptr<LevelScene> scene = (*maker)(*info);
-            if (!scene) throw std::logic_error(info->name + ": its kind " + info->kind + " has no table for it");
-            scene->setContext(context);
-            return scene;
+        runtime.scenes.registerScene(level.name, [info, &context]() -> std::unique_ptr<Scene> {
+            return makeLevelScene(*info, context);
         });
     }
 }

@@ -17,4 +17,8 @@ void registerLevelKind(const std::string& kind, LevelMaker maker);
 // Raises std::logic_error, before any scene is entered, for a level whose kind has no maker.
 void registerLevelScenes(Runtime& runtime, Context& context);
 
+// A level's scene as its kind builds it, with the context; raises std::logic_error as above. The
+// scene keeps a reference to the row, which must outlive it.
+std::unique_ptr<LevelScene> makeLevelScene(const LevelInfo& level, Context& context);
+
 }  // namespace pebble

@@ -34,7 +34,7 @@ void LessonPresentation::buildContent() {
         std::vector<std::shared_ptr<Image>> pictures;
         for (const PresentationPicture& p : g.pictures) {
             auto img = newImage(view(), "education/items/" + p.file);
-            img->x = p.x;
+            img->x = pictureX(p, rt().stage.contentWidth());
             img->y = pictureY(p, h, g.tabletLift ? lift : 0);
             img->xScale = p.mirrored ? -p.scale : p.scale;
             img->yScale = p.scale;

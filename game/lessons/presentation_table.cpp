@@ -19,12 +19,12 @@ std::vector<PresentationLesson> makeLessons() {
     all.push_back({"jangal.jpg",
                    {group({P{"shir.png", 90, 65, B, 0.6}}, blink, "شیر", "anim shir"),
                     group({P{"carrot.png", 290, 45, B, 0.4, 30}}, blink, "هویج", "veg havij"),
-                    group({P{"zarafe.png", 380, 90, B, 0.6, 0, true}}, blink, "زرافه", "anim zarrafe"),
+                    group({P{"zarafe.png", 370, 90, B, 0.6, 0, true}}, blink, "زرافه", "anim zarrafe"),
                     group({P{"baloon.png", 85, 95, T, 0.6}}, blink, "بادکنک", "obj baloon")}});
     all.push_back({"darya.jpg",
                    {group({P{"mahi1.png", 85, 100, T, 0.55}, P{"mahi1.png", 85, 70, B, 0.55}}, blink, "ماهی",
                           "anim mahi"),
-                    group({P{"zirdaryaee.png", 375, -50, M, 0.6}, P{"zirdaryaee.png", 375, 50, B, 0.6}}, blink,
+                    group({P{"zirdaryaee.png", 370, -50, M, 0.6}, P{"zirdaryaee.png", 370, 50, B, 0.6}}, blink,
                           "زیردریایی", "obj zirdaryayi"),
                     group({P{"hashtpa1.png", 195, 55, B, 0.65}, P{"hashtpa2.png", 290, 55, B, 0.65}}, blink,
                           "هشت‌پا", "anim 8pa")}});
@@ -39,8 +39,8 @@ std::vector<PresentationLesson> makeLessons() {
                            P{"gaav.png", 165, 60, B, 0.6}},
                           blink, "گاو", "anim gav")}});
     all.push_back({"chamanzar.jpg",
-                   {group({P{"butterfly.png", 55, 95, T, 0.5}, P{"butterfly2.png", 125, 88, T, 0.5},
-                           P{"butterfly.png", 75, 145, T, 0.5}, P{"butterfly2.png", 145, 140, T, 0.5}},
+                   {group({P{"butterfly.png", 47, 95, T, 0.5}, P{"butterfly2.png", 117, 88, T, 0.5},
+                           P{"butterfly.png", 67, 145, T, 0.5}, P{"butterfly2.png", 137, 140, T, 0.5}},
                           pulse, "پروانه", "anim parvane"),
                     group({P{"gilas.png", 350, 95, T, 0.35}, P{"gilas.png", 400, 95, T, 0.35},
                            P{"gilas.png", 350, 138, T, 0.35, 0, true}, P{"gilas.png", 400, 138, T, 0.35, 0, true}},
@@ -64,8 +64,9 @@ std::vector<PresentationLesson> makeLessons() {
     {
         std::vector<P> cherries, eggs;
         for (int i = 0; i < 6; ++i) {
-            cherries.push_back(P{"gilas.png", 295.0 + 45 * (i % 3) + (i >= 3 ? 20 : 0), i < 3 ? 90.0 : 128.0, T, 0.3,
-                                 0, false, 0.8});
+            // right of the caption; the lower row ends short of the next arrow
+            cherries.push_back(P{"gilas.png", (i < 3 ? 336.0 : 334.0) + 38 * (i % 3), i < 3 ? 90.0 : 128.0, T, 0.3, 0,
+                                 false, 0.8});
             eggs.push_back(P{"egg1.png", 30.0 + 45 * i, 42, B, 0.4, 20.0 + 10 * i});
         }
         all.push_back({"mazrae.jpg",
@@ -79,21 +80,22 @@ std::vector<PresentationLesson> makeLessons() {
     {
         std::vector<P> apples, birds, carrots;
         for (int i = 0; i < 7; ++i) {
-            apples.push_back(i < 4 ? P{"apple1.png", 305.0 + 36 * i, 90, T, 0.26}
-                                   : P{"apple1.png", 323.0 + 36 * (i - 4), 125, T, 0.26});
+            apples.push_back(i < 4 ? P{"apple1.png", 325.0 + 30 * i, 90, T, 0.26}
+                                   : P{"apple1.png", 340.0 + 30 * (i - 4), 125, T, 0.26});
             carrots.push_back(P{"carrot.png", 60.0 + 60 * i, 45, B, 0.45, -(20.0 + 25.0 * i / 6)});
         }
         for (int i = 0; i < 3; ++i) birds.push_back(P{"parandeh4.png", 80.0 + 55 * i, 140, T, 0.4});
-        for (int i = 0; i < 4; ++i) birds.push_back(P{"parandeh3.png", 50.0 + 55 * i, 90, T, 0.4});
+        for (int i = 0; i < 4; ++i) birds.push_back(P{"parandeh3.png", 25.0 + 42 * i, 90, T, 0.4});  // left of the caption
         all.push_back({"chamanzar.jpg",
                        {group(apples, blink, "سیب", "veg sib", true), group(birds, blink, "پرنده", "anim parande"),
                         group(carrots, blink, "هویج", "veg havij")}});
     }
     {
+        // the five on the right stand right of the caption and short of the next arrow
         std::vector<P> pears{P{"golabi.png", 50, 95, T, 0.3},  P{"golabi.png", 92, 95, T, 0.3},
-                             P{"golabi.png", 71, 135, T, 0.3}, P{"golabi.png", 300, 95, T, 0.3},
-                             P{"golabi.png", 342, 95, T, 0.3}, P{"golabi.png", 384, 95, T, 0.3},
-                             P{"golabi.png", 321, 135, T, 0.3}, P{"golabi.png", 363, 135, T, 0.3}};
+                             P{"golabi.png", 71, 135, T, 0.3}, P{"golabi.png", 334, 95, T, 0.3},
+                             P{"golabi.png", 375, 95, T, 0.3}, P{"golabi.png", 416, 95, T, 0.3},
+                             P{"golabi.png", 354, 135, T, 0.3}, P{"golabi.png", 395, 135, T, 0.3}};
         std::vector<P> mushrooms;
         const char* files[] = {"gharch2.png", "gharch2.png", "gharch2.png", "gharch3.png",
                                "gharch3.png", "gharch3.png", "gharch4.png", "gharch5.png"};
@@ -128,6 +130,8 @@ const std::string& numberWord(int n) {
 }
 
 std::string captionText(int n, const PresentationGroup& group) { return numberWord(n) + " " + group.noun; }
+
+double pictureX(const PresentationPicture& p, double contentWidth) { return p.x * contentWidth / 480; }
 
 double pictureY(const PresentationPicture& p, double contentHeight, double lift) {
     double y = 0;

@@ -41,6 +41,9 @@ const PresentationLesson& presentationLesson(int n);
 const std::string& numberWord(int n);
 // The caption of a group: the number's word, a space, the thing's word.
 std::string captionText(int n, const PresentationGroup& group);
+// Its x in content units: the places are laid out on a 480-unit-wide screen and spread evenly
+// over a narrower one.
+double pictureX(const PresentationPicture& p, double contentWidth);
 // Its y in content units on a visible area of the given height, with the tablet's lift.
 double pictureY(const PresentationPicture& p, double contentHeight, double lift);
 

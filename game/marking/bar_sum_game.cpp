@@ -10,6 +10,10 @@
 namespace pebble {
 
 namespace {
+constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
+}  // namespace
+
+namespace {
 double cx() { return rt().stage.contentWidth() / 2; }
 // On a wide screen the bar keeps clear of the bottom edge and the frames clear of the bar.
 double barY() {
@@ -29,8 +33,10 @@ void BarSumGame::makeFixedObjects() {
         f->y = framesY();
         f->setField("name", "pictureFrame");
     }
-    frameA_->x = cx() - barSumFramesApart;
-    frameB_->x = cx() + barSumFramesApart;
+    // As far apart as the arrows allow, up to the usual distance.
+    double apart = std::min(barSumFramesApart, cx() - arrowRoom - frameA_->width() * barSumFrameScale / 2);
+    frameA_->x = cx() - apart;
+    frameB_->x = cx() + apart;
     frameA_->setField("frame", "a");
     frameB_->setField("frame", "b");
     barFrame_ = newImage(view(), "game/6-5/frame5.png");

@@ -1,5 +1,7 @@
 #include "game/marking/count_pair_game.h"
 
+#include <algorithm>
+
 #include "game/frame/tap_bounce.h"
 #include "runtime/runtime.h"
 
@@ -7,7 +9,9 @@ namespace pebble {
 
 namespace {
 constexpr double enlargeTime = 100;
-constexpr double gridsApart = 93;  // from the screen's middle to the middle column of each grid
+constexpr double gridsApart = 93;  // from the screen's middle to the middle column of each grid, at most
+constexpr double arrowRoom = 50;   // an arrow's width at the side and a little air
+constexpr double gridGap = 3;      // a grid's distance from the divider, at least
 constexpr double dividerAcross = 0.3, dividerUp = 0.47;
 }  // namespace
 
@@ -16,11 +20,20 @@ CountPairGame::CountPairGame(const LevelInfo& info, const CountPairLevel& settin
       board_(static_cast<int>(settings.cardImages[0].size()), settings.pairs) {}
 
 double CountPairGame::cardX(int card) const {
-    double cx = rt().stage.contentWidth() / 2;
+    double w = rt().stage.contentWidth(), cx = w / 2;
     int k = card % perSide();
-    if (settings_.layout == CountPairLayout::Rows) return cx + (k - (perSide() - 1) / 2.0) * settings_.columnGap;
-    double middle = card < perSide() ? cx - gridsApart : cx + gridsApart;
-    return middle + (k % 3 - 1) * settings_.columnGap;
+    // Between the arrows: on a narrow screen the cards close up, down to a small gap.
+    double card_w = cardWidth_;
+    if (settings_.layout == CountPairLayout::Rows) {
+        double fit = (w - 2 * arrowRoom - card_w) / (perSide() - 1);
+        return cx + (k - (perSide() - 1) / 2.0) * std::min(settings_.columnGap, fit);
+    }
+    // Each grid in the middle of the half that its arrow leaves free.
+    double half = w / 2 - arrowRoom;
+    double apart = std::min(gridsApart, half / 2 + gridGap);
+    double fit = (half - card_w - gridGap) / 2;
+    double middle = card < perSide() ? cx - apart : cx + apart;
+    return middle + (k % 3 - 1) * std::min(settings_.columnGap, fit);
 }
 
 double CountPairGame::cardY(int card) const {
@@ -30,6 +43,7 @@ double CountPairGame::cardY(int card) const {
 }
 
 void CountPairGame::makeFixedObjects() {
+    cardWidth_ = newImage(nullptr, settings_.cardImages[0][0])->width() * settings_.cardScale;
     if (settings_.layout == CountPairLayout::Grids) {
         divider_ = newImage(view(), "game/2-3/mile.png");
         divider_->fill = {0, 0, 0};

@@ -33,6 +33,7 @@ private:
     const CountPairLevel& settings_;
     CountPairBoard board_;
     std::vector<std::shared_ptr<Image>> cards_;
+    double cardWidth_ = 0;  // a card's width at rest, in units
     std::vector<std::shared_ptr<Image>> pictures_;  // the current puzzle's, one a card
     std::vector<TweenHandle> enlargements_;
     std::shared_ptr<Image> divider_;

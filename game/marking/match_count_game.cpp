@@ -1,5 +1,7 @@
 #include "game/marking/match_count_game.h"
 
+#include <algorithm>
+
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -8,9 +10,14 @@ MatchCountGame::MatchCountGame(const LevelInfo& info, const MatchCountLevel& set
     : LevelScene(info), settings_(settings) {}
 
 namespace {
+constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
+
 void placeRow(const std::vector<std::shared_ptr<Image>>& row, bool upper) {
     double cx = rt().stage.contentWidth() / 2, cy = rt().stage.contentHeight() / 2;
-    double middle = upper ? cx + matchRowShift : cx - matchRowShift;
+    // Shifted aside, but no further than the arrow on that side allows.
+    double half = row.empty() ? 0 : row[0]->width() * matchRowScale / 2;
+    double shift = std::max(0.0, std::min(matchRowShift, cx - arrowRoom - 2 * matchSlotSpacing - half));
+    double middle = upper ? cx + shift : cx - shift;
     double y = upper ? cy - upperRowRise : cy + lowerRowDrop;
     for (std::size_t i = 0; i < row.size(); ++i) {
         row[i]->x = middle + (static_cast<double>(i) - 2) * matchSlotSpacing;

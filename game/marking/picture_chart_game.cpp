@@ -26,12 +26,18 @@ constexpr double fourRowCellW = 37, fourRowCellH = 32;
 constexpr double iconScale = 0.25;
 constexpr double digitScale = 0.23;
 constexpr double solveDelay = 500;
+constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 }  // namespace
 
 PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings)
     : LevelScene(info), settings_(settings) {}
 
-double PictureChartGame::pictureX() const { return rt().stage.contentWidth() * 0.26; }
+// Half-way between the back arrow and the chart.
+double PictureChartGame::pictureX() const {
+    double chartHalf = chartFrame_ ? chartFrame_->width() * chartFrame_->xScale / 2 : 0;
+    if (counted()) chartHalf *= fourRowGroupScale;
+    return (arrowRoom + chartX() - chartHalf) / 2;
+}
 // The chart keeps its cells clear of the next arrow at the right edge: a child's tap on the arrow
 // must never land on a cell.
 double PictureChartGame::chartX() const {
@@ -53,8 +59,6 @@ Group* PictureChartGame::chartParent() { return counted() ? chartGroup_.get() : 
 
 void PictureChartGame::makeFixedObjects() {
     pictureFrame_ = newChartFrame(view());
-    pictureFrame_->x = pictureX();
-    pictureFrame_->y = chartY();
     chartFrame_ = newImage(view(), counted() ? "game/4-2/frame1.png" : "game/1-2/frame2.png");
     chartFrame_->setField("name", "chartFrame");
     if (counted()) {
@@ -64,6 +68,8 @@ void PictureChartGame::makeFixedObjects() {
         chartFrame_->x = chartX();
         chartFrame_->y = chartY();
     }
+    pictureFrame_->x = pictureX();
+    pictureFrame_->y = chartY();
 }
 
 void PictureChartGame::generateLevel() {

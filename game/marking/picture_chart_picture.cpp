@@ -7,13 +7,13 @@ namespace pebble {
 namespace {
 // Two, three and two objects, like a honeycomb; six leave the middle free. The kinds are spread
 // over the places in an order that mixes them, so no kind sits in one corner.
-constexpr std::array<ChartPlace, 7> seven{{{-40, -62, 0.4},
-                                           {40, -60, 0.42},
-                                           {-72, 0, 0.38},
+constexpr std::array<ChartPlace, 7> seven{{{-34, -56, 0.4},
+                                           {34, -54, 0.42},
+                                           {-62, 0, 0.38},
                                            {0, 2, 0.45},
-                                           {72, -2, 0.36},
-                                           {-40, 62, 0.43},
-                                           {40, 60, 0.4}}};
+                                           {62, -2, 0.36},
+                                           {-34, 56, 0.43},
+                                           {34, 54, 0.4}}};
 constexpr std::array<std::size_t, 7> sevenOrder{0, 4, 5, 3, 1, 6, 2};
 constexpr std::array<std::size_t, 6> sixOrder{0, 4, 5, 1, 6, 2};  // the middle stays empty
 }  // namespace

@@ -17,23 +17,29 @@ constexpr double tableScale = 0.4;
 constexpr double columnW = 47, columnH = 112;  // a column's box, header and entry place, in units
 
 constexpr double boxScale = 0.35, boxPeak = 0.4;
-constexpr double boxSpacing = 62;
+constexpr double boxSpacing = 56;  // the row of boxes stays clear of the picture on its left
 constexpr double boxDigitScale = 0.25;
 constexpr double headerScale = 0.27;
 constexpr double entryScale = 0.27;
 constexpr double holdMs = 500;
 
 constexpr Color white{1, 1, 1};
+constexpr double arrowRoom = 48;  // an arrow's width at the side and a little air
 }  // namespace
 
 TallyTableGame::TallyTableGame(const LevelInfo& info) : LevelScene(info) {}
 
-double TallyTableGame::columnX(std::size_t c) const {
-    return rt().stage.contentWidth() * 0.71 + columnPx[c] * tableScale;
+// The table as far right as the next arrow allows, the picture half-way between it and the back arrow.
+double TallyTableGame::tableX() const {
+    double half = tableFrame_ ? tableFrame_->width() * tableScale / 2 : 0;
+    return rt().stage.contentWidth() - arrowRoom - half;
 }
-double TallyTableGame::boxX(std::size_t c) const {
-    return rt().stage.contentWidth() * 0.71 + (static_cast<double>(c) - 1.5) * boxSpacing;
+double TallyTableGame::pictureX() const {
+    double half = tableFrame_ ? tableFrame_->width() * tableScale / 2 : 0;
+    return (arrowRoom + tableX() - half) / 2;
 }
+double TallyTableGame::columnX(std::size_t c) const { return tableX() + columnPx[c] * tableScale; }
+double TallyTableGame::boxX(std::size_t c) const { return tableX() + (static_cast<double>(c) - 1.5) * boxSpacing; }
 double TallyTableGame::tableY() const { return rt().stage.contentHeight() / 2 - 10; }
 double TallyTableGame::boxY() const { return tableY() + columnH / 2 + 38; }
 
@@ -59,7 +65,7 @@ void TallyTableGame::makeFixedObjects() {
     pictureFrame_ = newChartFrame(view());
     tableFrame_ = newImage(view(), "game/5-1/frame1.png");
     tableFrame_->xScale = tableFrame_->yScale = tableScale;
-    tableFrame_->x = rt().stage.contentWidth() * 0.71;
+    tableFrame_->x = tableX();
     tableFrame_->y = tableY();
     tableFrame_->fill = white;
     tableFrame_->setField("name", "tableFrame");
@@ -97,7 +103,7 @@ void TallyTableGame::generateLevel() {
     if (index < 1 || index > static_cast<int>(table.size())) index = 1;
     const TallyTableEntry& entry = table[static_cast<std::size_t>(index - 1)];
 
-    ChartPicture pic = buildChartPicture(view(), pictureFrame_, entry.objects, rt().stage.contentWidth() * 0.25,
+    ChartPicture pic = buildChartPicture(view(), pictureFrame_, entry.objects, pictureX(),
                                          rt().stage.contentHeight() / 2 + 10);
     picture_ = pic.group;
     picture_->setField("entry", index);

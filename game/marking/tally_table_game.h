@@ -31,6 +31,8 @@ private:
     Placement writeEntry(const ObjectPtr& box, std::size_t column);
     void showVerdict(bool right, const std::vector<bool>& columns);
     void clearVerdict();
+    double tableX() const;
+    double pictureX() const;
     double columnX(std::size_t c) const;
     double boxX(std::size_t c) const;
     double tableY() const;

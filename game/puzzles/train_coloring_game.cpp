@@ -1,5 +1,7 @@
 #include "game/puzzles/train_coloring_game.h"
 
+#include <algorithm>
+
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
@@ -10,12 +12,12 @@ namespace pebble {
 namespace {
 constexpr double engineScale = 0.55, wagonScale = 0.45, wheelScale = 0.3, couplingScale = 0.2;
 constexpr double swatchScale = 0.4, potScale = 0.4, potPeak = 0.45;
-constexpr double wagonPitch = 78;     // a wagon and the gap its coupling spans
-constexpr double wagonGap = 8;
+constexpr double wagonGap = 7;        // between two wagons, and between the first and the locomotive
 constexpr double trainBelowCentre = 24;  // puts the wheels on the background's rails
 constexpr double ipadDrop = 20;
 constexpr double swatchAboveWagon = 50;
-constexpr double potSpacing = 54;
+constexpr double potSpacing = 54;     // at most: the row of eight fits the screen's width
+constexpr double potMargin = 4;
 constexpr double potInset = 30;       // from the bottom edge to a pot's centre
 constexpr double ipadPotGap = 10;     // above one pot height, on the taller screen
 constexpr double driveFrom = -500, driveTime = 4000;
@@ -73,13 +75,14 @@ void TrainColoringGame::buildOpening() {
 void TrainColoringGame::makeTrain() {
     double cx = rt().stage.contentWidth() / 2, y = trainY();
     train_ = newGroup(view());
-    double wagonW = 155 * wagonScale;
-    double engineW = 200 * engineScale;
+    engine_ = newImage(train_.get(), "game/1-1/train.png");
+    double wagonW = newImage(nullptr, "game/1-1/rect.png")->width() * wagonScale;
+    double engineW = engine_->width() * engineScale;
+    double wagonPitch = wagonW + wagonGap;
     double length = (trainWagons - 1) * wagonPitch + wagonW + wagonGap + engineW;
     double left = cx - length / 2;
     auto wagonX = [&](int k) { return left + wagonW / 2 + (trainWagons - k) * wagonPitch; };
 
-    engine_ = newImage(train_.get(), "game/1-1/train.png");
     engine_->xScale = engine_->yScale = engineScale;
     engine_->x = left + length - engineW / 2;
     engine_->setField("name", "engine");
@@ -133,7 +136,9 @@ void TrainColoringGame::makePots() {
     for (std::size_t k = 0; k < names.size(); ++k) {
         auto p = newImage(view(), "game/1-1/color.png");
         p->xScale = p->yScale = potScale;
-        p->x = cx + (static_cast<double>(k) - (names.size() - 1) / 2.0) * potSpacing;
+        double spacing = std::min(potSpacing, (rt().stage.contentWidth() - p->width() * potScale - 2 * potMargin) /
+                                                  static_cast<double>(names.size() - 1));
+        p->x = cx + (static_cast<double>(k) - (names.size() - 1) / 2.0) * spacing;
         p->y = rt().area.tablet ? h - (p->height() * potScale + ipadPotGap) : h - potInset;
         p->fill = trainColour(names[k]).value_or(noTint);
         p->alpha = 0;

@@ -12,7 +12,8 @@ namespace pebble {
 
 namespace {
 constexpr double framesApart = 88;   // from the middle to each of two frames
-constexpr double slotSpacing = 80;   // the five slots of the object row
+constexpr double slotSpacing = 80;   // the five slots of the object row, at most
+constexpr double arrowRoom = 46;     // an arrow's width at the side and a little air
 }  // namespace
 
 HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings)
@@ -68,8 +69,10 @@ void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
     const QuantityPicture& pic = entry.pictures.front();
     std::vector<int> shown = shownSlotsFor(entry.shownSlots);
     double w = rt().stage.contentWidth();
-    double spacing = std::min(slotSpacing, w / 6);
     double scale = settings_.pictureScale * pic.extra;
+    // Evenly spaced between the arrows, which stand at the row's height.
+    double objectW = newImage(nullptr, pic.path)->width() * scale;
+    double spacing = std::min(slotSpacing, (w - 2 * arrowRoom - objectW) / (slotRowSize - 1));
     for (int slot = 1; slot <= slotRowSize; ++slot) {
         auto img = newImage(nullptr, pic.path);
         img->xScale = img->yScale = scale;

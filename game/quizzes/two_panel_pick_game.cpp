@@ -16,21 +16,42 @@ namespace {
 constexpr double entranceDelay = 1000;  // labels and boxes grow in after it
 constexpr double growDelay = 500;       // the grow-in of pictures and frames that stay in place
 constexpr double bounceBase = 0.4, bouncePeak = 0.45;
-constexpr double boxRowInset = 40;    // from the bottom edge to the centre of the box row
-constexpr double twoHandsApart = 56;  // from a panel's middle to each of its two hands
+constexpr double boxRowInset = 34;    // from the bottom edge to the centre of the box row
+constexpr double twoHandsApart = 39;  // from a panel's middle to each of its two hands
+constexpr double arrowRoom = 46;      // an arrow's width at the side and a little air
+constexpr double boxGap = 12;         // between the two panels' rows of boxes
 }  // namespace
 
 TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings)
     : LevelScene(info), settings_(settings) {}
 
 double TwoPanelPickGame::panelX(int panel) const {
+    // A quarter of the width, or as far in as the panel's widest picture needs to keep clear of
+    // the arrow at its side: the pictures rest half-way down, like the arrows.
     double w = rt().stage.contentWidth();
-    return panel == 0 ? w / 4 : w * 3 / 4;
+    double x = std::max(w / 4, arrowRoom + panelHalf_);
+    return panel == 0 ? x : w - x;
+}
+
+double TwoPanelPickGame::widestPanelHalf() const {
+    double half = 0;
+    if (settings_.frames)
+        half = newImage(nullptr, pictureFrame((*settings_.frames)[0]))->width() * twoPanelFrameScale / 2;
+    for (const auto& entry : settings_.table)
+        for (const auto& pics : entry.pictures)
+            for (const auto& pic : pics) {
+                auto img = newImage(nullptr, pic.path);
+                applyScale(*img, settings_.pictureScale, pic.extra);
+                half = std::max(half, img->width() * std::abs(img->xScale) / 2 + (pics.size() == 2 ? twoHandsApart : 0));
+            }
+    return half;
 }
 
 double TwoPanelPickGame::boxX(int box) const {
-    // Three to a half, spread as far as the half allows without touching.
-    double spacing = std::min(76.0, rt().stage.contentWidth() / 6.4);
+    // Three to a half around the panel's middle, spread as far as the half allows without touching.
+    double w = rt().stage.contentWidth();
+    double half = boxes_[0] ? boxes_[0]->width() * twoPanelBoxScale / 2 : 0;
+    double spacing = std::min(76.0, w / 2 - boxGap / 2 - panelX(0) - half);
     return panelX(panelOfBox(box)) + (box % 3 - 1) * spacing;
 }
 
@@ -43,10 +64,12 @@ const Color& TwoPanelPickGame::restingTint(int box) const {
 }
 
 void TwoPanelPickGame::makeFixedObjects() {
+    panelHalf_ = widestPanelHalf();
     bool rising = settings_.entrance == TwoPanelEntrance::GrowAndRise;
     for (int i = 0; i < 6; ++i) {
         auto b = newImage(view(), numberBoxPicture);
         b->xScale = b->yScale = twoPanelBoxScale;
+        boxes_[i] = b;
         b->x = boxX(i);
         // Boxes that rise into place wait below the bottom edge from the start.
         b->y = rising ? rt().stage.contentHeight() + b->height() * twoPanelBoxScale : boxY();
@@ -60,7 +83,6 @@ void TwoPanelPickGame::makeFixedObjects() {
             if (!destroyed()) onBoxTap(i);
             return true;
         };
-        boxes_[i] = b;
     }
     if (settings_.frames) {
         for (int p = 0; p < 2; ++p) {

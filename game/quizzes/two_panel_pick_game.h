@@ -29,6 +29,7 @@ private:
     void growAndRiseEntrance();
 
     double panelX(int panel) const;
+    double widestPanelHalf() const;
     double boxX(int box) const;
     double boxY() const;
     double pictureY() const;
@@ -44,6 +45,7 @@ private:
         double x;
     };
     std::vector<Placed> pictures_;
+    double panelHalf_ = 0;  // half the width of the widest thing a panel shows
 };
 
 }  // namespace pebble

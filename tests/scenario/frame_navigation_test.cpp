@@ -120,11 +120,12 @@ TEST(FrameScenario, EveryLevelStandsWithItsBackgroundButtonsAndArrows) {
         EXPECT_EQ(objects[4]["image"], "main/button/replaysound2.png");
         Json next = d.find("name", "next_button"), back = d.find("name", "back_button");
         ASSERT_TRUE(next.is_object() && back.is_object()) << c.level;
-        EXPECT_EQ(next["x"], 450);
+        // Half-way down, standing on the right and the left edge.
         EXPECT_EQ(next["y"], 135);
         EXPECT_EQ(next["xScale"], 0.5);
-        EXPECT_EQ(back["x"], 30);
+        EXPECT_NEAR(next["bounds"][2].get<double>(), 480, 0.5) << c.level;
         EXPECT_EQ(back["xScale"], -0.5);
+        EXPECT_NEAR(back["bounds"][0].get<double>(), 0, 0.5) << c.level;
         // A level whose kind is not in the game yet says so, once.
         int notYet = 0;
         for (auto& p : d.prints())
