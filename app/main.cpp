@@ -54,7 +54,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pebblehop: %s\n", error.c_str());
         return 2;
     }
+    if (parsed->help) {
+        std::fputs(optionsHelp().c_str(), stdout);
+        return 0;
+    }
     const Options options = *parsed;
+    // Headless, standard error is the diagnostics channel; in the window it is a newcomer's terminal.
+    setConsoleEcho(options.headless || options.verbose);
 
     Runtime runtime(options, contentAreaFor(options.screenWidth, options.screenHeight));
     setRuntime(&runtime);
