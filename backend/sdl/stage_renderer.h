@@ -46,7 +46,7 @@ public:
     void setFitPictures(bool on) { fitPictures_ = on; }
     // Textures not in the frame are kept up to this many bytes beyond those the frame uses; the
     // least recently used go first (what a removed scene showed, for one).
-    static constexpr std::size_t kSpareTextureBytes = 16u << 20;
+    static constexpr std::size_t kSpareTextureBytes = 8u << 20;
 
 private:
     // Which file a texture was made from: device, inode, size and change time.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +42,11 @@ std::optional<std::pair<int, int>> displaySize() {
 }
 
 int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
+#if defined(__GLIBC__)
+    // Pictures are large blocks that come and go with the scenes: kept out of the heap, each goes
+    // back to the system when its texture is freed (else the heap keeps what a removed scene used).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "pebblehop: no display to open a window on (%s); try --headless\n", SDL_GetError());
         return 1;
