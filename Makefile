@@ -16,8 +16,9 @@ setup:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
+# The game and its resources only; the test programs are built by `make test`.
 build: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) --target game -j $(JOBS)
 
 run: build
 	$(BUILD)/pebblehop $(ARGS)
@@ -29,6 +30,7 @@ $(TEST_BUILD)/CMakeCache.txt:
 	  -DPEBBLE_SHARED_RESOURCES=$(abspath $(BUILD))/resources $(CMAKE_ARGS)
 
 test: build $(TEST_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)

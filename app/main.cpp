@@ -55,7 +55,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pebblehop: %s\n", error.c_str());
         return 2;
     }
-    const Options options = *parsed;
+    if (parsed->help) {
+        std::fputs(optionsHelp().c_str(), stdout);
+        return 0;
+    }
+    Options options = *parsed;
+    // Fullscreen is the display's own size, and the content area follows its shape.
+    if (options.fullscreen && !options.headless) {
+        if (auto size = displaySize()) {
+            options.screenWidth = size->first;
+            options.screenHeight = size->second;
+        }
+    }
+    // Headless, standard error is the diagnostics channel; in the window it is a newcomer's terminal.
+    setConsoleEcho(options.headless || options.verbose);
 
     Runtime runtime(options, contentAreaFor(options.screenWidth, options.screenHeight));
     setRuntime(&runtime);

@@ -283,6 +283,15 @@ void SdlAudio::stepFades(double now) {
     }
 }
 
+// A sound's end comes on the mixer's thread; the window's loop may be asleep on a still screen, so
+// it is woken to deliver the end at once.
+static void wakeLoop() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void SdlAudio::channelDone(int mixerChannel) {
     SdlAudio* self = active_.load();
     if (!self || mixerChannel < 1 || mixerChannel > kChannelCount) return;
@@ -290,6 +299,7 @@ void SdlAudio::channelDone(int mixerChannel) {
     if (std::uint64_t id = self->chunkIds_[mixerChannel]) {
         self->finished_.emplace_back(mixerChannel, id);
         self->chunkIds_[mixerChannel] = 0;
+        wakeLoop();
     }
 }
 
@@ -300,6 +310,7 @@ void SdlAudio::musicDone() {
     if (self->musicId_) {
         self->finished_.emplace_back(self->musicChannel_, self->musicId_);
         self->musicId_ = 0;
+        wakeLoop();
     }
 }
 

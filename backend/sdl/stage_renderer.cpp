@@ -15,6 +15,8 @@ namespace pebble {
 namespace {
 constexpr std::size_t kMaxTextTextures = 400;
 
+std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
 SDL_Color toColor(const Color& c, double alpha) {
     auto ch = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     return SDL_Color{ch(c.r), ch(c.g), ch(c.b), ch(alpha)};
@@ -49,22 +51,137 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, SdlMedia& media) : renderer
 StageRenderer::~StageRenderer() { forget(); }
 
 void StageRenderer::forget() {
-    for (auto& [k, t] : images_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : texts_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : images_) release(t);
+    for (auto& [k, t] : texts_) release(t);
     images_.clear();
     texts_.clear();
-    textOrder_.clear();
+    ops_.clear();
+    last_.clear();
+    lastValid_ = false;
 }
 
-void StageRenderer::draw(const Stage& stage, const Letterbox& box) {
+void StageRenderer::release(Tex& t) {
+    if (!t.tex) return;
+    SDL_DestroyTexture(t.tex);
+    t.tex = nullptr;
+    bytes_ -= std::min(bytes_, bytesOf(t.w, t.h));
+}
+
+StageRenderer::Tex* StageRenderer::used(Tex* t) {
+    if (!t || !t->tex) return nullptr;
+    t->usedInFrame = frame_;
+    return t;
+}
+
+void StageRenderer::draw(const Stage& stage, const Letterbox& box) { update(stage, box, true); }
+
+void StageRenderer::build(const Stage& stage, const Letterbox& box) {
+    ++frame_;
     scale_ = box.scale;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    fitBefore_ = std::move(fitNow_);
+    fitNow_.clear();
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    // Whole pixels of the content area, never beyond the target.
+    int x0 = std::max(0, static_cast<int>(std::lround(box.offsetX)));
+    int y0 = std::max(0, static_cast<int>(std::lround(box.offsetY)));
+    int x1 = std::min(tw, static_cast<int>(std::lround(box.offsetX + stage.contentWidth() * box.scale)));
+    int y1 = std::min(th, static_cast<int>(std::lround(box.offsetY + stage.contentHeight() * box.scale)));
+    clip_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    ops_.clear();
     Affine screen{box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
     drawObject(*stage.root(), screen, 1.0);
+}
+
+std::vector<SDL_Rect> StageRenderer::update(const Stage& stage, const Letterbox& box, bool whole, bool keepsPixels) {
+    SDL_Rect oldClip = clip_;
+    build(stage, box);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    bool sameArea = oldClip.x == clip_.x && oldClip.y == clip_.y && oldClip.w == clip_.w && oldClip.h == clip_.h;
+    bool all = whole || !lastValid_ || !sameArea;
+    std::vector<SDL_Rect> painted;
+    if (!all) {
+        painted = changedRegions(last_, ops_, clip_);
+        // A target that keeps no pixels between frames is painted whole, but only when something changed.
+        if (!painted.empty() && !keepsPixels) all = true;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (all) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (clip_.w > 0 && clip_.h > 0) paintOps(renderer_, ops_, clip_);
+        painted = {SDL_Rect{0, 0, tw, th}};
+    } else {
+        for (const SDL_Rect& r : painted) {
+            // What was there is painted anew over black, as on a whole frame.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            paintOps(renderer_, ops_, r);
+        }
+    }
+    std::swap(last_, ops_);
+    lastValid_ = true;
+    trim();
+    return painted;
+}
+
+void StageRenderer::trim() {
+    // What this frame uses stays; of the rest, the least recently used go first.
+    std::size_t inFrame = 0;
+    std::size_t textsInFrame = 0;
+    for (auto& [k, t] : images_)
+        if (t.usedInFrame == frame_) inFrame += bytesOf(t.w, t.h);
+    for (auto& [k, t] : texts_) {
+        if (t.usedInFrame != frame_) continue;
+        inFrame += bytesOf(t.w, t.h);
+        ++textsInFrame;
+    }
+    std::size_t spareTexts = texts_.size() - textsInFrame;
+    if (bytes_ <= inFrame + kSpareTextureBytes && texts_.size() <= kMaxTextTextures) return;
+    struct Old {
+        std::uint64_t frame;
+        bool text;
+        const void* key;
+    };
+    std::vector<Old> old;
+    for (auto& [k, t] : images_)
+        if (t.usedInFrame != frame_) old.push_back({t.usedInFrame, false, &k});
+    for (auto& [k, t] : texts_)
+        if (t.usedInFrame != frame_) old.push_back({t.usedInFrame, true, &k});
+    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.frame < b.frame; });
+    for (const Old& o : old) {
+        bool overBytes = bytes_ > inFrame + kSpareTextureBytes;
+        bool overTexts = texts_.size() > kMaxTextTextures && spareTexts > 0;
+        if (!overBytes && !overTexts) break;
+        if (o.text) {
+            auto it = texts_.find(*static_cast<const TextKey*>(o.key));
+            release(it->second);
+            texts_.erase(it);
+            --spareTexts;
+        } else {
+            if (!overBytes) continue;
+            auto it = images_.find(*static_cast<const std::tuple<int, std::string, std::string>*>(o.key));
+            release(it->second);
+            images_.erase(it);
+        }
+    }
+}
+
+bool StageRenderer::offTarget(const Affine& m, const Bounds& r) const {
+    Vec2 p[4] = {m.apply({r.xMin, r.yMin}), m.apply({r.xMax, r.yMin}), m.apply({r.xMax, r.yMax}),
+                 m.apply({r.xMin, r.yMax})};
+    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return x1 < clip_.x - 1 || y1 < clip_.y - 1 || x0 > clip_.x + clip_.w + 1 || y0 > clip_.y + clip_.h + 1;
 }
 
 StageRenderer::FileStamp StageRenderer::stampOf(const std::string& path) {
@@ -77,15 +194,17 @@ StageRenderer::Tex* StageRenderer::image(const Image& img) {
     auto key = std::make_tuple(static_cast<int>(img.folder), img.path, std::string());
     auto it = images_.find(key);
     const bool resource = img.folder == Folder::Resource;
-    if (resource && it != images_.end()) return it->second.tex ? &it->second : nullptr;
+    if (resource && it != images_.end()) return used(&it->second);
     PictureFile f = pictureVariant(media_.resolver(), img.folder, img.path, scale_);
     // A picture of another folder (a download) is decoded again only once its file has been
     // replaced: a new download under the same name gets a new inode, size or time.
     FileStamp stamp = resource ? FileStamp{} : stampOf(f.path);
     if (it != images_.end()) {
-        if (it->second.stamp == stamp) return it->second.tex ? &it->second : nullptr;
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        if (it->second.stamp == stamp) return used(&it->second);
+        release(it->second);
         images_.erase(it);
+        // The new texture may take the old one's address: the last frame no longer tells changes.
+        lastValid_ = false;
     }
     Tex t;
     t.stamp = stamp;
@@ -99,73 +218,114 @@ StageRenderer::Tex* StageRenderer::image(const Image& img) {
             t.w = s->w;
             t.h = s->h;
             SDL_FreeSurface(s);
-            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            if (t.tex) {
+                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+                bytes_ += bytesOf(t.w, t.h);
+            }
         }
     }
     auto& slot = images_[key];
     slot = t;
-    return slot.tex ? &slot : nullptr;
+    return used(&slot);
+}
+
+StageRenderer::Tex* StageRenderer::fitted(const Image& img, const Tex& t, const Affine& m, const Bounds& r, int& w,
+                                          int& h) {
+    // Only upright, unmirrored resource pictures whose size on screen differs from their pixels.
+    if (!fitPictures_ || img.folder != Folder::Resource || std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9 ||
+        m.a <= 0 || m.d <= 0)
+        return nullptr;
+    double sw = r.width() * m.a, sh = r.height() * m.d;
+    if (std::fabs(sw - t.w) <= 0.01 && std::fabs(sh - t.h) <= 0.01) return nullptr;
+    w = static_cast<int>(std::lround(sw));
+    h = static_cast<int>(std::lround(sh));
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
+    auto key = std::make_tuple(static_cast<int>(img.folder), img.path, std::to_string(w) + "x" + std::to_string(h));
+    if (auto it = images_.find(key); it != images_.end()) return used(&it->second);
+    // A size that changes every frame (a picture popping in) is stretched as it goes; one that
+    // held since the last frame gets its copy.
+    fitNow_.insert(key);
+    if (!fitBefore_.count(key)) return nullptr;
+    PictureFile f = pictureVariant(media_.resolver(), img.folder, img.path, scale_);
+    Tex out;
+    if (SDL_Surface* s = f.path.empty() ? nullptr : IMG_Load(f.path.c_str())) {
+        SDL_Surface* src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+            out.tex = SDL_CreateTextureFromSurface(renderer_, dst);
+            out.w = w;
+            out.h = h;
+            if (out.tex) {
+                SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+                bytes_ += bytesOf(w, h);
+            }
+        }
+        if (dst) SDL_FreeSurface(dst);
+        if (src) SDL_FreeSurface(src);
+    }
+    if (!out.tex) return nullptr;
+    auto& slot = images_[key];
+    slot = out;
+    return used(&slot);
 }
 
 StageRenderer::Tex* StageRenderer::text(const Text& t, double pixelsPerUnit) {
     int px = std::max(1, static_cast<int>(std::lround(t.style().size * pixelsPerUnit)));
     TextKey key{t.text(), t.style().font, px, static_cast<int>(t.style().width * 100), t.style().align};
-    if (auto it = texts_.find(key); it != texts_.end()) return it->second.tex ? &it->second : nullptr;
+    if (auto it = texts_.find(key); it != texts_.end()) return used(&it->second);
     Tex tex;
     if (SDL_Surface* s = media_.text().render(t.text(), t.style(), pixelsPerUnit)) {
         tex.tex = SDL_CreateTextureFromSurface(renderer_, s);
         tex.w = s->w;
         tex.h = s->h;
         SDL_FreeSurface(s);
-        if (tex.tex) SDL_SetTextureBlendMode(tex.tex, SDL_BLENDMODE_BLEND);
-    }
-    if (texts_.size() >= kMaxTextTextures) {
-        auto old = textOrder_.front();
-        textOrder_.pop_front();
-        if (auto it = texts_.find(old); it != texts_.end()) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            texts_.erase(it);
+        if (tex.tex) {
+            SDL_SetTextureBlendMode(tex.tex, SDL_BLENDMODE_BLEND);
+            bytes_ += bytesOf(tex.w, tex.h);
         }
     }
-    textOrder_.push_back(key);
+    // Old texts go in trim(), after the frame is compared, so that no texture of the last frame
+    // is freed (and its address reused) while the two frames are still being compared.
     auto& slot = texts_[key];
     slot = tex;
-    return slot.tex ? &slot : nullptr;
+    return used(&slot);
 }
 
-void StageRenderer::quad(SDL_Texture* tex, const Affine& m, const Bounds& r, const Color& c, double alpha) {
-    SDL_Color col = toColor(c, alpha);
+void StageRenderer::quad(const Tex& tex, const Affine& m, const Bounds& r, const Color& c, double alpha) {
+    DrawOp op;
+    op.tex = tex.tex;
+    op.color = toColor(c, alpha);
     // Turned and scaled but not skewed (the usual case): a plain copy is much cheaper than triangles.
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (tex && sx > 1e-9 && sy > 1e-9 && std::fabs(m.a * m.c + m.b * m.d) < 1e-6 * sx * sy) {
+    if (sx > 1e-9 && sy > 1e-9 && std::fabs(m.a * m.c + m.b * m.d) < 1e-6 * sx * sy) {
         double det = m.a * m.d - m.b * m.c;
         double angle = std::atan2(m.b, m.a) * 180 / M_PI;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         if (det < 0) flip = SDL_FLIP_VERTICAL;  // a mirror is a vertical flip turned by the angle
         Vec2 centre = m.apply({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
         double w = r.width() * sx, h = r.height() * sy;
-        SDL_FRect dst{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2), static_cast<float>(w),
-                      static_cast<float>(h)};
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
-        if (std::fabs(angle) < 1e-9 && flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-        } else {
-            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, flip);
-        }
+        op.copy = true;
+        op.dst = SDL_FRect{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+                           static_cast<float>(w), static_cast<float>(h)};
+        op.angle = std::fabs(angle) < 1e-9 ? 0.0 : angle;
+        op.flip = flip;
+        op.scaled = op.angle == 0 && flip == SDL_FLIP_NONE &&
+                    (std::fabs(w - tex.w) > 0.01 || std::fabs(h - tex.h) > 0.01);
+        op.box = boxOfCopy(op.dst, op.angle);
+        ops_.push_back(std::move(op));
         return;
     }
     Vec2 p[4] = {m.apply({r.xMin, r.yMin}), m.apply({r.xMax, r.yMin}), m.apply({r.xMax, r.yMax}),
                  m.apply({r.xMin, r.yMax})};
     float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i].position = SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)};
-        v[i].color = col;
-        v[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
+        op.verts.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, op.color,
+                                      SDL_FPoint{uv[i][0], uv[i][1]}});
     }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    op.indices = {0, 1, 2, 0, 2, 3};
+    op.box = boxOfPoints(op.verts);
+    ops_.push_back(std::move(op));
 }
 
 void StageRenderer::polygon(const Affine& m, const std::vector<Vec2>& pts, const Color& c, double alpha) {
@@ -191,7 +351,16 @@ void StageRenderer::polygon(const Affine& m, const std::vector<Vec2>& pts, const
         idx.push_back(1 + i);
         idx.push_back(1 + (i + 1) % n);
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    shape(col, std::move(v), std::move(idx));
+}
+
+void StageRenderer::shape(const SDL_Color& col, std::vector<SDL_Vertex> verts, std::vector<int> indices) {
+    DrawOp op;
+    op.color = col;
+    op.box = boxOfPoints(verts);
+    op.verts = std::move(verts);
+    op.indices = std::move(indices);
+    ops_.push_back(std::move(op));
 }
 
 void StageRenderer::ring(const Affine& m, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
@@ -211,7 +380,7 @@ void StageRenderer::ring(const Affine& m, const std::vector<Vec2>& outer, const 
         int a = 2 * i, b = 2 * i + 1, c2 = 2 * ((i + 1) % n), d = 2 * ((i + 1) % n) + 1;
         idx.insert(idx.end(), {a, b, c2, b, d, c2});
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    shape(col, std::move(v), std::move(idx));
 }
 
 void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha) {
@@ -227,12 +396,27 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
             break;
         case ObjectKind::Image: {
             const auto& img = static_cast<const Image&>(o);
-            if (img.missing) break;
-            if (Tex* t = image(img)) quad(t->tex, m, r, o.fill, alpha);
+            // A picture outside the content area is not even decoded.
+            if (img.missing || offTarget(m, r)) break;
+            Tex* t = image(img);
+            if (!t) break;
+            int fw = 0, fh = 0;
+            if (Tex* f = fitted(img, *t, m, r, fw, fh)) {
+                quad(*f, m, r, o.fill, alpha);
+                // The copy at size goes on whole pixels, one to one.
+                DrawOp& op = ops_.back();
+                op.dst = SDL_FRect{std::round(op.dst.x), std::round(op.dst.y), static_cast<float>(fw),
+                                   static_cast<float>(fh)};
+                op.scaled = false;
+                op.box = boxOfCopy(op.dst, 0);
+            } else {
+                quad(*t, m, r, o.fill, alpha);
+            }
             break;
         }
         case ObjectKind::Text: {
             const auto& t = static_cast<const Text&>(o);
+            if (offTarget(m, r)) break;
             double ppu = scale_ * std::max(std::fabs(o.xScale), std::fabs(o.yScale));
             for (const Group* p = o.parent(); p; p = p->parent()) ppu *= std::max(std::fabs(p->xScale), std::fabs(p->yScale));
             if (Tex* tex = text(t, std::clamp(ppu, 0.25, 16.0))) {
@@ -240,10 +424,10 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
                     // A light edge below-right and a dark one above-left, as if pressed into the sign.
                     Affine down = m * Affine{1, 0, 0, 1, 1, 1};
                     Affine up = m * Affine{1, 0, 0, 1, -1, -1};
-                    quad(tex->tex, down, r, Color{1, 1, 1}, alpha * 0.6);
-                    quad(tex->tex, up, r, Color{0, 0, 0}, alpha * 0.35);
+                    quad(*tex, down, r, Color{1, 1, 1}, alpha * 0.6);
+                    quad(*tex, up, r, Color{0, 0, 0}, alpha * 0.35);
                 }
-                quad(tex->tex, m, r, o.fill, alpha);
+                quad(*tex, m, r, o.fill, alpha);
             }
             break;
         }
@@ -271,7 +455,7 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
             Bounds pr{-e.textureW / 2, -e.textureH / 2, e.textureW / 2, e.textureH / 2};
             for (auto& p : e.particles) {
                 Affine pm = m * Affine::trs(p.x, p.y, p.rotation, p.scale, p.scale);
-                quad(t->tex, pm, pr, Color{p.color.r * o.fill.r, p.color.g * o.fill.g, p.color.b * o.fill.b},
+                quad(*t, pm, pr, Color{p.color.r * o.fill.r, p.color.g * o.fill.g, p.color.b * o.fill.b},
                      alpha * p.alpha);
             }
             break;

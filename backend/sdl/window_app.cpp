@@ -2,14 +2,24 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "backend/sdl/drawing_path.h"
 #include "backend/sdl/stage_renderer.h"
+#include "runtime/core/scope.h"
 #include "runtime/core/trace.h"
+#include "runtime/net/http.h"
 
 namespace pebble {
 namespace {
@@ -23,7 +33,20 @@ std::string keyName(SDL_Keycode k) {
 
 }  // namespace
 
+std::optional<std::pair<int, int>> displaySize() {
+    // Left initialised: the window opens on the same display right after.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return std::nullopt;
+    return std::make_pair(mode.w, mode.h);
+}
+
 int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
+#if defined(__GLIBC__)
+    // Pictures are large blocks that come and go with the scenes: kept out of the heap, each goes
+    // back to the system when its texture is freed (else the heap keeps what a removed scene used).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "pebblehop: no display to open a window on (%s); try --headless\n", SDL_GetError());
         return 1;
@@ -35,25 +58,43 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    DrawingPath path = chooseDrawingPath(rt.options.renderer, hasRenderNode());
+    // Without this SDL puts the software renderer's window surface behind an OpenGL texture.
+    if (path == DrawingPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (rt.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Pebble Hop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          rt.options.screenWidth, rt.options.screenHeight, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (rt.options.fullscreen) {
+        // Made at the display's size in its corner, so that it fills the screen also where no window
+        // manager acts on the fullscreen request.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = y = 0;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Pebble Hop", x, y, rt.options.screenWidth, rt.options.screenHeight, flags);
     if (!window) {
         std::fprintf(stderr, "pebblehop: cannot open a window (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 240, 160);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = nullptr;
+    if (path == DrawingPath::Gpu) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        path = DrawingPath::Software;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         std::fprintf(stderr, "pebblehop: cannot draw in the window (%s)\n", SDL_GetError());
         SDL_DestroyWindow(window);
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws straight into the window's surface, which keeps its pixels, so
+    // only the changed rectangles are painted and sent; swapped GPU buffers keep none.
+    const bool keepsPixels = path == DrawingPath::Software;
     auto painter = std::make_unique<StageRenderer>(renderer, media);
+    painter->setFitPictures(keepsPixels);
 
     auto box = [&] {
         int w = 0, h = 0;
@@ -75,12 +116,28 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
     auto clock = [&] { return static_cast<double>(SDL_GetTicks64() - start); };
     bool pressed = false;
     bool firstFrameShown = false;
-    double nextDraw = 0;
+    bool whole = true;        // every pixel of the window must be painted (first frame, resize, expose)
+    bool drawWanted = true;   // something happened that may have changed the picture
+    std::uint64_t presentedFrame = 0;
+    bool presentedAny = false;
+    constexpr double kNever = std::numeric_limits<double>::infinity();
     while (!rt.loop.stopRequested()) {
-        double untilDraw = nextDraw - clock();
+        // Sleep until something can change the picture: a timer or sound end, the next frame while
+        // a transition runs, the network while an exchange is open, or a frame held back.
+        double now = clock();
+        double wake = kNever;
+        if (auto due = rt.loop.nextDue()) wake = std::min(wake, *due);
+        if (liveScopeTweens() > 0 || drawWanted) wake = std::min(wake, rt.loop.nextFrameTime());
+        if (drawWanted && (!presentedAny || rt.loop.frameCount() != presentedFrame)) wake = now;
+        if (rt.http && rt.http->pending() > 0) wake = std::min(wake, now + 10);
         SDL_Event e;
-        int waitMs = untilDraw > 0 ? static_cast<int>(untilDraw) : 0;
-        bool got = SDL_WaitEventTimeout(&e, std::max(waitMs, 1)) != 0;
+        bool got = false;
+        if (wake == kNever) {
+            got = SDL_WaitEvent(&e) != 0;
+        } else {
+            int waitMs = static_cast<int>(std::ceil(std::max(0.0, wake - now)));
+            got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
+        }
         while (got) {
             rt.loop.advanceTo(clock());
             double cx = 0, cy = 0;
@@ -111,6 +168,11 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
                         pressed = false;
                         rt.stage.touch(TouchPhase::Cancelled, cx, cy);
                     }
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        whole = true;
+                    }
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
@@ -119,7 +181,10 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
                     }
                     break;
                 case SDL_RENDER_TARGETS_RESET:
-                case SDL_RENDER_DEVICE_RESET: painter->forget(); break;
+                case SDL_RENDER_DEVICE_RESET:
+                    painter->forget();
+                    whole = true;
+                    break;
                 default: break;
             }
             rt.loop.runDueNow();
@@ -127,21 +192,37 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
         }
         if (hooks.poll) hooks.poll();
         rt.loop.advanceTo(clock());
-        if (clock() >= nextDraw) {
-            painter->draw(rt.stage, box());
+        // Whatever woke the loop (a timer, a sound's end, a frame of a transition, an answer) may
+        // have changed the picture; the comparison of frames tells.
+        drawWanted = true;
+        // At most one frame per loop frame, so never more than 30 a second.
+        if (!drawWanted || (presentedAny && rt.loop.frameCount() == presentedFrame)) continue;
+        drawWanted = false;
+        std::vector<SDL_Rect> painted = painter->update(rt.stage, box(), whole, keepsPixels);
+        whole = false;
+        if (painted.empty()) continue;
+        if (keepsPixels) {
+            SDL_RenderFlush(renderer);
+            SDL_UpdateWindowSurfaceRects(window, painted.data(), static_cast<int>(painted.size()));
+        } else {
             SDL_RenderPresent(renderer);
-            if (!firstFrameShown) {
-                firstFrameShown = true;
-                // For the start-up benchmark: the wall clock when the first frame is on screen.
-                if (SDL_getenv("PEBBLEHOP_REPORT_FIRST_FRAME")) {
-                    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-                    std::fprintf(stderr, "first frame at %lld\n", static_cast<long long>(ms));
-                }
+        }
+        presentedAny = true;
+        presentedFrame = rt.loop.frameCount();
+        if (!firstFrameShown) {
+            firstFrameShown = true;
+            int pw = 0, ph = 0;
+            SDL_GetRendererOutputSize(renderer, &pw, &ph);
+            consoleLine("window " + std::to_string(pw) + "x" + std::to_string(ph) + " pixels, content area " +
+                        std::to_string(rt.area.width) + "x" + std::to_string(rt.area.height) + ", " +
+                        drawingPathName(path) + " drawing");
+            // For the start-up benchmark: the wall clock when the first frame is on screen.
+            if (SDL_getenv("PEBBLEHOP_REPORT_FIRST_FRAME")) {
+                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+                std::fprintf(stderr, "first frame at %lld\n", static_cast<long long>(ms));
             }
-            nextDraw += Loop::kFrameMs;
-            if (nextDraw < clock()) nextDraw = clock() + Loop::kFrameMs;
         }
     }
     painter.reset();

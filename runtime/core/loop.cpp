@@ -22,6 +22,15 @@ void Loop::cancel(Id id) {
     index_.erase(it);
 }
 
+std::optional<double> Loop::nextDue() const {
+    std::optional<double> due;
+    if (!queue_.empty()) due = queue_.begin()->first.due;
+    for (EventSource* s : sources_) {
+        if (auto d = s->nextDue(); d && (!due || *d < *due)) due = *d;
+    }
+    return due;
+}
+
 void Loop::addSource(EventSource* source) { sources_.push_back(source); }
 
 void Loop::removeSource(EventSource* source) {

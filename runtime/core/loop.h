@@ -35,6 +35,11 @@ public:
     bool isScheduled(Id id) const { return index_.count(id) != 0; }
     std::size_t scheduledCount() const { return queue_.size(); }
 
+    // When the next timer or source is due (frames aside); nothing when nothing is waiting.
+    std::optional<double> nextDue() const;
+    // When the next frame falls (frames sample transitions, so only running ones need it).
+    double nextFrameTime() const { return nextFrame_; }
+
     void addSource(EventSource* source);
     void removeSource(EventSource* source);
 

@@ -8,6 +8,10 @@ Trace::Sink& sink() {
     static Trace::Sink s;
     return s;
 }
+bool& echo() {
+    static bool on = true;
+    return on;
+}
 std::function<double()>& clock() {
     static std::function<double()> c;
     return c;
@@ -30,9 +34,13 @@ void Trace::emit(const std::string& ev, Json fields) {
     sink()(e);
 }
 
+void setConsoleEcho(bool on) { echo() = on; }
+
 void consoleLine(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::fflush(stderr);
+    if (echo()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fflush(stderr);
+    }
     Trace::emit("print", {{"text", text}});
 }
 

@@ -23,7 +23,9 @@ public:
     static void emit(const std::string& ev, Json fields = Json::object());
 };
 
-// One console line of the game: written to standard error and reported as a "print" event.
+// One console line of the game: reported as a "print" event, and written to standard error while
+// the echo is on (it is at start; the window turns it off unless asked to be verbose).
 void consoleLine(const std::string& text);
+void setConsoleEcho(bool on);
 
 }  // namespace pebble

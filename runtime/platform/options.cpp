@@ -1,8 +1,30 @@
 #include "runtime/platform/options.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace pebble {
+
+std::string optionsHelp() {
+    return "Usage: pebblehop [options]\n"
+           "  --help                 print these options and leave\n"
+           "  --verbose              also print the game's console lines in the window\n"
+           "  --fullscreen           fill the display (the content area follows its shape)\n"
+           "  --screen WxH           window size in pixels, landscape (default 960x540)\n"
+           "  --renderer software|gpu  force the drawing path (default: gpu only where there is one)\n"
+           "  --simulator            development simulator: no native bridge at all\n"
+           "  --data-dir DIR         keep documents, caches and temporary files under DIR\n"
+           "  --config FILE          the settings file\n"
+           "  --resources DIR        the resource folder (default: next to the program)\n"
+           "  --version-name V       the version name the bridge reports\n"
+           "  --version-code C       the version code the bridge reports\n"
+           "  --store-available 0|1  what the bridge answers for the store check (default 1)\n"
+           "  --music-volume N       what the bridge answers for the music volume (default 15)\n"
+           "  --epoch SECONDS        wall-clock time at start, Unix seconds (headless)\n"
+           "  --headless             no window: the JSON-lines driver on standard input and output\n"
+           "  --start-scene NAME     the first scene (default mainmenu)\n"
+           "  --test-scenes          add the runtime's own test scenes (tests only)\n";
+}
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -15,7 +37,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--renderer") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            if (*v != "software" && *v != "gpu") {
+                error = "--renderer wants software or gpu";
+                return std::nullopt;
+            }
+            o.renderer = *v;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--simulator") {
             o.simulator = true;

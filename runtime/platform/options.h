@@ -22,7 +22,13 @@ struct Options {
     int musicVolume = 15;
     std::string startScene = "mainmenu";
     bool testScenes = false;      // registers the runtime's own test scenes (tests only)
+    bool verbose = false;         // the game's console lines also go to the terminal in the window
+    std::string renderer;         // "software", "gpu", or empty: whichever costs least here
+    bool help = false;            // print the options and leave
 };
+
+// The options, one a line, as `--help` prints them.
+std::string optionsHelp();
 
 // Parses argv; on a bad option fills `error` and returns nullopt.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,6 +1,7 @@
 // What the update check makes of the server's answers, and the numbers it compares.
 #include <gtest/gtest.h>
 
+#include "game/bridge/build_version.h"
 #include "game/menus/version_alerts.h"
 #include "game/shell/update_check.h"
 
@@ -20,6 +21,15 @@ TEST(UpdateCheck, ReadsNumbersFromNumbersAndTextsOnly) {
         {nullptr, {}},    {json::array(), {}}, {json::object(), {}},   {"0x10", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(readNumber(c.value), c.number) << c.value.dump();
+}
+
+// A build whose version name reads as no number could never learn of a newer version.
+TEST(UpdateCheck, TheBuildsOwnVersionNameReadsAsANumberAndANewerTitleAlerts) {
+    std::optional<double> installed = readNumber(buildVersionName());
+    ASSERT_TRUE(installed.has_value()) << buildVersionName();
+    json settings = json::object();
+    json answer = {{"name", "LastVersion"}, {"title", *installed + 1}, {"message", "n"}};
+    EXPECT_EQ(readUpdateAnswer(answer.dump(), buildVersionName(), settings).alert, UpdateAlert::NewVersion);
 }
 
 TEST(UpdateCheck, RequestBodyCarriesTheVersionAsGivenAndTheMarket) {

@@ -1,0 +1,59 @@
+// The game in a real window under a private Xvfb server: fullscreen takes the display's own size,
+// the console stays quiet unless asked, and --help answers without a display.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/support/driver_client.h"
+#include "tests/support/window_process.h"
+
+namespace pebble::test {
+namespace {
+
+TEST(Window, HelpListsTheOptionsAndExitsWithZero) {
+    GameProcess p({"--help"});
+    EXPECT_EQ(p.waitExit(10000), 0);
+    for (const char* option : {"--verbose", "--fullscreen", "--renderer", "--screen", "--data-dir", "--headless"})
+        EXPECT_NE(p.out().find(option), std::string::npos) << option;
+}
+
+TEST(Window, FullscreenTakesTheDisplaysSizeAndFillsItByItsShape) {
+    struct Case {
+        int w, h;
+        const char* area;
+    } cases[] = {
+        {1280, 1024, "400x320"},  // 5:4 fills like a 5:4 device, no bars
+        {1920, 1080, "480x270"},
+        {1024, 768, "480x360"},
+    };
+    for (const Case& c : cases) {
+        Xvfb x(c.w, c.h);
+        if (!x.ok()) GTEST_SKIP() << "Xvfb does not start here";
+        TempDir data;
+        GameProcess p({"--fullscreen", "--verbose", "--simulator", "--data-dir", data.path}, x.display());
+        ASSERT_TRUE(p.waitFor("content area", 20000)) << p.err();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(p.err(), m, std::regex(R"(window (\d+)x(\d+) pixels, content area (\d+x\d+))")))
+            << p.err();
+        EXPECT_EQ(std::stoi(m[1]), c.w) << p.err();
+        EXPECT_EQ(std::stoi(m[2]), c.h) << p.err();
+        EXPECT_EQ(m[3].str(), c.area) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Window, TheGamesConsoleLinesReachTheTerminalOnlyWhenVerbose) {
+    Xvfb x(1280, 800);
+    if (!x.ok()) GTEST_SKIP() << "Xvfb does not start here";
+    for (bool verbose : {false, true}) {
+        TempDir data;
+        std::vector<std::string> args{"--simulator", "--data-dir", data.path};
+        if (verbose) args.push_back("--verbose");
+        GameProcess p(args, x.display());
+        ASSERT_TRUE(p.waitFor("first frame at", 20000)) << p.err();
+        if (verbose) EXPECT_TRUE(p.waitFor("File found: readme.txt", 5000)) << p.err();
+        else EXPECT_EQ(p.err().find("File found"), std::string::npos) << p.err();
+    }
+}
+
+}  // namespace
+}  // namespace pebble::test
