@@ -56,7 +56,7 @@ public:
 
     // The app's one generator: a fixed seed at start, reseeded only where the game says.
     std::mt19937 random{20260101u};
-    // A whole number from 1 to n inclusive, drawn uniformly.
+    // A whole number from lo to hi inclusive, drawn uniformly.
     int randomInt(int lo, int hi);
 
 private:

@@ -7,12 +7,9 @@ namespace pebble {
 void tapBounce(Scope& scope, const ObjectPtr& obj, double base, double peak) {
     if (!obj) return;
     double sx = obj->xScale < 0 ? -1 : 1, sy = obj->yScale < 0 ? -1 : 1;
-    std::weak_ptr<TweenTarget> w = obj;
-    Scope* s = &scope;
     // The way back starts from the peak itself, once the way up has ended.
-    scope.to(w, TweenParams{.xScale = peak * sx, .yScale = peak * sy, .time = tapBounceStep, .onComplete = [s, w, base, sx, sy] {
-                                s->to(w, TweenParams{.xScale = base * sx, .yScale = base * sy, .time = tapBounceStep});
-                            }});
+    scope.sequence({{obj, TweenParams{.xScale = peak * sx, .yScale = peak * sy, .time = tapBounceStep}},
+                    {obj, TweenParams{.xScale = base * sx, .yScale = base * sy, .time = tapBounceStep}}});
 }
 
 namespace {

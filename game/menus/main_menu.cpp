@@ -373,26 +373,18 @@ void MainMenu::logoDrop() {
     std::weak_ptr<TweenTarget> target = logo;
     const double cy = rt().area.centerY();
     scope().after(1800, [this, target, cy] {
-        TweenParams down{.y = cy - 50, .time = 1000, .easing = Easing::InQuart};
-        down.onComplete = [this, target, cy] {
-            scope().to(target, TweenParams{.y = cy - 80, .time = 200, .easing = Easing::OutBack});
-        };
-        scope().to(target, down);
+        scope().sequence({{target, TweenParams{.y = cy - 50, .time = 1000, .easing = Easing::InQuart}},
+                          {target, TweenParams{.y = cy - 80, .time = 200, .easing = Easing::OutBack}}});
     });
 }
 
 void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
     std::vector<std::weak_ptr<TweenTarget>> targets(objects.begin(), objects.end());
     scope().after(2800, [this, targets] {
-        for (const auto& t : targets) {
-            TweenParams first{.rotation = -20.0, .time = 150};
-            first.onComplete = [this, t] {
-                TweenParams second{.rotation = 20.0, .time = 250};
-                second.onComplete = [this, t] { scope().to(t, TweenParams{.rotation = 0.0, .time = 150}); };
-                scope().to(t, second);
-            };
-            scope().to(t, first);
-        }
+        for (const auto& t : targets)
+            scope().sequence({{t, TweenParams{.rotation = -20.0, .time = 150}},
+                              {t, TweenParams{.rotation = 20.0, .time = 250}},
+                              {t, TweenParams{.rotation = 0.0, .time = 150}}});
     });
 }
 

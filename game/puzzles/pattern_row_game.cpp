@@ -136,10 +136,11 @@ void PatternRowGame::generateLevel() {
 }
 
 void PatternRowGame::fadeInSlot(std::size_t slot) {
-    if (slot >= board_->palette().size()) return;
-    scope().to(board_->palette()[slot], TweenParams{.alpha = 1, .time = slotFadeTime, .easing = Easing::OutBack,
-                                                    .tag = startLevelTransition,
-                                                    .onComplete = [this, slot] { fadeInSlot(slot + 1); }});
+    std::vector<SequenceStep> fades;
+    for (std::size_t s = slot; s < board_->palette().size(); ++s)
+        fades.push_back({board_->palette()[s], TweenParams{.alpha = 1, .time = slotFadeTime, .easing = Easing::OutBack,
+                                                           .tag = startLevelTransition}});
+    scope().sequence(std::move(fades));
 }
 
 }  // namespace pebble

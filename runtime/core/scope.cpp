@@ -125,6 +125,24 @@ void Scope::endTween(std::uint64_t id) {
     if (t.params.onComplete && !t.target.expired()) t.params.onComplete();
 }
 
+TweenHandle Scope::sequence(std::vector<SequenceStep> steps) {
+    if (steps.empty()) return {};
+    return runStep(std::make_shared<std::vector<SequenceStep>>(std::move(steps)), 0);
+}
+
+TweenHandle Scope::runStep(std::shared_ptr<std::vector<SequenceStep>> steps, std::size_t i) {
+    const SequenceStep& step = (*steps)[i];
+    TweenParams params = step.params;
+    if (i + 1 < steps->size()) {
+        // Called only by this scope's own transition ending, so the scope is alive.
+        params.onComplete = [this, steps, i, own = std::move(params.onComplete)] {
+            if (own) own();
+            runStep(steps, i + 1);
+        };
+    }
+    return to(step.target, std::move(params));
+}
+
 void Scope::sample(double now) {
     for (auto& [id, t] : tweens_) {
         if (!t.begun) continue;

@@ -8,11 +8,14 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/core/loop.h"
 #include "runtime/core/tween.h"
 
 namespace pebble {
+
+struct SequenceStep;  // below
 
 struct TimerHandle {
     std::uint64_t id = 0;
@@ -46,6 +49,11 @@ public:
     void cancelTag(const std::string& tag);
     bool isRunning(TweenHandle h) const { return tweens_.count(h.id) != 0; }
 
+    // Transitions one after another, each begun at the very time the one before ends. The
+    // sequence ends with the scope, when the running step is cancelled (its tag included) and
+    // when a step's target is gone. Returns the first step's handle.
+    TweenHandle sequence(std::vector<SequenceStep> steps);
+
     // Cancels every timer and transition of this scope.
     void cancelAll();
 
@@ -72,6 +80,7 @@ private:
         std::array<double, kPropCount> from{};
         Loop::Id event = 0;
     };
+    TweenHandle runStep(std::shared_ptr<std::vector<SequenceStep>> steps, std::size_t i);
     void armTimer(std::uint64_t id);
     void fireTimer(std::uint64_t id);
     void beginTween(std::uint64_t id);
@@ -86,7 +95,14 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-// Live scopes, so that frames can sample every running transition and tests can count what is pending.
+// One step of a sequence: a transition of its target, begun the moment the step before ends.
+struct SequenceStep {
+    std::weak_ptr<TweenTarget> target;
+    TweenParams params;  // its own onComplete runs before the next step begins
+};
+
+// What the live scopes still have pending, for tests to count. (Each scope samples its own running
+// transitions at every frame.)
 std::size_t liveScopeTimers();
 std::size_t liveScopeTweens();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
@@ -84,5 +85,63 @@ TEST(Transitions, AGoneTargetEndsQuietly) {
     }
     loop.advanceTo(200);
     EXPECT_FALSE(done);
+    EXPECT_EQ(scope.liveTweens(), 0u);
+}
+
+TEST(Sequences, EachStepBeginsAtTheVeryTimeTheOneBeforeEnds) {
+    Loop loop;
+    Scope scope(loop);
+    auto obj = std::make_shared<Rect>(10, 10);
+    std::vector<double> ends;
+    auto end = [&] { ends.push_back(loop.now()); };
+    loop.advanceTo(100);
+    scope.sequence({{obj, TweenParams{.rotation = -20.0, .time = 150, .onComplete = end}},
+                    {obj, TweenParams{.rotation = 20.0, .time = 250, .onComplete = end}},
+                    {obj, TweenParams{.rotation = 0.0, .time = 150, .delay = 50, .onComplete = end}}});
+    loop.advanceTo(250);
+    EXPECT_DOUBLE_EQ(obj->rotation, -20);
+    loop.advanceTo(500);
+    EXPECT_DOUBLE_EQ(obj->rotation, 20);
+    loop.advanceTo(1000);
+    EXPECT_DOUBLE_EQ(obj->rotation, 0);
+    // A step's own delay counts from the end of the step before.
+    EXPECT_EQ(ends, (std::vector<double>{250, 500, 700}));
+    EXPECT_EQ(scope.liveTweens(), 0u);
+}
+
+TEST(Sequences, EndWithTheScopeTheirRunningStepsTagOrAGoneTarget) {
+    Loop loop;
+    auto obj = std::make_shared<Rect>(10, 10);
+    auto steps = [&](std::weak_ptr<TweenTarget> second) {
+        return std::vector<SequenceStep>{{obj, TweenParams{.x = 50.0, .time = 100, .tag = "moveTransition"}},
+                                         {second, TweenParams{.x = 80.0, .time = 100, .tag = "moveTransition"}},
+                                         {obj, TweenParams{.y = 30.0, .time = 100}}};
+    };
+    {
+        Scope scope(loop);
+        scope.sequence(steps(obj));
+        loop.advanceTo(150);  // in its second step
+        EXPECT_EQ(scope.liveTweens(), 1u);
+    }
+    loop.advanceTo(400);
+    EXPECT_LT(obj->x, 80);
+    EXPECT_DOUBLE_EQ(obj->y, 0);
+
+    Scope scope(loop);
+    obj->x = 0;
+    scope.sequence(steps(obj));
+    loop.advanceTo(550);
+    scope.cancelTag("moveTransition");
+    loop.advanceTo(900);
+    EXPECT_LT(obj->x, 80);
+    EXPECT_DOUBLE_EQ(obj->y, 0);  // the third step never began
+
+    auto gone = std::make_shared<Rect>(10, 10);
+    obj->x = 0;
+    scope.sequence(steps(gone));
+    gone.reset();
+    loop.advanceTo(1300);
+    EXPECT_DOUBLE_EQ(obj->x, 50);
+    EXPECT_DOUBLE_EQ(obj->y, 0);
     EXPECT_EQ(scope.liveTweens(), 0u);
 }
