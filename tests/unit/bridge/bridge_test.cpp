@@ -31,6 +31,14 @@ struct World {
 // The key exactly as the save files obtain it at start.
 std::string saveKey(Bridge& b, const std::string& material) { return b.secureJson(false, material, "x", true); }
 
+// A first start with no material in the settings: the bridge makes the material and keeps it.
+std::string firstStartKey(World& w, const Options& o) {
+    DesktopBridge first(o, Settings{}, w.files, w.control);
+    return saveKey(first, "");
+}
+
+std::string materialPath(const World& w) { return w.dir / ("documents/" + std::string(BridgeCipher::kMaterialFile)); }
+
 TEST(DesktopBridge, SaveKeyIsStableForTheSameMaterialAndDiffersOtherwise) {
     World w;
     Settings s;
@@ -55,12 +63,8 @@ TEST(DesktopBridge, SaveKeyIsStableForTheSameMaterialAndDiffersOtherwise) {
 TEST(DesktopBridge, WithoutMaterialOneIsMadeOnceAndKeptOwnerOnly) {
     World w;
     Options o;
-    std::string key;
-    {
-        DesktopBridge first(o, Settings{}, w.files, w.control);
-        key = saveKey(first, "");
-    }
-    const std::string path = w.dir / ("documents/" + std::string(BridgeCipher::kMaterialFile));
+    const std::string key = firstStartKey(w, o);
+    const std::string path = materialPath(w);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -78,12 +82,8 @@ bool readable(const std::string& path) { return std::ifstream(path).good(); }
 TEST(DesktopBridge, StoredMaterialThatCannotBeReadIsNeverReplacedAndGivesNoKey) {
     World w;
     Options o;
-    std::string key;
-    {
-        DesktopBridge first(o, Settings{}, w.files, w.control);
-        key = saveKey(first, "");
-    }
-    const std::string path = w.dir / ("documents/" + std::string(BridgeCipher::kMaterialFile));
+    const std::string key = firstStartKey(w, o);
+    const std::string path = materialPath(w);
     std::ifstream in(path);
     const std::string material((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto noKeyAndKept = [&](const char* what) {
