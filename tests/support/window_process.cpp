@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,29 +56,36 @@ void endProcess(int pid) {
 }  // namespace
 
 Xvfb::Xvfb(int width, int height) {
-    for (int n = 90; n < 190; ++n) {
-        struct stat st {};
-        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (stat(lock.c_str(), &st) == 0 || stat(socket.c_str(), &st) == 0) continue;
-        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        int pid = spawn("Xvfb", {":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp"}, {}, -1, -1);
-        if (pid <= 0) return;
-        auto until = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < until) {
-            if (stat(socket.c_str(), &st) == 0) {
-                pid_ = pid;
-                display_ = ":" + std::to_string(n);
-                return;
-            }
-            if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // lost the race for this number
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (pid_ <= 0) {
-            endProcess(pid);
-            if (Clock::now() >= until) return;
-        }
+    // The server picks a free display number itself and writes it to the pipe once it listens:
+    // tests run side by side, and choosing the number here raced with a neighbour's server.
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    int pid = spawn("Xvfb", {"-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {},
+                    -1, -1);
+    close(fds[1]);
+    if (pid <= 0) {
+        close(fds[0]);
+        return;
     }
+    std::string number;
+    auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until) {
+        pollfd pfd{fds[0], POLLIN, 0};
+        if (poll(&pfd, 1, 50) <= 0) continue;
+        char c;
+        if (read(fds[0], &c, 1) != 1) break;  // the server ended without a display
+        if (c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+        endProcess(pid);
+        return;
+    }
+    pid_ = pid;
+    display_ = ":" + number;
 }
 
 Xvfb::~Xvfb() { endProcess(pid_); }

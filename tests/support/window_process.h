@@ -8,7 +8,7 @@ namespace pebble::test {
 
 class Xvfb {
 public:
-    // Starts `Xvfb :N -screen 0 WxHx24` on the first free N from 90; ok() tells whether it runs.
+    // Starts `Xvfb -screen 0 WxHx24` on a display number it picks; ok() tells whether it runs.
     Xvfb(int width, int height);
     ~Xvfb();
     Xvfb(const Xvfb&) = delete;
