@@ -1,5 +1,7 @@
 #include "game/frame/level_scene.h"
 
+#include <stdexcept>
+
 #include "game/frame/frame_controls.h"
 #include "game/frame/picture_sets.h"
 #include "game/frame/pop_in_row.h"
@@ -90,10 +92,28 @@ void LevelScene::putArrows() {
 }
 
 void LevelScene::buildPuzzle() {
-    if (destroyed_) return;
+    if (layer_) layer_->removeSelf();
+    puzzleScope_ = scope().child();
+    layer_ = newGroup(view());
     puzzle_.building();
     generateLevel();
     puzzle_.entering();
+}
+
+int LevelScene::takeEntryNumber(int tableSize) {
+    int k = puzzle_.takeEntry();
+    if (tableSize != level_.tableSize || k < 1 || k > tableSize)
+        throw std::logic_error(level_.name + ": entry " + std::to_string(k) + " of a table of " +
+                               std::to_string(tableSize) + ", its row says " + std::to_string(level_.tableSize));
+    entryNumber_ = k;
+    return k;
+}
+
+void LevelScene::onAnswerTap(DisplayObject& obj, std::function<void()> answer) {
+    obj.onTap = [this, answer = std::move(answer)](const TapEvent&) {
+        if (puzzle_.answersOpen()) answer();
+        return true;
+    };
 }
 
 TimerHandle LevelScene::solvedPuzzle(double delayMs) {
@@ -101,33 +121,15 @@ TimerHandle LevelScene::solvedPuzzle(double delayMs) {
 }
 
 TimerHandle LevelScene::popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target) {
-    auto h = pebble::popIn(scope(), obj, delayMs, popInRule_, target);
-    keepWait(h);
-    return h;
+    return pebble::popIn(puzzleScope(), obj, delayMs, popInRule_, target);
 }
 
 TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double target, double waitMs) {
-    auto h = pebble::popInRow(scope(), row, target, waitMs);
-    keepWait(h);
-    return h;
-}
-
-void LevelScene::keepWait(TimerHandle h) {
-    if (!h) return;
-    auto& list = waits.tmr_jellyScale;
-    // Waits that have run are dropped as new ones come, so the list stays short.
-    std::erase_if(list, [this](TimerHandle w) { return !scope().isPending(w); });
-    list.push_back(h);
+    return pebble::popInRow(puzzleScope(), row, target, waitMs);
 }
 
 TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove) {
-    auto h = pebble::slideIn(scope(), items, group, std::move(onMove));
-    switch (group) {
-        case SlideGroup::Frame: waits.tmr_frameTransition = h; break;
-        case SlideGroup::Hand: waits.tmr_handTransition = h; break;
-        case SlideGroup::Move: waits.tmr_moveTransition = h; break;
-    }
-    return h;
+    return pebble::slideIn(puzzleScope(), items, group, std::move(onMove));
 }
 
 void LevelScene::goHome() {
@@ -201,11 +203,8 @@ void LevelScene::destroy(const SceneEvent&) {
         nav.tmr_voiceBeginDelay = {};
     }
     onDestroy();
-    for (auto h : waits.tmr_jellyScale) scope().cancel(h);
-    for (auto h : {waits.tmr_frameTransition, waits.tmr_handTransition, waits.tmr_moveTransition,
-                   waits.tmr_showTransition})
-        scope().cancel(h);
-    waits = {};
+    // The current puzzle's waits and transitions go with its scope; its layer goes with the view.
+    puzzleScope_.reset();
     // Everything else the level started: next-puzzle and verdict waits, every transition.
     scope().cancelAll();
 }

@@ -2,6 +2,7 @@
 // The frame of every level: background, header buttons, arrows, the question once the level is
 // on screen, the ways out, the hand-over at the end of a home and the life cycle. A kind of level
 // derives from it with its fixed objects, its puzzle table and its generateLevel.
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     // The level's scene maker hands it the shell's context before the scene manager creates it.
     void setContext(Context& context) { ctx_ = &context; }
     Context& ctx() const { return *ctx_; }
+    // The number (from 1) of the table entry the current puzzle was built from.
+    int entryNumber() const { return entryNumber_; }
 
     void create(const SceneEvent&) final;
     void show(const SceneEvent&) final;
@@ -37,7 +40,7 @@ public:
 
 protected:
     // What a kind adds. Fixed objects go straight into view(); generateLevel builds the puzzle
-    // of puzzle().takeEntry() above everything already there.
+    // of entry(table) into layer(), with its waits and transitions in puzzleScope().
     virtual void makeFixedObjects() {}
     virtual void generateLevel() {}
     // Only a level that builds an opening of its own in create (no first puzzle).
@@ -49,22 +52,30 @@ protected:
     virtual void onHide(const SceneEvent&) {}
 
     PuzzleLoop& puzzle() { return puzzle_; }
-    // Builds the next puzzle now: the state follows the build.
+    // Builds the next puzzle now: the puzzle before goes whole (its layer with its objects, its
+    // scope with its waits and transitions), then generateLevel fills a new layer, which lies
+    // where a puzzle's objects go (the first under the arrows, later ones above everything).
     void buildPuzzle();
+    // The current puzzle's layer and scope (before the first puzzle, the view and the level's).
+    Group* layer() const { return layer_ ? layer_.get() : view(); }
+    Scope& puzzleScope() const { return puzzleScope_ ? *puzzleScope_ : scope(); }
+
+    // The kind's table entry for the puzzle being built; the entry after it is drawn and kept.
+    // A table that does not match the level's row is a fault of the tables: it throws.
+    template <class Table>
+    const auto& entry(const Table& table) {
+        return table[static_cast<std::size_t>(takeEntryNumber(static_cast<int>(std::size(table))) - 1)];
+    }
+    // A tap on an answer object, heard only while the puzzle takes answers: silent once the
+    // puzzle is solved, while a verdict shows and after the level's end.
+    void onAnswerTap(DisplayObject& obj, std::function<void()> answer);
     // The completing answer: closes the puzzle and builds the next after the kind's delay.
     TimerHandle solvedPuzzle(double delayMs = 500);
     // The shared entrances with this level's defaults, their waits kept in the level's handles.
     TimerHandle popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target = std::nullopt);
     TimerHandle popInRow(const std::vector<ObjectPtr>& row, double target = 0.8, double waitMs = 0);
+    // They run in the current puzzle's scope.
     TimerHandle slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove = {});
-
-    // The level's own waits before its entrances; a level keeps one for each pop-in still waiting.
-    struct Waits {
-        std::vector<TimerHandle> tmr_jellyScale;
-        TimerHandle tmr_frameTransition, tmr_handTransition, tmr_moveTransition, tmr_showTransition;
-    };
-    Waits waits;
-    bool destroyed() const { return destroyed_; }
 
     std::shared_ptr<Image> background;
     PressButton homeButton, replayButton;
@@ -75,12 +86,15 @@ private:
     void makeArrows();
     void putArrows();
     void onHeaderAction(const std::string& type);
-    void keepWait(TimerHandle h);
+    int takeEntryNumber(int tableSize);
 
     const LevelInfo& level_;
     Context* ctx_ = nullptr;
     PuzzleLoop puzzle_;
     PopInRule popInRule_;
+    std::shared_ptr<Group> layer_;
+    std::unique_ptr<Scope> puzzleScope_;
+    int entryNumber_ = 0;
     bool destroyed_ = false;
     TimerHandle question_;  // this level's own first question, while it waits
 };

@@ -47,30 +47,18 @@ void BarSumGame::makeFixedObjects() {
 }
 
 void BarSumGame::generateBlocks() {
-    for (auto& s : squares_) s->removeSelf();
     // Made where they rest; the slide puts them below the bottom edge until they rise.
     squares_ = newBarSquares(barSumSquares, cx(), barY());
     for (std::size_t i = 0; i < squares_.size(); ++i) {
-        squares_[i]->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) toggleBarSquare(i);
-            return true;
-        };
-        view()->insert(squares_[i]);
+        onAnswerTap(*squares_[i], [this, i] { toggleBarSquare(i); });
+        layer()->insert(squares_[i]);
     }
 }
 
 void BarSumGame::generateLevel() {
-    if (pictureA_) pictureA_->removeSelf();
-    if (pictureB_) pictureB_->removeSelf();
-    // The last puzzle's fade and rise must not run on over the new one.
-    scope().cancelTag(alphaTransition);
-    scope().cancelTag(frameTransition);
     yellowCount_ = 0;
-
-    const auto& table = barSumTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const BarSumEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const BarSumEntry& entry = this->entry(barSumTable());
+    int index = entryNumber();
     sumTarget_ = entry.sumTarget;
 
     generateBlocks();
@@ -93,8 +81,8 @@ void BarSumGame::generateLevel() {
     popIn(pictureB_, 500, pictureB_->xScale);
     popIn(frameB_, 500, barSumFrameScale);
     popIn(frameA_, 500, barSumFrameScale);
-    view()->insert(pictureA_);
-    view()->insert(pictureB_);
+    layer()->insert(pictureA_);
+    layer()->insert(pictureB_);
 
     barFrame_->alpha = 1;
     std::vector<SlideItem> bar{{barFrame_, cx(), barY(), SlideEdge::Bottom}};
@@ -103,7 +91,7 @@ void BarSumGame::generateLevel() {
 }
 
 void BarSumGame::toggleBarSquare(std::size_t no) {
-    if (no >= squares_.size() || !puzzle().answersOpen()) return;
+    if (no >= squares_.size()) return;
     int change = toggleSquare(ctx().feedback(), *squares_[no]);
     if (change == 0) return;
     yellowCount_ += change;
@@ -113,8 +101,8 @@ void BarSumGame::toggleBarSquare(std::size_t no) {
     std::vector<ObjectPtr> fading{barFrame_, pictureA_, pictureB_, frameB_, frameA_};
     fading.insert(fading.end(), squares_.begin(), squares_.end());
     for (auto& o : fading)
-        scope().to(std::weak_ptr<TweenTarget>(o),
-                   TweenParams{.alpha = 0, .time = barSumFadeMs, .tag = alphaTransition});
+        puzzleScope().to(std::weak_ptr<TweenTarget>(o),
+                         TweenParams{.alpha = 0, .time = barSumFadeMs, .tag = alphaTransition});
 }
 
 }  // namespace pebble

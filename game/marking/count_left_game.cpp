@@ -38,33 +38,24 @@ void CountLeftGame::makeFixedObjects() {
         box->setField("name", "box");
         box->setField("num", static_cast<int>(i) + 1);
         box->setField("type", "frame");
-        box->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onBoxTap(i);
-            return true;
-        };
+        onAnswerTap(*box, [this, i] { onBoxTap(i); });
         boxes_.push_back(box);
     }
 }
 
 void CountLeftGame::generateLevel() {
-    if (line_) line_->removeSelf();
-    for (auto& d : digits_) d->removeSelf();
-    line_.reset();
     model_.clear();
     faded_.clear();
     digits_.clear();
-    // The boxes stay; a shake still running must not carry one off its place.
-    scope().cancelTag(moveTransition);
+    // The boxes stay: the puzzle's scope took any shake still running with it.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         clearBoxTint(*boxes_[i], numberBoxBlue);
         boxes_[i]->x = boxX(i);
         boxes_[i]->xScale = boxes_[i]->yScale = countLeftBoxScale;
     }
 
-    const auto& table = countLeftTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const CountLeftEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const CountLeftEntry& entry = this->entry(countLeftTable());
+    int index = entryNumber();
     targetCount_ = entry.count;
     litCount_ = 0;
 
@@ -81,19 +72,16 @@ void CountLeftGame::generateLevel() {
     faded_ = newFadedRow(entry.faded, toggleRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i) {
         faded_[i]->x = fadedMiddle + (static_cast<double>(i) - 2) * fadedSpacing;
-        faded_[i]->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onFadedTap(i);
-            return true;
-        };
+        onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
         line_->insert(faded_[i]);
     }
     line_->xScale = line_->yScale = toggleLineScale;
     line_->x = rt().stage.contentWidth() / 2;
     line_->y = rt().stage.contentHeight() / 2 - countLeftLineRise;
-    view()->insert(line_);
+    layer()->insert(line_);
 
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        auto d = newImage(view(), countDigit(static_cast<int>(i) + 1));
+        auto d = newImage(layer(), countDigit(static_cast<int>(i) + 1));
         d->xScale = d->yScale = countLeftDigitScale;
         d->x = boxX(i);
         d->y = boxY();
@@ -103,9 +91,9 @@ void CountLeftGame::generateLevel() {
 }
 
 void CountLeftGame::onFadedTap(std::size_t no) {
-    if (no >= faded_.size() || !puzzle().answersOpen()) return;
+    if (no >= faded_.size()) return;
     // No test here: only a box judges.
-    litCount_ += tapFadedObject(scope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    litCount_ += tapFadedObject(puzzleScope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
 }
 
 void CountLeftGame::onBoxTap(std::size_t i) {
@@ -119,13 +107,13 @@ void CountLeftGame::onBoxTap(std::size_t i) {
         case BoxVerdict::Right:
             ctx().feedback().playTashvigh();
             setTint(*box, rightTint);
-            tapBounce(scope(), box, countLeftBoxScale, countLeftBoxPeak);
+            tapBounce(puzzleScope(), box, countLeftBoxScale, countLeftBoxPeak);
             solvedPuzzle(500);
             return;
         case BoxVerdict::Wrong:
             ctx().feedback().playTanbih();
             setTint(*box, wrongTint);
-            shakeObject(scope(), box, boxX(i));
+            shakeObject(puzzleScope(), box, boxX(i));
             return;
     }
 }

@@ -64,10 +64,7 @@ void CountPairGame::makeFixedObjects() {
             c->setField("id", board_.cards()[i].id);
             c->setField("type", side + 1);
             c->setField("count", 0);
-            c->onTap = [this, i](const TapEvent&) {
-                if (!destroyed()) onCardTap(i);
-                return true;
-            };
+            onAnswerTap(*c, [this, i] { onCardTap(i); });
             cards_.push_back(c);
         }
     }
@@ -75,12 +72,9 @@ void CountPairGame::makeFixedObjects() {
 
 void CountPairGame::generateLevel() {
     for (auto& c : cards_) c->alpha = 1;
-    for (auto& p : pictures_) p->removeSelf();
     pictures_.clear();
 
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
-    const CountPairEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    const CountPairEntry& entry = this->entry(settings_.table);
     board_.deal(entry.counts[0], entry.counts[1]);
     for (int i = 0; i < static_cast<int>(cards_.size()); ++i) {
         int side = i < perSide() ? 0 : 1;
@@ -103,11 +97,11 @@ void CountPairGame::generateLevel() {
             popIn(cards_[i], settings_.popInDelayMs, settings_.cardScale);
         }
     }
-    for (auto& p : pictures_) view()->insert(p);
+    for (auto& p : pictures_) layer()->insert(p);
 }
 
 void CountPairGame::resetCardScales() {
-    for (auto h : enlargements_) scope().cancel(h);
+    for (auto h : enlargements_) puzzleScope().cancel(h);
     enlargements_.clear();
     for (auto& c : cards_) c->xScale = c->yScale = settings_.cardScale;
     for (auto& p : pictures_) p->xScale = p->yScale = settings_.pictureScale;
@@ -117,8 +111,8 @@ void CountPairGame::resetCardScales() {
 // enlargement and has the last word.
 void CountPairGame::enlarge(int card) {
     auto grow = [this](const std::shared_ptr<Image>& o, double to) {
-        enlargements_.push_back(scope().to(std::weak_ptr<TweenTarget>(o),
-                                           TweenParams{.xScale = to, .yScale = to, .time = enlargeTime}));
+        enlargements_.push_back(puzzleScope().to(std::weak_ptr<TweenTarget>(o),
+                                                 TweenParams{.xScale = to, .yScale = to, .time = enlargeTime}));
     };
     grow(cards_[card], settings_.cardPeak);
     grow(pictures_[card], settings_.picturePeak);
@@ -127,8 +121,8 @@ void CountPairGame::enlarge(int card) {
 void CountPairGame::startFeedback(int card) {
     switch (settings_.feedback) {
         case CountPairFeedback::Pulse:
-            tapBounce(scope(), cards_[card], settings_.cardScale, settings_.cardPeak);
-            tapBounce(scope(), pictures_[card], settings_.pictureScale, settings_.picturePeak);
+            tapBounce(puzzleScope(), cards_[card], settings_.cardScale, settings_.cardPeak);
+            tapBounce(puzzleScope(), pictures_[card], settings_.pictureScale, settings_.picturePeak);
             break;
         case CountPairFeedback::Enlarge: enlarge(card); break;
         case CountPairFeedback::EnlargeOnly:
@@ -139,7 +133,7 @@ void CountPairGame::startFeedback(int card) {
 }
 
 void CountPairGame::onCardTap(int card) {
-    if (!puzzle().answersOpen() || card >= static_cast<int>(pictures_.size())) return;
+    if (card >= static_cast<int>(pictures_.size())) return;
     if (!board_.cards()[card].shown) return;
     startFeedback(card);
     PairJudgement j = board_.tap(card);

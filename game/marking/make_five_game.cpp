@@ -32,31 +32,18 @@ void MakeFiveGame::makeFixedObjects() {
 }
 
 void MakeFiveGame::generateBlocks() {
-    for (auto& s : squares_) s->removeSelf();
     squares_ = newBarSquares(makeFiveSquares, barX(), barY());
     for (std::size_t i = 0; i < squares_.size(); ++i) {
-        squares_[i]->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) toggleBarSquare(i);
-            return true;
-        };
-        view()->insert(squares_[i]);
+        onAnswerTap(*squares_[i], [this, i] { toggleBarSquare(i); });
+        layer()->insert(squares_[i]);
     }
 }
 
 void MakeFiveGame::generateLevel() {
-    if (group_) group_->removeSelf();
-    group_.reset();
-    hand_.reset();
     faded_.clear();
-    // The old hand's grow is cancelled with the hand; its wait goes with it.
-    scope().cancel(waits.tmr_handTransition);
-    scope().cancelTag(scaleTransition);
-
-    group_ = newGroup(view());
-    const auto& table = makeFiveTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const MakeFiveEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    group_ = newGroup(layer());
+    const MakeFiveEntry& entry = this->entry(makeFiveTable());
+    int index = entryNumber();
     fingerCount_ = entry.fingerCount;
     litCount_ = 0;
     yellowCount_ = 0;
@@ -72,8 +59,8 @@ void MakeFiveGame::generateLevel() {
     hand_->setField("count", entry.fingerCount);
     hand_->setField("entry", index);
     std::weak_ptr<Image> weakHand = hand_;
-    Scope* s = &scope();
-    waits.tmr_handTransition = scope().after(makeFiveHandWait, [s, weakHand] {
+    Scope* s = &puzzleScope();
+    s->after(makeFiveHandWait, [s, weakHand] {
         if (auto h = weakHand.lock())
             s->to(std::weak_ptr<TweenTarget>(h), TweenParams{.xScale = makeFiveHandScale,
                                                              .yScale = makeFiveHandScale,
@@ -85,10 +72,7 @@ void MakeFiveGame::generateLevel() {
     faded_ = newFadedRow(entry.object, toggleRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i) {
         faded_[i]->x = rowStart + static_cast<double>(i) * rowSpacing;
-        faded_[i]->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onFadedTap(i);
-            return true;
-        };
+        onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
     }
     group_->insert(hand_);
     for (auto& o : faded_) group_->insert(o);
@@ -98,15 +82,15 @@ void MakeFiveGame::generateLevel() {
 }
 
 void MakeFiveGame::onFadedTap(std::size_t no) {
-    if (no >= faded_.size() || !puzzle().answersOpen()) return;
-    int change = tapFadedObject(scope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    if (no >= faded_.size()) return;
+    int change = tapFadedObject(puzzleScope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
     if (change == 0) return;
     litCount_ += change;
     checkMakeFive();
 }
 
 void MakeFiveGame::toggleBarSquare(std::size_t no) {
-    if (no >= squares_.size() || !puzzle().answersOpen()) return;
+    if (no >= squares_.size()) return;
     int change = toggleSquare(ctx().feedback(), *squares_[no]);
     if (change == 0) return;
     yellowCount_ += change;

@@ -27,14 +27,8 @@ void placeRow(const std::vector<std::shared_ptr<Image>>& row, bool upper) {
 }  // namespace
 
 void MatchCountGame::generateLevel() {
-    for (auto& o : model_) o->removeSelf();
-    for (auto& o : faded_) o->removeSelf();
-    model_.clear();
-    faded_.clear();
-
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
-    const MatchCountEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    const MatchCountEntry& entry = this->entry(settings_.table);
+    int index = entryNumber();
     targetCount_ = entry.count;
     litCount_ = 0;
 
@@ -42,23 +36,20 @@ void MatchCountGame::generateLevel() {
     for (auto& o : model_) o->setField("entry", index);
     faded_ = newFadedRow(entry.faded, matchRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i)
-        faded_[i]->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onFadedTap(i);
-            return true;
-        };
+        onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
     placeRow(model_, settings_.modelAbove);
     placeRow(faded_, !settings_.modelAbove);
 
     if (settings_.modelPopsIn) popInRow({model_.begin(), model_.end()}, matchRowScale);
-    for (auto& o : model_) view()->insert(o);
-    for (auto& o : faded_) view()->insert(o);
+    for (auto& o : model_) layer()->insert(o);
+    for (auto& o : faded_) layer()->insert(o);
 }
 
 void MatchCountGame::onFadedTap(std::size_t no) {
     // Once solved the row takes no taps: nothing lights, praises or builds again.
-    if (no >= faded_.size() || !puzzle().answersOpen()) return;
+    if (no >= faded_.size()) return;
     FadedRowLook look{FadedForm::LightOnly, matchRowScale, matchRowPeak, settings_.selectSound};
-    litCount_ += tapFadedObject(scope(), ctx().feedback(), *faded_[no], look);
+    litCount_ += tapFadedObject(puzzleScope(), ctx().feedback(), *faded_[no], look);
     if (litCount_ == targetCount_) {
         ctx().feedback().playTashvigh();
         solvedPuzzle(settings_.nextPuzzleMs);

@@ -55,7 +55,7 @@ double PictureChartGame::rowY(std::size_t row) const {
     return chartY() + threeRowY[row] * threeRowScale;
 }
 
-Group* PictureChartGame::chartParent() { return counted() ? chartGroup_.get() : view(); }
+Group* PictureChartGame::chartParent() { return counted() ? chartGroup_.get() : layer(); }
 
 void PictureChartGame::makeFixedObjects() {
     pictureFrame_ = newChartFrame(view());
@@ -73,24 +73,12 @@ void PictureChartGame::makeFixedObjects() {
 }
 
 void PictureChartGame::generateLevel() {
-    for (auto& o : objects_) o->removeSelf();
     objects_.clear();
-    for (auto& i : icons_) i->removeSelf();
     icons_.clear();
-    for (auto& d : digits_)
-        if (d) d->removeSelf();
     digits_.assign(rowCount(), nullptr);
-    // The frame leaves the old picture before it goes; a pop still running would grow the new one.
-    scope().cancelTag(scaleTransition);
-    if (picture_) {
-        view()->insert(pictureFrame_);
-        picture_->removeSelf();
-        picture_.reset();
-    }
 
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
-    const PictureChartEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    const PictureChartEntry& entry = this->entry(settings_.table);
+    int index = entryNumber();
 
     pictureFrame_->fill = entry.frameTint;
     generateBlocks();
@@ -98,7 +86,8 @@ void PictureChartGame::generateLevel() {
     for (std::size_t r = 0; r < rowCount(); ++r) targets.push_back(r < entry.rows.size() ? entry.rows[r].target : 0);
     rows_ = ChartRows(targets, 4);
 
-    ChartPicture pic = buildChartPicture(view(), pictureFrame_, entry.objects, pictureX(), chartY());
+    // The frame moves from the old picture into the new one.
+    ChartPicture pic = buildChartPicture(layer(), pictureFrame_, entry.objects, pictureX(), chartY());
     picture_ = pic.group;
     objects_ = pic.objects;
     picture_->setField("entry", index);
@@ -119,15 +108,10 @@ void PictureChartGame::generateLevel() {
 }
 
 void PictureChartGame::generateBlocks() {
-    for (auto& row : cells_)
-        for (auto& c : row) c->removeSelf();
     cells_.clear();
     if (counted()) {
-        if (chartGroup_) {
-            view()->insert(chartFrame_);
-            chartGroup_->removeSelf();
-        }
-        chartGroup_ = newGroup(view());
+        // The frame moves from the old chart into the new one.
+        chartGroup_ = newGroup(layer());
         chartGroup_->setField("name", "chart");
         chartGroup_->insert(chartFrame_);
     }
@@ -142,10 +126,7 @@ void PictureChartGame::generateBlocks() {
             cell->setField("row", static_cast<int>(r) + 1);
             cell->setField("col", static_cast<int>(c) + 1);
             cell->setField("status", "off");
-            cell->onTap = [this, r, c](const TapEvent&) {
-                if (!destroyed()) toggleChartCell(r, c);
-                return true;
-            };
+            onAnswerTap(*cell, [this, r, c] { toggleChartCell(r, c); });
             cells_.back().push_back(cell);
         }
     }
@@ -157,7 +138,7 @@ void PictureChartGame::generateBlocks() {
 }
 
 void PictureChartGame::toggleChartCell(std::size_t row, std::size_t col) {
-    if (!puzzle().answersOpen() || row >= cells_.size() || col >= cells_[row].size()) return;
+    if (row >= cells_.size() || col >= cells_[row].size()) return;
     ctx().feedback().playSfx("sfx_select");
     bool on = rows_.toggle(row, col);
     auto& cell = cells_[row][col];

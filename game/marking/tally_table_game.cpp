@@ -84,26 +84,15 @@ void TallyTableGame::makeFixedObjects() {
 }
 
 void TallyTableGame::generateLevel() {
-    for (auto& h : headers_) h->removeSelf();
     headers_.clear();
-    for (auto& d : digits_) d->removeSelf();
     digits_.clear();
-    for (auto& b : blocks_) b->removeSelf();
     blocks_.clear();
-    scope().cancelTag(scaleTransition);
-    scope().cancelTag(frameTransition);
-    if (picture_) {
-        view()->insert(pictureFrame_);
-        picture_->removeSelf();
-        picture_.reset();
-    }
 
-    int index = puzzle().takeEntry();
-    const auto& table = tallyTable();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const TallyTableEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const TallyTableEntry& entry = this->entry(tallyTable());
+    int index = entryNumber();
 
-    ChartPicture pic = buildChartPicture(view(), pictureFrame_, entry.objects, pictureX(),
+    // The frame moves from the old picture into the new one.
+    ChartPicture pic = buildChartPicture(layer(), pictureFrame_, entry.objects, pictureX(),
                                          rt().stage.contentHeight() / 2 + 10);
     picture_ = pic.group;
     picture_->setField("entry", index);
@@ -112,7 +101,7 @@ void TallyTableGame::generateLevel() {
     // The blocks first: headers and entries lie above them, so a tap on either reaches the column.
     std::vector<ObjectPtr> blanks;
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto block = newRect(view(), columnX(c), tableY(), columnW, columnH);
+        auto block = newRect(layer(), columnX(c), tableY(), columnW, columnH);
         block->fill = wrongTint;
         block->alpha = 0;
         block->setField("name", "block");
@@ -123,7 +112,7 @@ void TallyTableGame::generateLevel() {
         blanks.push_back(block);
     }
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto h = newImage(view(), chartItemPicture(entry.headers[c]));
+        auto h = newImage(layer(), chartItemPicture(entry.headers[c]));
         double s = headerScale * (c == tallyColumns - 1 ? entry.lastHeaderFactor : 1);
         h->xScale = h->yScale = s;
         h->x = columnX(c);
@@ -140,7 +129,7 @@ void TallyTableGame::generateLevel() {
     for (std::size_t c = 0; c < tallyColumns; ++c) {
         auto& box = boxes_[c];
         box->setField("no", static_cast<int>(c) + 1);
-        auto d = newImage(view(), countDigit(static_cast<int>(c) + 1));
+        auto d = newImage(layer(), countDigit(static_cast<int>(c) + 1));
         d->xScale = d->yScale = boxDigitScale;
         d->setField("name", "num" + std::to_string(c + 1));
         digits_.push_back(d);

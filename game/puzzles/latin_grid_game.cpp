@@ -149,23 +149,16 @@ ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
 }
 
 void LatinGridGame::generateLevel() {
-    // An entrance still waiting from the puzzle before has nothing left to move.
-    scope().cancel(tmr_paletteTransition);
-    scope().cancelTag(frameTransition);
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table_.entries.size())) index = 1;
-    const LatinGridEntry& entry = table_.entries[static_cast<std::size_t>(index - 1)];
+    const LatinGridEntry& entry = this->entry(table_.entries);
     Layout l = layout();
     double screenH = rt().stage.contentHeight();
 
     if (fourByFour()) {
-        // The frame leaves the group of the puzzle before, which goes with its cells.
-        auto old = aks_group;
-        aks_group = newGroup(view());
+        // The frame leaves the group of the puzzle before, which went with its layer.
+        aks_group = newGroup(layer());
         aks_group->insert(boardFrame_);
         aks_group->xScale = aks_group->yScale = gridGroupScale;
         aks_group->setField("name", "aks_group");
-        if (old) old->removeSelf();
         boardFrame_->x = boardFrame_->y = 0;
     }
 
@@ -227,12 +220,12 @@ void LatinGridGame::generateLevel() {
     // Bottom to top: the blocks, the cells, the palette.
     if (fourByFour()) {
         for (auto& c : cells_) aks_group->insert(c);
-        for (auto& b : blocks) view()->insert(b);
+        for (auto& b : blocks) layer()->insert(b);
     } else {
-        for (auto& b : blocks) view()->insert(b);
-        for (auto& c : cells_) view()->insert(c);
+        for (auto& b : blocks) layer()->insert(b);
+        for (auto& c : cells_) layer()->insert(c);
     }
-    for (auto& p : palette) view()->insert(p);
+    for (auto& p : palette) layer()->insert(p);
 
     std::vector<SlideItem> rising;
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -254,7 +247,7 @@ void LatinGridGame::generateLevel() {
     // Everything of the grid starts one frame's height above the top edge.
     double frameH = boardFrame_->height() * boardFrameScale;
     for (auto& item : falling) item.obj->y = -frameH;
-    tmr_paletteTransition = pebble::slideIn(scope(), rising, SlideGroup::Frame);
+    slideIn(rising, SlideGroup::Frame);
 }
 
 void LatinGridGame::showColourVerdict(bool right) {

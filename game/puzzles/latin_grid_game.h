@@ -40,7 +40,6 @@ private:
     std::shared_ptr<Image> boardFrame_, frame2_;
     GroupPtr aks_group;
     std::vector<ObjectPtr> cells_;  // all of the grid, cell 1 first
-    TimerHandle tmr_paletteTransition;
     std::unique_ptr<FillBlanksBoard> board_;
 };
 

@@ -40,24 +40,17 @@ void PatternChoiceGame::makeFixedObjects() {
         o->y = optionsY();
         o->setField("name", "option");
         o->setField("num", n);
-        o->onTap = [this, n](const TapEvent&) {
-            if (!destroyed()) onOptionTap(n);
-            return true;
-        };
+        onAnswerTap(*o, [this, n] { onOptionTap(n); });
         options_[n - 1] = o;
     }
 }
 
 void PatternChoiceGame::generateLevel() {
-    for (auto& s : squares_) s->removeSelf();
     squares_.clear();
     // A right frame turns white again as its puzzle gives way.
     for (auto& o : options_) clearTint(*o);
 
-    const auto& table = patternChoiceTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const PatternChoiceEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const PatternChoiceEntry& entry = this->entry(patternChoiceTable());
     rightOption_ = entry.rightOption;
 
     std::vector<SlideItem> items;
@@ -86,25 +79,24 @@ void PatternChoiceGame::generateLevel() {
     items.push_back({strip_, strip_->x, stripY(), SlideEdge::Bottom});
     for (int n = 1; n <= 3; ++n) items.push_back({options_[n - 1], optionX(n), optionsY(), SlideEdge::Bottom});
     slideIn(items, SlideGroup::Move);
-    for (auto& s : squares_) view()->insert(s);
+    for (auto& s : squares_) layer()->insert(s);
 }
 
 void PatternChoiceGame::onOptionTap(int n) {
-    if (!puzzle().answersOpen()) return;
     auto& frame = options_[n - 1];
     if (n == rightOption_) {
         ctx().feedback().playTashvigh();
         setTint(*frame, rightTint);
-        tapBounce(scope(), frame, frameScale, framePeak);
+        tapBounce(puzzleScope(), frame, frameScale, framePeak);
         solvedPuzzle(nextPuzzleMs);
         return;
     }
     ctx().feedback().playTanbih();
-    shakeObject(scope(), frame, optionX(n));
+    shakeObject(puzzleScope(), frame, optionX(n));
     setTint(*frame, wrongTint);
     std::weak_ptr<Image> weak = frame;
     // Each wrong tap clears its own frame, whatever taps came after it.
-    scope().after(wrongTintMs, [weak] {
+    puzzleScope().after(wrongTintMs, [weak] {
         if (auto f = weak.lock()) clearTint(*f);
     });
 }

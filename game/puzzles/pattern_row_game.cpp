@@ -66,15 +66,8 @@ ObjectPtr PatternRowGame::newPiece(const PatternPiece& piece, double scale) {
 }
 
 void PatternRowGame::generateLevel() {
-    // An entrance still under way belongs to the puzzle before.
-    scope().cancelTag(moveTransition);
-    scope().cancelTag(startLevelTransition);
-    scope().cancel(waits.tmr_moveTransition);
-    scope().cancel(waits.tmr_showTransition);
-
-    entry_ = puzzle().takeEntry();
-    const auto& e = settings_.entries.at(static_cast<std::size_t>(entry_ - 1));
-    Group* v = view();
+    const auto& e = entry(settings_.entries);
+    Group* v = layer();
 
     std::vector<FillBlanksBlank> blanks;
     for (int i = 0; i < 3; ++i) {
@@ -132,7 +125,7 @@ void PatternRowGame::generateLevel() {
 
     // The frame and the shown cells rise from below; the blanks wait at their places.
     slideIn(rising, SlideGroup::Move);
-    waits.tmr_showTransition = scope().after(paletteShowWait, [this] { fadeInSlot(0); });
+    puzzleScope().after(paletteShowWait, [this] { fadeInSlot(0); });
 }
 
 void PatternRowGame::fadeInSlot(std::size_t slot) {
@@ -140,7 +133,7 @@ void PatternRowGame::fadeInSlot(std::size_t slot) {
     for (std::size_t s = slot; s < board_->palette().size(); ++s)
         fades.push_back({board_->palette()[s], TweenParams{.alpha = 1, .time = slotFadeTime, .easing = Easing::OutBack,
                                                            .tag = startLevelTransition}});
-    scope().sequence(std::move(fades));
+    puzzleScope().sequence(std::move(fades));
 }
 
 }  // namespace pebble

@@ -15,7 +15,6 @@ public:
     PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings);
 
     const FillBlanksBoard& board() const { return *board_; }
-    int entry() const { return entry_; }
 
 protected:
     void makeFixedObjects() override;
@@ -33,7 +32,6 @@ private:
     std::unique_ptr<FillBlanksBoard> board_;
     std::shared_ptr<Image> boardFrame_;
     std::shared_ptr<Group> placedLayer_;
-    int entry_ = 0;
 };
 
 }  // namespace pebble

@@ -33,29 +33,20 @@ void RepeatingRowGame::makeFixedObjects() {
         f->y = rowY(tag);
         f->setField("name", "rowFrame");
         f->setField("tag", tag);
-        f->onTap = [this, tag](const TapEvent&) {
-            if (!destroyed()) onFrameTap(tag);
-            return true;
-        };
+        onAnswerTap(*f, [this, tag] { onFrameTap(tag); });
         frames_[tag - 1] = f;
     }
 }
 
 void RepeatingRowGame::generateLevel() {
-    for (auto& r : rows_)
-        if (r) r->removeSelf();
-    rows_ = {};
     for (auto& f : frames_) clearTint(*f);
 
-    const auto& table = repeatingRowTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const RepeatingRowEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const RepeatingRowEntry& entry = this->entry(repeatingRowTable());
     answerRow_ = entry.answerRow;
 
     double w = rt().stage.contentWidth();
     for (int tag = 1; tag <= 2; ++tag) {
-        auto row = newGroup(view());
+        auto row = newGroup(layer());
         for (int slot = 0; slot < 6; ++slot) {
             int item = entry.rows[tag - 1][slot];
             auto p = newImage(row.get(), repeatingRowPicture(item));
@@ -83,7 +74,6 @@ void RepeatingRowGame::generateLevel() {
 }
 
 void RepeatingRowGame::onFrameTap(int tag) {
-    if (!puzzle().answersOpen()) return;
     if (tag != answerRow_) {
         ctx().feedback().playTanbih();
         return;
@@ -91,14 +81,14 @@ void RepeatingRowGame::onFrameTap(int tag) {
     ctx().feedback().playTashvigh();
     setTint(*frames_[tag - 1], rightTint);
     solvedPuzzle(nextPuzzleMs);
-    waits.tmr_frameTransition = scope().after(slideOutWait, [this] { slideOut(); });
+    puzzleScope().after(slideOutWait, [this] { slideOut(); });
 }
 
 void RepeatingRowGame::slideOut() {
     double w = rt().stage.contentWidth();
     auto move = [this](const ObjectPtr& o, double x) {
-        scope().to(std::weak_ptr<TweenTarget>(o),
-                   TweenParams{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});
+        puzzleScope().to(std::weak_ptr<TweenTarget>(o),
+                         TweenParams{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});
     };
     for (int tag = 1; tag <= 2; ++tag) {
         if (rows_[tag - 1]) move(rows_[tag - 1], -w);

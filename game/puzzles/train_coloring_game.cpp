@@ -168,7 +168,7 @@ void TrainColoringGame::fadeInPot(std::size_t k) {
 
 void TrainColoringGame::nextTrainPattern() {
     whitenWagons();
-    pattern_ = trainPatternCycle(puzzle().takeEntry());
+    pattern_ = entry(trainPatternCycle());
     tintSwatches();
 }
 

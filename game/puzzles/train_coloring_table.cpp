@@ -14,14 +14,13 @@ const TrainPattern& firstTrainPattern() {
     return first;
 }
 
-const TrainPattern& trainPatternCycle(int entry) {
-    static const std::array<TrainPattern, trainCycleLength> cycle = {{
+const std::array<TrainPattern, 3>& trainPatternCycle() {
+    static const std::array<TrainPattern, 3> cycle = {{
         {"pink", "blue", "red", "orange"},
         {"green", "red", "brown", "yellow"},
         {"orange", "black", "pink", "blue"},
     }};
-    if (entry < 1 || entry > trainCycleLength) entry = 1;
-    return cycle[static_cast<std::size_t>(entry - 1)];
+    return cycle;
 }
 
 std::optional<Color> trainColour(const std::string& name) { return namedColor(name); }

@@ -17,9 +17,8 @@ using TrainPattern = std::array<const char*, trainWagons>;  // wagon 1 (next to 
 const std::array<const char*, 8>& trainPots();
 
 const TrainPattern& firstTrainPattern();
-// The cycle A, B, C; entry 1 to 3.
-const TrainPattern& trainPatternCycle(int entry);
-inline constexpr int trainCycleLength = 3;
+// The cycle A, B, C.
+const std::array<TrainPattern, 3>& trainPatternCycle();
 
 // The fill of a named colour (all eight serve the train); nothing for a name that is no colour.
 std::optional<Color> trainColour(const std::string& name);

@@ -5,21 +5,14 @@
 
 namespace pebble {
 
-void HandCardBoard::removeCards() {
-    for (auto& c : cards_) c.image->removeSelf();
-    cards_.clear();
-}
-
 void HandCardBoard::dealCards(const HandCardRow& row, int answer) {
     answer_ = answer;
+    cards_.clear();
     std::vector<SlideItem> items;
     for (std::size_t i = 0; i < row.size(); ++i) {
         int slot = static_cast<int>(i) + 1;
         HandCard card = newHandCard(row[i], slot);
-        card.image->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onCardTap(i);
-            return true;
-        };
+        onAnswerTap(*card.image, [this, i] { onCardTap(i); });
         items.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
         cards_.push_back(card);
     }
@@ -27,7 +20,7 @@ void HandCardBoard::dealCards(const HandCardRow& row, int answer) {
 }
 
 void HandCardBoard::raiseCards() {
-    for (auto& c : cards_) view()->insert(c.image);
+    for (auto& c : cards_) layer()->insert(c.image);
 }
 
 void HandCardBoard::onCardTap(std::size_t i) {
@@ -38,10 +31,10 @@ void HandCardBoard::onCardTap(std::size_t i) {
         case CardVerdict::Right:
             solvedPuzzle(500);
             ctx().feedback().playTashvigh();
-            tapBounce(scope(), card.image, handCardScale, handCardPeak);
+            tapBounce(puzzleScope(), card.image, handCardScale, handCardPeak);
             return;
         case CardVerdict::Wrong:
-            wiggleHandCard(scope(), card);
+            wiggleHandCard(puzzleScope(), card);
             onWrongCard();
             return;
     }

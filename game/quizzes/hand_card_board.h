@@ -14,12 +14,10 @@ class HandCardBoard : public LevelScene {
 protected:
     using LevelScene::LevelScene;
 
-    // The cards of the puzzle before go.
-    void removeCards();
     // The row's cards in their slots with the answer they are judged against, sliding in as the
-    // hand group; not yet in the view.
+    // hand group; not yet in the view. The cards of the puzzle before went with its layer.
     void dealCards(const HandCardRow& row, int answer);
-    // The cards to the front of the view, above whatever the puzzle shows.
+    // The cards to the front of the puzzle's layer, above whatever the puzzle shows.
     void raiseCards();
     virtual void onWrongCard() = 0;
 

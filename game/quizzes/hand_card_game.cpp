@@ -43,15 +43,10 @@ void HandCardGame::makeFixedObjects() {
 }
 
 void HandCardGame::generateLevel() {
-    // The frames stay; a move of theirs still running must not pull them away from the new picture.
-    scope().cancelTag(frameTransition);
-    for (auto& p : pictures_) p->removeSelf();
+    // The frames stay: a move of theirs still running went with the puzzle's scope.
     pictures_.clear();
-    removeCards();
 
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
-    const HandCardEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    const HandCardEntry& entry = this->entry(settings_.table);
 
     if (settings_.quantity == HandCardQuantity::SlotRow)
         makeSlotRow(entry);
@@ -60,7 +55,7 @@ void HandCardGame::generateLevel() {
     dealCards(entry.cards, entry.answer);
 
     // Cards above the pictures, pictures above their frames.
-    for (auto& p : pictures_) view()->insert(p);
+    for (auto& p : pictures_) layer()->insert(p);
     raiseCards();
 }
 

@@ -29,19 +29,10 @@ double MissingCountGame::rowY(bool upper) const {
 }
 
 void MissingCountGame::generateLevel() {
-    // Rows of the puzzle before that are still growing go with what is left of their entrance.
-    for (auto h : rowWaits_) scope().cancel(h);
-    scope().cancelTag(scaleTransition);
-    for (auto* row : {&upper_, &lower_}) {
-        for (auto& o : *row) o->removeSelf();
-        row->clear();
-    }
-    removeCards();
+    upper_.clear();
+    lower_.clear();
 
-    const auto& table = missingCountTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const MissingCountEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const MissingCountEntry& entry = this->entry(missingCountTable());
 
     for (int p = 1; p <= 5; ++p) {
         for (bool upper : {true, false}) {
@@ -60,13 +51,13 @@ void MissingCountGame::generateLevel() {
     std::vector<ObjectPtr> upperOrder(upper_.begin(), upper_.end());
     // The lower row grows from its right end.
     std::vector<ObjectPtr> lowerOrder(lower_.rbegin(), lower_.rend());
-    rowWaits_[0] = popInRow(upperOrder, missingRowScale, missingRowWait);
-    rowWaits_[1] = popInRow(lowerOrder, missingRowScale, missingRowWait);
+    popInRow(upperOrder, missingRowScale, missingRowWait);
+    popInRow(lowerOrder, missingRowScale, missingRowWait);
 
     dealCards(entry.cards, entry.answer);
 
-    for (auto& o : lower_) view()->insert(o);
-    for (auto& o : upper_) view()->insert(o);
+    for (auto& o : lower_) layer()->insert(o);
+    for (auto& o : upper_) layer()->insert(o);
     raiseCards();
 }
 

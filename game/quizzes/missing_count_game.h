@@ -23,7 +23,6 @@ private:
     double rowY(bool upper) const;
 
     std::vector<std::shared_ptr<Image>> upper_, lower_;  // places 1 to 5, left to right
-    std::array<TimerHandle, 2> rowWaits_;
 };
 
 }  // namespace pebble

@@ -45,10 +45,7 @@ void OnePanelPickGame::makeFixedObjects() {
         b->setField("slot", static_cast<int>(i) + 1);
         b->setField("num", 0);
         b->setField("status", "on");
-        b->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onBoxTap(i);
-            return true;
-        };
+        onAnswerTap(*b, [this, i] { onBoxTap(i); });
         boxes_[i] = b;
     }
 }
@@ -58,14 +55,8 @@ void OnePanelPickGame::generateLevel() {
         b->setField("status", "on");
         clearBoxTint(*b, numberBoxBlue);
     }
-    if (picture_) picture_->removeSelf();
-    for (auto& d : digits_)
-        if (d) d->removeSelf();
 
-    const auto& table = onePanelTable();
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(table.size())) index = 1;
-    const OnePanelEntry& entry = table[static_cast<std::size_t>(index - 1)];
+    const OnePanelEntry& entry = this->entry(onePanelTable());
     answer_ = entry.answer;
 
     picture_ = newImage(nullptr, groupPicture(entry.d, entry.drawing));
@@ -94,17 +85,17 @@ void OnePanelPickGame::generateLevel() {
     // Each digit rides on its box, from the box's own start below the edge.
     for (std::size_t i = 0; i < boxes_.size(); ++i) digits_[i]->y = boxes_[i]->y;
 
-    view()->insert(picture_);
-    for (auto& d : digits_) view()->insert(d);
+    layer()->insert(picture_);
+    for (auto& d : digits_) layer()->insert(d);
 }
 
 void OnePanelPickGame::onBoxTap(std::size_t i) {
     auto& box = boxes_[i];
-    if (!puzzle().answersOpen() || box->field("status") != "on") return;
+    if (box->field("status") != "on") return;
     if (box->field("num") == answer_) {
         ctx().feedback().playTashvigh();
         setTint(*box, rightTint);
-        tapBounce(scope(), box, onePanelBounceBase, onePanelBouncePeak);
+        tapBounce(puzzleScope(), box, onePanelBounceBase, onePanelBouncePeak);
         for (auto& b : boxes_) b->setField("status", "off");
         solvedPuzzle(500);
         return;

@@ -79,10 +79,7 @@ void TwoPanelPickGame::makeFixedObjects() {
         b->setField("index", i + 1);
         b->setField("status", "on");
         b->setField("num", 0);
-        b->onTap = [this, i](const TapEvent&) {
-            if (!destroyed()) onBoxTap(i);
-            return true;
-        };
+        onAnswerTap(*b, [this, i] { onBoxTap(i); });
     }
     if (settings_.frames) {
         for (int p = 0; p < 2; ++p) {
@@ -98,24 +95,15 @@ void TwoPanelPickGame::makeFixedObjects() {
 }
 
 void TwoPanelPickGame::generateLevel() {
-    // A fade still running must not reach into the new puzzle.
-    scope().cancelTag(alphaTransition);
     for (int i = 0; i < 6; ++i) {
         boxes_[i]->setField("status", "on");
         clearBoxTint(*boxes_[i], restingTint(i));
         boxes_[i]->alpha = 1;
     }
-    for (auto& p : pictures_) p.picture->removeSelf();
     pictures_.clear();
-    if (settings_.labels == BoxLabel::Digit) {
-        for (auto& l : labels_)
-            if (l) l->removeSelf();
-        labels_ = {};
-    }
+    if (settings_.labels == BoxLabel::Digit) labels_ = {};
 
-    int index = puzzle().takeEntry();
-    if (index < 1 || index > static_cast<int>(settings_.table.size())) index = 1;
-    const TwoPanelEntry& entry = settings_.table[static_cast<std::size_t>(index - 1)];
+    const TwoPanelEntry& entry = this->entry(settings_.table);
     board_.reset(entry.boxes, entry.panelAnswer);
     makePictures(entry);
     makeLabels(entry);
@@ -174,8 +162,8 @@ void TwoPanelPickGame::slideDownEntrance() {
         items.push_back({frames_[p], panelX(p), pictureY(), SlideEdge::Top});
     }
     slideIn(items, SlideGroup::Frame);
-    for (auto& p : pictures_) view()->insert(p.picture);
-    for (auto& l : labels_) view()->insert(l);
+    for (auto& p : pictures_) layer()->insert(p.picture);
+    for (auto& l : labels_) layer()->insert(l);
     for (int i = 0; i < 6; ++i) {
         bool digit = dynamic_cast<Image*>(labels_[i].get()) != nullptr;
         popIn(labels_[i], entranceDelay, digit ? twoPanelDigitScale : 1.0);
@@ -184,8 +172,8 @@ void TwoPanelPickGame::slideDownEntrance() {
 }
 
 void TwoPanelPickGame::growAndRiseEntrance() {
-    for (auto& p : pictures_) view()->insert(p.picture);
-    for (auto& l : labels_) view()->insert(l);
+    for (auto& p : pictures_) layer()->insert(p.picture);
+    for (auto& l : labels_) layer()->insert(l);
     for (auto& p : pictures_) popIn(p.picture, growDelay, p.picture->yScale);
     for (auto& f : frames_)
         if (f) popIn(f, growDelay, twoPanelFrameScale);
@@ -200,7 +188,6 @@ void TwoPanelPickGame::growAndRiseEntrance() {
 }
 
 void TwoPanelPickGame::onBoxTap(int i) {
-    if (!puzzle().answersOpen()) return;
     BoxJudgement j = judgeBoxTap(board_, i);
     const std::string& scene = level().name;
     auto& box = boxes_[i];
@@ -210,13 +197,13 @@ void TwoPanelPickGame::onBoxTap(int i) {
             ctx().feedback().playSfx("sfx_selectWrong");
             ctx().tags().log("wrongAnswerCount in " + scene);
             setTint(*box, wrongTint);
-            shakeObject(scope(), box, boxX(i));
+            shakeObject(puzzleScope(), box, boxX(i));
             return;
         case BoxVerdict::Right:
             ctx().feedback().playSfx("sfx_selectTrue");
             ctx().tags().log("trueAnswerCount in " + scene);
             setTint(*box, rightTint);
-            tapBounce(scope(), box, bounceBase, bouncePeak);
+            tapBounce(puzzleScope(), box, bounceBase, bouncePeak);
             if (j.counted) box->setField("status", "off");
             if (j.solves) endPuzzle();
             return;
@@ -233,8 +220,8 @@ void TwoPanelPickGame::endPuzzle() {
         for (auto& l : labels_) all.push_back(l);
         for (auto& b : boxes_) all.push_back(b);
         for (auto& o : all)
-            scope().to(std::weak_ptr<TweenTarget>(o),
-                       TweenParams{.alpha = 0, .time = settings_.fadeMs, .tag = alphaTransition});
+            puzzleScope().to(std::weak_ptr<TweenTarget>(o),
+                             TweenParams{.alpha = 0, .time = settings_.fadeMs, .tag = alphaTransition});
     }
     solvedPuzzle(settings_.nextDelayMs);
 }

@@ -30,8 +30,32 @@ Scope::Scope(Loop& loop, std::string name) : loop_(loop), name_(std::move(name))
 Scope::~Scope() {
     self_.reset();
     cancelAll();
+    // Children outliving this scope stay cancelled and stand alone.
+    for (auto* c : children_) c->parent_ = nullptr;
+    if (parent_) parent_->children_.erase(this);
     loop_.removeFrameListener(frameListener_);
     scopes().erase(this);
+}
+
+std::unique_ptr<Scope> Scope::child(std::string name) {
+    auto c = std::make_unique<Scope>(loop_, name.empty() ? name_ : std::move(name));
+    c->parent_ = this;
+    children_.insert(c.get());
+    return c;
+}
+
+bool Scope::isPending(TimerHandle h) const {
+    if (timers_.count(h.id)) return true;
+    for (auto* c : children_)
+        if (c->isPending(h)) return true;
+    return false;
+}
+
+bool Scope::isRunning(TweenHandle h) const {
+    if (tweens_.count(h.id)) return true;
+    for (auto* c : children_)
+        if (c->isRunning(h)) return true;
+    return false;
 }
 
 TimerHandle Scope::after(double delayMs, std::function<void()> fn) {
@@ -77,7 +101,10 @@ void Scope::fireTimer(std::uint64_t id) {
 
 void Scope::cancel(TimerHandle h) {
     auto it = timers_.find(h.id);
-    if (it == timers_.end()) return;
+    if (it == timers_.end()) {
+        for (auto* c : children_) c->cancel(h);
+        return;
+    }
     loop_.cancel(it->second.event);
     timers_.erase(it);
 }
@@ -154,7 +181,10 @@ void Scope::sample(double now) {
 
 void Scope::cancel(TweenHandle h) {
     auto it = tweens_.find(h.id);
-    if (it == tweens_.end()) return;
+    if (it == tweens_.end()) {
+        for (auto* c : children_) c->cancel(h);
+        return;
+    }
     loop_.cancel(it->second.event);
     tweens_.erase(it);
 }
@@ -165,6 +195,7 @@ void Scope::cancelTag(const std::string& tag) {
         if (t.params.tag == tag) ids.push_back(id);
     }
     for (auto id : ids) cancel(TweenHandle{id});
+    for (auto* c : children_) c->cancelTag(tag);
 }
 
 void Scope::cancelAll() {
@@ -172,6 +203,7 @@ void Scope::cancelAll() {
     timers_.clear();
     for (auto& [id, t] : tweens_) loop_.cancel(t.event);
     tweens_.clear();
+    for (auto* c : children_) c->cancelAll();
 }
 
 }  // namespace pebble

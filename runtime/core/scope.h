@@ -1,6 +1,8 @@
 #pragma once
 // Every timer and transition belongs to a scope: a scene, or the app. Ending a scope cancels
-// what it still has pending; a tag is cancelled only within the scope that asks.
+// what it still has pending; a tag is cancelled only within the scope that asks. A scope may hold
+// child scopes for parts of it that end on their own (a level's current puzzle): whatever the
+// scope cancels or ends reaches its children too, while dropping a child ends only the child.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,27 +59,32 @@ public:
     Loop& loop() const { return loop_; }
     ScopeRef ref() const { return ScopeRef(self_); }
 
+    // A new child of this scope, ended when the returned pointer goes (or with this scope).
+    std::unique_ptr<Scope> child(std::string name = {});
+
     // A one-shot timer.
     TimerHandle after(double delayMs, std::function<void()> fn);
     // A counted timer (iterations > 0) or an endless one (iterations <= 0); fn gets the count from 1.
     // The k-th run is due at start + k * delay exactly.
     TimerHandle every(double delayMs, int iterations, std::function<void(int count)> fn);
+    // Handles and tags reach into the children as well.
     void cancel(TimerHandle h);
-    bool isPending(TimerHandle h) const { return timers_.count(h.id) != 0; }
+    bool isPending(TimerHandle h) const;
 
     TweenHandle to(std::weak_ptr<TweenTarget> target, TweenParams params);
     void cancel(TweenHandle h);
     void cancelTag(const std::string& tag);
-    bool isRunning(TweenHandle h) const { return tweens_.count(h.id) != 0; }
+    bool isRunning(TweenHandle h) const;
 
     // Transitions one after another, each begun at the very time the one before ends. The
     // sequence ends with the scope, when the running step is cancelled (its tag included) and
     // when a step's target is gone. Returns the first step's handle.
     TweenHandle sequence(std::vector<SequenceStep> steps);
 
-    // Cancels every timer and transition of this scope.
+    // Cancels every timer and transition of this scope and of its children.
     void cancelAll();
 
+    // This scope's own, children apart.
     std::size_t liveTimers() const { return timers_.size(); }
     std::size_t liveTweens() const { return tweens_.size(); }
 
@@ -114,6 +121,8 @@ private:
     std::map<std::uint64_t, Tween> tweens_;
     Loop::Id frameListener_ = 0;
     std::shared_ptr<Scope* const> self_;  // what every ScopeRef of this scope watches
+    Scope* parent_ = nullptr;
+    std::set<Scope*> children_;
 };
 
 // One step of a sequence: a transition of its target, begun the moment the step before ends.

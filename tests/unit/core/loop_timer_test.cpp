@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/core/loop.h"
 #include "runtime/core/scope.h"
+#include "runtime/display/display.h"
 
 using namespace pebble;
 
@@ -91,6 +93,44 @@ TEST(Timers, AHandleOnAScopeGoesEmptyWhenTheScopeEnds) {
     EXPECT_EQ(ref.get(), nullptr);
     loop.advanceTo(100);
     EXPECT_EQ(ran, 0);
+}
+
+TEST(Timers, AChildScopeEndsAloneOrWithItsParent) {
+    Loop loop;
+    auto scene = std::make_unique<Scope>(loop, "scene");
+    std::vector<std::string> ran;
+    auto dropped = scene->child();
+    auto kept = scene->child();
+    dropped->after(10, [&] { ran.push_back("dropped"); });
+    kept->after(10, [&] { ran.push_back("kept"); });
+    scene->after(10, [&] { ran.push_back("scene"); });
+    dropped.reset();  // ends only the child
+    loop.advanceTo(10);
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept", "scene"}));
+
+    // The parent's handles, tags and cancelAll reach into its children.
+    auto obj = std::make_shared<Rect>(10, 10);
+    TimerHandle h = kept->after(10, [&] { ran.push_back("cancelled by handle"); });
+    EXPECT_TRUE(scene->isPending(h));
+    scene->cancel(h);
+    EXPECT_FALSE(kept->isPending(h));
+    TweenHandle tagged = kept->to(obj, TweenParams{.x = 50.0, .time = 100, .tag = "slide"});
+    TweenHandle other = kept->to(obj, TweenParams{.alpha = 0.0, .time = 100});
+    EXPECT_TRUE(scene->isRunning(tagged));
+    scene->cancelTag("slide");
+    EXPECT_FALSE(kept->isRunning(tagged));
+    EXPECT_TRUE(kept->isRunning(other));
+    scene->cancelAll();
+    EXPECT_EQ(kept->liveTweens(), 0u);
+
+    // A child left behind by its ended parent is cancelled and stands alone.
+    kept->after(10, [&] { ran.push_back("cancelled with the parent"); });
+    scene.reset();
+    kept->after(10, [&] { ran.push_back("after the parent"); });
+    loop.advanceTo(100);
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept", "scene", "after the parent"}));
+    kept.reset();
+    EXPECT_EQ(loop.scheduledCount(), 0u);
 }
 
 TEST(Loop, FramesComeThirtyASecond) {

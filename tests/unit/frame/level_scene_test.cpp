@@ -2,6 +2,7 @@
 // level is on screen, the puzzle loop across a solve, and nothing built or touched after removal.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "game/frame/level_scenes.h"
@@ -24,32 +25,36 @@ public:
     std::pair<double, double> textSize(const std::string&, const TextStyle& s) override { return {s.size, s.size}; }
 };
 
-// A kind with one fixed object and two pictures a puzzle that pop in after 300 and 600 ms.
+// A kind with one fixed answer object and two pictures a puzzle that pop in after 300 and 600 ms.
 class ProbeLevel : public LevelScene {
 public:
     using LevelScene::LevelScene;
     std::vector<int> built;
     std::shared_ptr<std::vector<int>> builtLog = std::make_shared<std::vector<int>>();  // outlives the scene
     std::vector<std::shared_ptr<Rect>> pieces;
-    std::shared_ptr<Rect> slider;
+    std::shared_ptr<Rect> slider, fixed;
+    int answers = 0;
     void solve() { solvedPuzzle(500); }
     PuzzleLoop& loop() { return puzzle(); }
+    int entryOf(const std::vector<int>& table) { return entry(table); }
 
 protected:
-    void makeFixedObjects() override { newRect(view(), 240, 200, 50, 20)->setField("name", "fixed"); }
+    void makeFixedObjects() override {
+        fixed = newRect(view(), 240, 200, 50, 20);
+        fixed->setField("name", "fixed");
+        onAnswerTap(*fixed, [this] { ++answers; });
+    }
     void generateLevel() override {
-        for (auto& p : pieces) p->removeSelf();
-        if (slider) slider->removeSelf();
         pieces.clear();
         built.push_back(puzzle().takeEntry());
         builtLog->push_back(built.back());
         for (double delay : {300.0, 600.0}) {
-            auto r = newRect(view(), 100 + delay / 3, 150, 40, 40);
+            auto r = newRect(layer(), 100 + delay / 3, 150, 40, 40);
             r->setField("name", "piece");
             popIn(r, delay);
             pieces.push_back(r);
         }
-        slider = newRect(view(), 0, 0, 40, 40);
+        slider = newRect(layer(), 0, 0, 40, 40);
         slider->setField("name", "piece");
         slideIn({{slider, 300, 200, SlideEdge::Top}}, SlideGroup::Frame);
     }
@@ -84,14 +89,20 @@ protected:
     }
     void advance(double ms) { rt_.loop.advanceBy(ms); }
     ProbeLevel* level(const std::string& name) { return static_cast<ProbeLevel*>(rt_.scenes.find(name)); }
+    // What the view paints, bottom first; groups show only their children, as in the driver's tree.
     std::vector<std::string> viewOrder(const std::string& name) {
         std::vector<std::string> out;
-        for (auto& c : rt_.scenes.find(name)->view()->children()) {
-            if (auto* img = dynamic_cast<Image*>(c.get()))
-                out.push_back(img->path);
-            else
-                out.push_back(c->field("name").get<std::string>());
-        }
+        std::function<void(const Group&)> walk = [&](const Group& g) {
+            for (auto& c : g.children()) {
+                if (auto* group = dynamic_cast<Group*>(c.get()))
+                    walk(*group);
+                else if (auto* img = dynamic_cast<Image*>(c.get()))
+                    out.push_back(img->path);
+                else
+                    out.push_back(c->field("name").get<std::string>());
+            }
+        };
+        walk(*rt_.scenes.find(name)->view());
         return out;
     }
     void press(double x, double y, double releaseX, double releaseY) {
@@ -197,6 +208,45 @@ TEST_F(LevelSceneTest, ASolvedPuzzleIsFollowedByAnotherEntryAndTheNextArrowDurin
     EXPECT_FALSE(rt_.scenes.isLoaded("game6-2"));
     advance(2000);
     EXPECT_EQ(log->size(), 2u);
+}
+
+TEST_F(LevelSceneTest, TheNextPuzzleDropsThePuzzleBeforeWholeAndAnswersAreHeardOnlyWhileOpen) {
+    rt_.scenes.gotoScene("game6-2");
+    advance(10);
+    ProbeLevel* l = level("game6-2");
+    auto oldPieces = l->pieces;
+    auto oldSlider = l->slider;
+    rt_.stage.tap(240, 200);
+    EXPECT_EQ(l->answers, 1);
+    // Solved before its pop-ins and its slide: the next build takes them away unplayed.
+    l->solve();
+    rt_.stage.tap(240, 200);
+    EXPECT_EQ(l->answers, 1) << "silent once solved";
+    advance(500);
+    ASSERT_EQ(l->built.size(), 2u);
+    advance(1000);
+    Group* view = rt_.scenes.find("game6-2")->view();
+    for (auto& p : oldPieces) {
+        for (Group* g = p->parent(); g; g = g->parent()) EXPECT_NE(g, view) << "the old layer is out of the view";
+    }
+    EXPECT_EQ(oldPieces[1]->alpha, 0) << "its pop-in never ran";
+    EXPECT_EQ(oldPieces[1]->xScale, 1);
+    EXPECT_EQ(oldSlider->y, -40) << "its slide never ran";
+    EXPECT_EQ(viewOrder("game6-2"), join({{"background/a4.jpg"}, header, {"fixed"},
+                                          {"main/mainmenu/arrow.png", "main/mainmenu/arrow.png"},
+                                          {"piece", "piece", "piece"}}));
+    rt_.stage.tap(240, 200);
+    EXPECT_EQ(l->answers, 2) << "heard again in the new puzzle";
+}
+
+TEST_F(LevelSceneTest, AnEntryOutsideItsTableOrATableThatDriftedFromItsRowFailsLoudly) {
+    rt_.scenes.gotoScene("game6-2");  // a table of 4
+    ProbeLevel* l = level("game6-2");
+    int next = l->loop().puzzleIndex();
+    EXPECT_EQ(l->entryOf({10, 20, 30, 40}), next * 10);
+    EXPECT_EQ(l->entryNumber(), next);
+    EXPECT_THROW(l->entryOf({10, 20, 30}), std::logic_error);
+    EXPECT_THROW(l->entryOf({10, 20, 30, 40, 50}), std::logic_error);
 }
 
 TEST_F(LevelSceneTest, ALevelLeftLoadedKeepsItsPuzzleAndItsIndexAndOneRemovedStartsAfresh) {

@@ -150,7 +150,7 @@ TEST_F(PatternRow, SelectLooksOfTheResetAllAndTheResetUsedLevels) {
 TEST_F(PatternRow, AWrongRowMarksItsRightBlanksThenTheRightRowBuildsTheNext) {
     auto& g = enter("game2-2");
     advance(5000);
-    int first = g.entry();
+    int first = g.entryNumber();
     auto* frame = g.board().frame().get();
     // Blank 7 wrong, 8 and 9 right.
     place(pieceOtherThan(g, expected(g, 0)), 0, g);
@@ -170,7 +170,7 @@ TEST_F(PatternRow, AWrongRowMarksItsRightBlanksThenTheRightRowBuildsTheNext) {
     EXPECT_EQ(placedCount(g), 0) << "the right ones go too";
     EXPECT_EQ(g.board().placedLayer()->numChildren(), 0u);
     for (auto& b : g.board().blanks()) EXPECT_EQ(b.block->alpha, 0);
-    EXPECT_EQ(g.entry(), first) << "the same puzzle waits";
+    EXPECT_EQ(g.entryNumber(), first) << "the same puzzle waits";
     double frameY = frame->y;
 
     heard.clear();
@@ -181,9 +181,9 @@ TEST_F(PatternRow, AWrongRowMarksItsRightBlanksThenTheRightRowBuildsTheNext) {
     // Nothing is taken up during the hold, nor carried into the next puzzle.
     tap(*g.board().palette()[0]);
     advance(499);
-    EXPECT_EQ(g.entry(), first);
+    EXPECT_EQ(g.entryNumber(), first);
     advance(1);
-    EXPECT_NE(g.entry(), first);
+    EXPECT_NE(g.entryNumber(), first);
     EXPECT_EQ(frame->fill, noTint);
     EXPECT_EQ(g.board().core().selected(), nullptr);
     EXPECT_EQ(placedCount(g), 0);
@@ -202,12 +202,12 @@ TEST_F(PatternRow, AWrongRowWithNoRightBlankOnlyTurnsTheFrameRed) {
 TEST_F(PatternRow, OnePieceMustBeTakenUpAgainForASecondBlank) {
     auto& g = enter("game3-4");
     // Walk the draws until entry 4 (t red, t red, c yellow) is built.
-    for (int guard = 0; g.entry() != 4 && guard < 200; ++guard) {
+    for (int guard = 0; g.entryNumber() != 4 && guard < 200; ++guard) {
         advance(5000);
         for (std::size_t i = 0; i < 3; ++i) place(piece(g, expected(g, i)), i, g);
         advance(500);
     }
-    ASSERT_EQ(g.entry(), 4);
+    ASSERT_EQ(g.entryNumber(), 4);
     advance(5000);
     const DisplayObject* red = piece(g, {"t", "red"});
     tap(*red);
@@ -224,7 +224,7 @@ TEST_F(PatternRow, TheLeafLevelCyclesSilentlyAndMarksNoBlanks) {
     auto& g = enter("game4-3");
     std::vector<int> entries;
     for (int k = 0; k < 4; ++k) {
-        entries.push_back(g.entry());
+        entries.push_back(g.entryNumber());
         advance(3000);
         if (k == 0) {
             // A wrong row: only the frame turns red, and nothing is heard.

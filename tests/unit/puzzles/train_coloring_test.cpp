@@ -114,13 +114,13 @@ TEST(TrainTable, EveryPatternCanBePaintedFromThePots) {
     EXPECT_EQ(trainColour("orange"), (Color{1, 0.4, 0}));
     EXPECT_EQ(trainColour("pink"), (Color{1, 0, 1}));
     std::vector<TrainPattern> all = {firstTrainPattern()};
-    for (int k = 1; k <= trainCycleLength; ++k) all.push_back(trainPatternCycle(k));
+    for (const auto& p : trainPatternCycle()) all.push_back(p);
     for (const auto& p : all)
         for (const char* c : p) EXPECT_TRUE(pots.count(c)) << c;
     EXPECT_EQ(patternOf(firstTrainPattern()), (std::vector<std::string>{"black", "yellow", "blue", "green"}));
-    EXPECT_EQ(patternOf(trainPatternCycle(1)), (std::vector<std::string>{"pink", "blue", "red", "orange"}));
-    EXPECT_EQ(patternOf(trainPatternCycle(2)), (std::vector<std::string>{"green", "red", "brown", "yellow"}));
-    EXPECT_EQ(patternOf(trainPatternCycle(3)), (std::vector<std::string>{"orange", "black", "pink", "blue"}));
+    EXPECT_EQ(patternOf(trainPatternCycle()[0]), (std::vector<std::string>{"pink", "blue", "red", "orange"}));
+    EXPECT_EQ(patternOf(trainPatternCycle()[1]), (std::vector<std::string>{"green", "red", "brown", "yellow"}));
+    EXPECT_EQ(patternOf(trainPatternCycle()[2]), (std::vector<std::string>{"orange", "black", "pink", "blue"}));
     EXPECT_FALSE(trainColour("purple").has_value());
 }
 
@@ -201,7 +201,7 @@ TEST_F(Train, AWrongTrainTurnsWhiteAtOnceAndTheRightOneHoldsItsColours) {
     advance(499);
     EXPECT_EQ(patternOf(g.pattern()), patternOf(firstTrainPattern()));
     advance(1);
-    EXPECT_EQ(patternOf(g.pattern()), patternOf(trainPatternCycle(1)));
+    EXPECT_EQ(patternOf(g.pattern()), patternOf(trainPatternCycle()[0]));
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(wagonFill(k), noTint) << k;
     auto swatches = named("swatch");
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(swatches[k]->fill, *trainColour(g.pattern()[k]));

@@ -3,6 +3,7 @@
 // its timers, transitions and objects are gone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "game/frame/level_scenes.h"
@@ -54,10 +55,17 @@ protected:
             if (c->field("name") == "box") out.push_back(c.get());
         return out;
     }
+    // The pictures lie in the puzzle's own layer.
     int answer(const std::string& level, int panel) {
-        for (auto& c : rt_.scenes.find(level)->view()->children())
-            if (c->field("name") == "panelPicture" && c->field("panel") == panel) return c->field("answer");
-        return -1;
+        std::function<int(const Group&)> find = [&](const Group& g) {
+            for (auto& c : g.children()) {
+                if (c->field("name") == "panelPicture" && c->field("panel") == panel) return c->field("answer").get<int>();
+                if (auto* sub = dynamic_cast<const Group*>(c.get()))
+                    if (int a = find(*sub); a >= 0) return a;
+            }
+            return -1;
+        };
+        return find(*rt_.scenes.find(level)->view());
     }
     void tap(const DisplayObject* o) {
         rt_.stage.touch(TouchPhase::Began, o->x, o->y);
