@@ -2,17 +2,13 @@
 
 #include "game/frame/level_scenes.h"
 #include "game/lessons/lesson_scenes.h"
-#include "game/marking/marking_kinds.h"
+#include "game/level_kinds.h"
 #include "game/menus/menu_scenes.h"
-#include "game/puzzles/puzzle_kinds.h"
-#include "game/quizzes/quiz_kinds.h"
 
 namespace pebble {
 
 void registerGameScenes(Runtime& runtime, Context& context) {
-    registerQuizKinds();
-    registerMarkingKinds();
-    registerPuzzleKinds();
+    registerLevelKinds();
     // Every level's kind is registered by now: a level without one stops the start.
     registerLevelScenes(runtime, context);
     registerMenuScenes(runtime, context);

@@ -15,7 +15,7 @@ const char* const gameMenu = "gamemenu";
 }  // namespace
 
 LevelScene::LevelScene(const LevelInfo& level)
-    : level_(level), puzzle_(level), popInRule_(popInRuleFor(level.name)) {}
+    : level_(level), puzzle_(level) {}
 
 void LevelScene::create(const SceneEvent&) {
     background = newLevelBackground(view(), level_.background);
@@ -121,7 +121,7 @@ TimerHandle LevelScene::solvedPuzzle(double delayMs) {
 }
 
 TimerHandle LevelScene::popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target) {
-    return pebble::popIn(puzzleScope(), obj, delayMs, popInRule_, target);
+    return pebble::popIn(puzzleScope(), obj, delayMs, level_.popIn, target);
 }
 
 TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double target, double waitMs) {

@@ -91,7 +91,6 @@ private:
     const LevelInfo& level_;
     Context* ctx_ = nullptr;
     PuzzleLoop puzzle_;
-    PopInRule popInRule_;
     std::shared_ptr<Group> layer_;
     std::unique_ptr<Scope> puzzleScope_;
     int entryNumber_ = 0;

@@ -21,6 +21,13 @@ enum class FrameDeviation {
     PlainHeaderButtons,       // tap buttons; home goes to the main menu and leaves the level loaded
 };
 
+// What a level's pop-ins do by default.
+struct PopInRule {
+    double target = 0.35;
+    bool fixedDelay = false;      // waits 500 ms whatever the caller gives
+    bool onlyIfVisible = false;   // pops only an object that is fully visible when asked
+};
+
 struct LevelInfo {
     std::string name;        // "game3-4"
     int home = 0;            // 1 to 6
@@ -35,6 +42,7 @@ struct LevelInfo {
     int tableSize = 0;       // N
     NextEntryRule nextEntry = NextEntryRule::Pick;
     FrameDeviation deviation = FrameDeviation::None;
+    PopInRule popIn;
 };
 
 const std::vector<LevelInfo>& levelTable();

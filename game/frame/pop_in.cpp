@@ -10,20 +10,6 @@ namespace {
 double signOf(double v) { return v < 0 ? -1 : 1; }
 }  // namespace
 
-PopInRule popInRuleFor(const std::string& levelName) {
-    PopInRule r;
-    // The chart and tally levels grow their larger pictures on a fixed beat.
-    for (const char* l : {"game1-2", "game4-2", "game5-1"})
-        if (levelName == l) {
-            r.target = 0.8;
-            r.fixedDelay = true;
-        }
-    // These levels ask to pop objects that a running entrance may still hide.
-    for (const char* l : {"game1-4", "game2-3", "game3-5", "game5-2", "game6-2"})
-        if (levelName == l) r.onlyIfVisible = true;
-    return r;
-}
-
 TimerHandle popIn(Scope& scope, const ObjectPtr& obj, double delayMs, const PopInRule& rule,
                   std::optional<double> target) {
     if (!obj) return {};

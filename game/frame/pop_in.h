@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/frame/level_table.h"
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
 
@@ -12,15 +13,7 @@ namespace pebble {
 
 inline constexpr double popInTime = 500;
 
-// What the level form does by default in one level.
-struct PopInRule {
-    double target = 0.35;
-    bool fixedDelay = false;      // waits 500 ms whatever the caller gives
-    bool onlyIfVisible = false;   // pops only an object that is fully visible when asked
-};
-PopInRule popInRuleFor(const std::string& levelName);
-
-// Level form. Returns the wait (`tmr_jellyScale`), or no handle when the object was left alone.
+// Level form, with the level's rule (its row in the level table). Returns the wait (`tmr_jellyScale`), or no handle when the object was left alone.
 TimerHandle popIn(Scope& scope, const ObjectPtr& obj, double delayMs, const PopInRule& rule,
                   std::optional<double> target = std::nullopt);
 

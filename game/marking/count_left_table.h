@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/box_verdict.h"
 #include "game/marking/match_count_rows.h"
 
 namespace pebble {
@@ -18,8 +19,6 @@ struct CountLeftEntry {
 const std::vector<CountLeftEntry>& countLeftTable();
 
 inline constexpr int countLeftBoxes = 5;
-
-enum class BoxVerdict { Ignored, Right, Wrong };
 
 // A box's verdict: right only while exactly the model's count is lit and the box's number is the
 // count of the objects still unlit.

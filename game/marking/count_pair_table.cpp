@@ -33,7 +33,7 @@ CountPairLevel level(const char* name, CountPairLayout layout, CountPairFeedback
                      std::array<double, 4> scales, double popInDelayMs, double nextDelayMs, int pairs,
                      std::array<double, 3> placing, std::vector<CountPairEntry> table) {
     CountPairLevel l;
-    l.level = name;
+    l.name = name;
     l.layout = layout;
     l.feedback = feedback;
     l.cardImages = {std::move(side1Cards), std::move(side2Cards)};
@@ -96,12 +96,6 @@ const std::vector<CountPairLevel>& countPairLevels() {
               }),
     };
     return levels;
-}
-
-const CountPairLevel* findCountPairLevel(const std::string& level) {
-    for (const auto& l : countPairLevels())
-        if (l.level == level) return &l;
-    return nullptr;
 }
 
 }  // namespace pebble

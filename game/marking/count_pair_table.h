@@ -25,7 +25,7 @@ enum class CountPairFeedback {
 };
 
 struct CountPairLevel {
-    std::string level;
+    std::string name;
     CountPairLayout layout;
     CountPairFeedback feedback;
     // One picture for every card of a side, in card order; side 2 may differ from side 1.
@@ -41,8 +41,6 @@ struct CountPairLevel {
     std::vector<CountPairEntry> table;
 };
 
-// nullptr for a level that is not a count pair level.
-const CountPairLevel* findCountPairLevel(const std::string& level);
 const std::vector<CountPairLevel>& countPairLevels();
 
 // "game/1-5/" + name + ".png".

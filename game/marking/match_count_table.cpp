@@ -42,10 +42,4 @@ const std::vector<MatchCountLevel>& matchCountLevels() {
     return levels;
 }
 
-const MatchCountLevel* findMatchCountLevel(const std::string& name) {
-    for (const auto& l : matchCountLevels())
-        if (l.name == name) return &l;
-    return nullptr;
-}
-
 }  // namespace pebble

@@ -27,8 +27,6 @@ struct MatchCountLevel {
 inline constexpr double matchRowScale = 0.5;
 inline constexpr double matchRowPeak = 0.55;
 
-// nullptr for a level of another kind.
-const MatchCountLevel* findMatchCountLevel(const std::string& name);
 const std::vector<MatchCountLevel>& matchCountLevels();
 
 // Slots from..to inclusive, for the tables.

@@ -42,10 +42,4 @@ const std::vector<PictureChartLevel>& pictureChartLevels() {
     return levels;
 }
 
-const PictureChartLevel* findPictureChartLevel(const std::string& name) {
-    for (const auto& l : pictureChartLevels())
-        if (l.name == name) return &l;
-    return nullptr;
-}
-
 }  // namespace pebble

@@ -31,6 +31,5 @@ struct PictureChartLevel {
 };
 
 const std::vector<PictureChartLevel>& pictureChartLevels();
-const PictureChartLevel* findPictureChartLevel(const std::string& name);
 
 }  // namespace pebble

@@ -16,7 +16,6 @@ constexpr double headerPx = -70, entryPx = 65;
 constexpr double tableScale = 0.4;
 constexpr double columnW = 47, columnH = 112;  // a column's box, header and entry place, in units
 
-constexpr double boxScale = 0.35, boxPeak = 0.4;
 constexpr double boxSpacing = 56;  // the row of boxes stays clear of the picture on its left
 constexpr double boxDigitScale = 0.25;
 constexpr double headerScale = 0.27;
@@ -71,7 +70,7 @@ void TallyTableGame::makeFixedObjects() {
     tableFrame_->setField("name", "tableFrame");
     for (std::size_t c = 0; c < tallyColumns; ++c) {
         auto box = newImage(view(), numberBoxPicture);
-        box->xScale = box->yScale = boxScale;
+        box->xScale = box->yScale = tallyBoxScale;
         box->x = boxX(c);
         box->y = boxY();
         box->fill = numberBoxBlue;
@@ -141,7 +140,7 @@ void TallyTableGame::generateLevel() {
 
 void TallyTableGame::selectLook(const ObjectPtr& box) {
     ctx().feedback().playSfx("sfx_select");
-    tapBounce(scope(), box, boxScale, boxPeak);
+    tapBounce(scope(), box, tallyBoxScale, tallyBoxPeak);
     restBoxes();
     box->fill = white;
 }

@@ -9,6 +9,8 @@
 namespace pebble {
 
 inline constexpr std::size_t tallyColumns = 4;
+// The number boxes under the table and their bounce when selected.
+inline constexpr double tallyBoxScale = 0.35, tallyBoxPeak = 0.4;
 
 struct TallyTableEntry {
     std::vector<ChartObjects> objects;

@@ -20,22 +20,7 @@ constexpr double cellStep = 47.5;     // 132 px of the grid pictures at 0.36
 constexpr double gridGroupScale = 0.8;  // the 4x4 grid's group
 constexpr double fourCellScale = 0.35;  // inside the group: 0.28 on screen
 
-struct Size {
-    double w, h;
-};
-
-// The colour squares of game3-7, cells 1 to 9, measured on its grid.
-const Size colourCellSizes[9] = {{44.4, 44.4}, {46, 44.4}, {44.6, 44.4}, {44.4, 46.4}, {46, 46.5},
-                                 {45, 46.5},   {44.4, 44}, {45.8, 44.2}, {45.5, 44}};
-
-// The green fields behind right pieces, by cell, in content units on screen.
-const std::map<std::string, std::map<int, Size>>& blockSizes() {
-    static const std::map<std::string, std::map<int, Size>> sizes = {
-        {"game3-2", {{2, {46, 44.5}}, {6, {45.2, 46.6}}, {7, {44.5, 44}}}},
-        {"game5-7", {{2, {37, 36}}, {7, {36, 37.5}}, {8, {36, 37.5}}, {10, {36.6, 35}}, {13, {36, 36}}}},
-    };
-    return sizes;
-}
+constexpr LatinGridSize defaultBlock{40, 40};
 
 std::string applePicture(const std::string& color) {
     if (color == "green") return "game/3-2/apple2.png";
@@ -65,15 +50,11 @@ void LatinGridGame::cellOnScreen(int number, double& x, double& y) const {
 
 FillBlanksRules LatinGridGame::rules() {
     FillBlanksRules r;
-    const std::string& name = level().name;
-    if (name == "game3-2") r.comparedFields = {"type", "color"};
-    if (name == "game3-7") r.comparedFields = {"color"};
-    if (name == "game5-7") r.comparedFields = {"type"};
+    r.comparedFields = table_.comparedFields;
     r.look = SelectLook::Pulse;
     r.undo = LookUndo::None;
-    auto bounce = bounceScale(name, BounceTarget::PalettePiece);
-    r.paletteScale = bounce ? bounce->base : 0.3;
-    r.peakScale = bounce ? bounce->peak : r.paletteScale + 0.05;
+    r.paletteScale = table_.paletteBounce.base;
+    r.peakScale = table_.paletteBounce.peak;
     r.cellScale = fourByFour() ? fourCellScale * gridGroupScale : 0.3;
     r.rightBlankMarks = !colourCells();
     if (colourCells()) {
@@ -84,7 +65,7 @@ FillBlanksRules LatinGridGame::rules() {
         };
         r.showVerdict = [this](bool right, const std::vector<bool>&) { showColourVerdict(right); };
         r.clearVerdict = [](bool) {};
-    } else if (name == "game3-2") {
+    } else if (table_.look == LatinGridLook::Apples) {
         // The apple of the selected colour, whatever picture the piece is.
         r.makePlaced = [](const ObjectPtr& piece, const FillBlanksBlank& b) -> ObjectPtr {
             auto a = newImage(nullptr, applePicture(fieldText(piece->field("color"))));
@@ -114,10 +95,10 @@ void LatinGridGame::makeFixedObjects() {
 ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
     ObjectPtr cell;
     if (colourCells()) {
-        Size s = colourCellSizes[number - 1];
+        const LatinGridSize& s = table_.cellSizes.at(static_cast<std::size_t>(number - 1));
         cell = newRect(nullptr, 0, 0, s.w, s.h);
         cell->fill = namedColor(value).value_or(noTint);
-    } else if (fourByFour()) {
+    } else if (table_.look == LatinGridLook::Pictures) {
         cell = newImage(nullptr, "game/5-7/" + value + ".png");
         cell->xScale = cell->yScale = fourCellScale;
     } else {
@@ -133,7 +114,7 @@ ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
         p = newImage(nullptr, "game/1-1/color.png");
         p->fill = namedColor(value).value_or(noTint);
         p->setField("color", value);
-    } else if (fourByFour()) {
+    } else if (table_.look == LatinGridLook::Pictures) {
         p = newImage(nullptr, "game/5-7/" + value + ".png");
         p->setField("type", value);
     } else {
@@ -141,8 +122,7 @@ ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
         p->setField("type", "apple");
         p->setField("color", value);
     }
-    auto b = bounceScale(level().name, BounceTarget::PalettePiece);
-    p->xScale = p->yScale = b ? b->base : 0.3;
+    p->xScale = p->yScale = table_.paletteBounce.base;
     p->setField("name", "palettePiece");
     p->setField("slot", slot);
     return p;
@@ -166,8 +146,6 @@ void LatinGridGame::generateLevel() {
     std::vector<FillBlanksBlank> blanks;
     std::vector<ObjectPtr> blocks;
     cells_.clear();
-    const auto& sizes = blockSizes();
-    auto levelBlocks = sizes.find(level().name);
     int n = table_.size;
     double mid = (n - 1) / 2.0;
     for (int number = 1; number <= n * n; ++number) {
@@ -191,16 +169,15 @@ void LatinGridGame::generateLevel() {
         } else {
             cell->setField("name", "blankCell");
             cell->setField(table_.field, value);
-            if (level().name == "game3-2") cell->setField("type", "apple");
+            if (table_.look == LatinGridLook::Apples) cell->setField("type", "apple");
             FillBlanksBlank b{cell, nullptr, sx, sy, 0, 0};
             if (colourCells()) {
-                Size s = colourCellSizes[number - 1];
+                const LatinGridSize& s = table_.cellSizes.at(static_cast<std::size_t>(number - 1));
                 b.w = s.w;
                 b.h = s.h;
-            }
-            if (levelBlocks != sizes.end()) {
-                auto it = levelBlocks->second.find(number);
-                Size s = it != levelBlocks->second.end() ? it->second : Size{40, 40};
+            } else {
+                auto it = table_.blockSizes.find(number);
+                const LatinGridSize& s = it != table_.blockSizes.end() ? it->second : defaultBlock;
                 auto block = newRect(nullptr, sx, sy, s.w, s.h);
                 block->fill = rightTint;
                 block->setField("name", "block");

@@ -29,7 +29,7 @@ protected:
     void generateLevel() override;
 
 private:
-    bool colourCells() const { return level().name == "game3-7"; }
+    bool colourCells() const { return table_.look == LatinGridLook::ColourSquares; }
     bool fourByFour() const { return table_.size == 4; }
     ObjectPtr makeCell(int number, const std::string& value) const;
     ObjectPtr makePiece(int slot, const std::string& value) const;

@@ -27,18 +27,25 @@ const std::vector<LatinGridTable>& latinGridTables() {
             for (const char* r : rows) v.push_back(parseLatinGrid(r));
             return v;
         };
+        using L = LatinGridLook;
         return std::vector<LatinGridTable>{
             {"game3-2", 3, "color", {"red", "green", "yellow"},
              entries({"yellow [green] red / green red [yellow] / [red] yellow green",
                       "green [red] yellow / yellow green [red] / [red] yellow green",
                       "green [yellow] red / yellow red [green] / [red] green yellow",
                       "red [green] yellow / yellow red [green] / [green] yellow red",
-                      "green [red] yellow / red yellow [green] / [yellow] green red"})},
+                      "green [red] yellow / red yellow [green] / [yellow] green red"}),
+             L::Apples, {"type", "color"}, {0.3, 0.35}, {},
+             {{2, {46, 44.5}}, {6, {45.2, 46.6}}, {7, {44.5, 44}}}},
             {"game3-7", 3, "color", {"red", "green", "yellow"},
              entries({"red [yellow] green / yellow green [red] / [green] red yellow",
                       "red [green] yellow / green yellow [red] / [yellow] red green",
                       "yellow [red] green / red green [yellow] / [green] yellow red",
-                      "green [yellow] red / yellow red [green] / [red] green yellow"})},
+                      "green [yellow] red / yellow red [green] / [red] green yellow"}),
+             L::ColourSquares, {"color"}, {0.4, 0.45},
+             {{44.4, 44.4}, {46, 44.4}, {44.6, 44.4}, {44.4, 46.4}, {46, 46.5}, {45, 46.5}, {44.4, 44}, {45.8, 44.2},
+              {45.5, 44}},
+             {}},
             {"game5-7", 4, "type", {"cake", "watermelon", "star", "gilas"},
              entries({"cake [watermelon] gilas star / gilas star [cake] [watermelon] / "
                       "watermelon [cake] star gilas / [star] gilas watermelon cake",
@@ -51,16 +58,12 @@ const std::vector<LatinGridTable>& latinGridTables() {
                       "star [cake] gilas watermelon / watermelon star [cake] [gilas] / "
                       "cake [gilas] watermelon star / [gilas] watermelon star cake",
                       "cake [star] gilas watermelon / watermelon gilas [star] [cake] / "
-                      "star [watermelon] cake gilas / [gilas] cake watermelon star"})},
+                      "star [watermelon] cake gilas / [gilas] cake watermelon star"}),
+             L::Pictures, {"type"}, {0.3, 0.4}, {},
+             {{2, {37, 36}}, {7, {36, 37.5}}, {8, {36, 37.5}}, {10, {36.6, 35}}, {13, {36, 36}}}},
         };
     }();
     return tables;
-}
-
-const LatinGridTable* findLatinGridTable(const std::string& level) {
-    for (const auto& t : latinGridTables())
-        if (t.level == level) return &t;
-    return nullptr;
 }
 
 }  // namespace pebble

@@ -1,8 +1,11 @@
 #pragma once
 // The grids of the three Latin-grid levels: every row and column holds each kind once, some cells
 // left blank for the child to fill.
+#include <map>
 #include <string>
 #include <vector>
+
+#include "game/frame/tap_bounce.h"
 
 namespace pebble {
 
@@ -11,17 +14,34 @@ struct LatinGridEntry {
     std::vector<int> blanks;         // numbers (from 1) of the cells left blank, in board order
 };
 
+// How a level draws its cells and pieces.
+enum class LatinGridLook {
+    Apples,         // apples of three colours; a placed piece is the apple of its colour
+    ColourSquares,  // squares of colour; a right board turns every cell green
+    Pictures,       // a picture for each value
+};
+
+struct LatinGridSize {
+    double w, h;
+};
+
 struct LatinGridTable {
-    std::string level;
+    std::string name;
     int size = 3;                      // 3x3 or 4x4
     std::string field;                 // what the cells' values are: "color" or "type"
     std::vector<std::string> palette;  // from left to right
     std::vector<LatinGridEntry> entries;
+    LatinGridLook look = LatinGridLook::Apples;
+    std::vector<std::string> comparedFields;  // of a placed piece and its blank
+    BounceScale paletteBounce;
+    // Colour squares: each cell's size, cell 1 first, measured on the grid.
+    std::vector<LatinGridSize> cellSizes;
+    // The green fields behind right pieces, by cell, in content units on screen (40 by 40 where
+    // a cell has none); colour squares have none.
+    std::map<int, LatinGridSize> blockSizes;
 };
 
 const std::vector<LatinGridTable>& latinGridTables();
-// nullptr for a level that has none.
-const LatinGridTable* findLatinGridTable(const std::string& level);
 
 // Parses a grid written row by row ("a [b] c / ..."): a value in brackets is a blank.
 LatinGridEntry parseLatinGrid(const std::string& text);

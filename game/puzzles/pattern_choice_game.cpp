@@ -8,7 +8,6 @@
 namespace pebble {
 
 namespace {
-constexpr double frameScale = 0.36, framePeak = 0.4;
 constexpr double squareScale = 0.3;
 constexpr double cellGap = 42;     // strip and option cells, centre to centre
 constexpr double optionGap = 150;  // option centres
@@ -29,13 +28,13 @@ double PatternChoiceGame::optionsY() const { return stripY() + optionsBelowStrip
 
 void PatternChoiceGame::makeFixedObjects() {
     strip_ = newImage(view(), "game/2-2/frame1.png");
-    strip_->xScale = strip_->yScale = frameScale;
+    strip_->xScale = strip_->yScale = patternFrameScale;
     strip_->x = rt().stage.contentWidth() / 2;
     strip_->y = stripY();
     strip_->setField("name", "strip");
     for (int n = 1; n <= 3; ++n) {
         auto o = newImage(view(), "game/2-2/frame2.png");
-        o->xScale = o->yScale = frameScale;
+        o->xScale = o->yScale = patternFrameScale;
         o->x = optionX(n);
         o->y = optionsY();
         o->setField("name", "option");
@@ -87,7 +86,7 @@ void PatternChoiceGame::onOptionTap(int n) {
     if (n == rightOption_) {
         ctx().feedback().playTashvigh();
         setTint(*frame, rightTint);
-        tapBounce(puzzleScope(), frame, frameScale, framePeak);
+        tapBounce(puzzleScope(), frame, patternFrameScale, patternOptionPeak);
         solvedPuzzle(nextPuzzleMs);
         return;
     }

@@ -17,6 +17,9 @@ struct PatternChoiceEntry {
 
 const std::vector<PatternChoiceEntry>& patternChoiceTable();
 
+// The strip's and the options' frames, and the bounce of a right option.
+inline constexpr double patternFrameScale = 0.36, patternOptionPeak = 0.4;
+
 // The fill of a named piece colour; white for a name that is none of them.
 Color namedColour(const std::string& name);
 bool isNamedColour(const std::string& name);

@@ -63,12 +63,6 @@ const std::vector<PatternRowLevel>& patternRowLevels() {
     return levels;
 }
 
-const PatternRowLevel* findPatternRowLevel(const std::string& name) {
-    for (const auto& l : patternRowLevels())
-        if (l.name == name) return &l;
-    return nullptr;
-}
-
 std::string patternPicture(const PatternRowLevel& level, const PatternPiece& piece) {
     if (level.leaves) {
         if (piece.type == "t") return "game/4-3/barg.png";

@@ -32,7 +32,6 @@ struct PatternRowLevel {
 };
 
 const std::vector<PatternRowLevel>& patternRowLevels();
-const PatternRowLevel* findPatternRowLevel(const std::string& name);
 
 // The picture of a piece in a level, and its tint (none where the picture carries the colour).
 // An empty path for a piece the level has no picture for.

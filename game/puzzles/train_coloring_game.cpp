@@ -11,7 +11,7 @@ namespace pebble {
 
 namespace {
 constexpr double engineScale = 0.55, wagonScale = 0.45, wheelScale = 0.3, couplingScale = 0.2;
-constexpr double swatchScale = 0.4, potScale = 0.4, potPeak = 0.45;
+constexpr double swatchScale = 0.4;
 constexpr double wagonGap = 7;        // between two wagons, and between the first and the locomotive
 constexpr double trainBelowCentre = 24;  // puts the wheels on the background's rails
 constexpr double ipadDrop = 20;
@@ -33,10 +33,9 @@ double TrainColoringGame::trainY() const {
 
 void TrainColoringGame::buildOpening() {
     SelectThenPlace::Rules rules;
-    auto bounce = bounceScale(level().name, BounceTarget::PaletteColour).value_or(BounceScale{potScale, potPeak});
-    rules.selectLook = [this, bounce](const ObjectPtr& pot) {
+    rules.selectLook = [this](const ObjectPtr& pot) {
         ctx().feedback().playSfx("sfx_select");
-        tapBounce(scope(), pot, bounce.base, bounce.peak);
+        tapBounce(scope(), pot, trainPotScale, trainPotPeak);
     };
     rules.makePlaced = [this](const ObjectPtr& pot, std::size_t wagon) {
         std::string name = fieldText(pot->field("type"));
@@ -135,11 +134,11 @@ void TrainColoringGame::makePots() {
     const auto& names = trainPots();
     for (std::size_t k = 0; k < names.size(); ++k) {
         auto p = newImage(view(), "game/1-1/color.png");
-        p->xScale = p->yScale = potScale;
-        double spacing = std::min(potSpacing, (rt().stage.contentWidth() - p->width() * potScale - 2 * potMargin) /
+        p->xScale = p->yScale = trainPotScale;
+        double spacing = std::min(potSpacing, (rt().stage.contentWidth() - p->width() * trainPotScale - 2 * potMargin) /
                                                   static_cast<double>(names.size() - 1));
         p->x = cx + (static_cast<double>(k) - (names.size() - 1) / 2.0) * spacing;
-        p->y = rt().area.tablet ? h - (p->height() * potScale + ipadPotGap) : h - potInset;
+        p->y = rt().area.tablet ? h - (p->height() * trainPotScale + ipadPotGap) : h - potInset;
         p->fill = trainColour(names[k]).value_or(noTint);
         p->alpha = 0;
         p->setField("name", "pot");

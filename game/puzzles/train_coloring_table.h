@@ -11,6 +11,8 @@
 namespace pebble {
 
 inline constexpr int trainWagons = 4;
+// The paint pots and their bounce when one is taken up.
+inline constexpr double trainPotScale = 0.4, trainPotPeak = 0.45;
 using TrainPattern = std::array<const char*, trainWagons>;  // wagon 1 (next to the engine) to 4
 
 // The pots from left to right.

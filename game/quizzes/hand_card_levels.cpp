@@ -149,10 +149,4 @@ const std::vector<HandCardLevel>& handCardLevels() {
     return levels;
 }
 
-const HandCardLevel* findHandCardLevel(const std::string& name) {
-    for (const auto& l : handCardLevels())
-        if (l.name == name) return &l;
-    return nullptr;
-}
-
 }  // namespace pebble

@@ -38,8 +38,6 @@ struct HandCardLevel {
     std::vector<HandCardEntry> table;
 };
 
-// nullptr for a level that is not of this kind.
-const HandCardLevel* findHandCardLevel(const std::string& name);
 const std::vector<HandCardLevel>& handCardLevels();
 
 inline constexpr double handCardFrameScale = 0.7;

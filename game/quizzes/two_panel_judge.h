@@ -3,6 +3,8 @@
 // box is judged against its own panel's answer only, and each panel's right box counts once.
 #include <array>
 
+#include "game/frame/box_verdict.h"
+
 namespace pebble {
 
 struct TwoPanelBoard {
@@ -18,12 +20,6 @@ struct TwoPanelBoard {
 
 // The panel of box 0 to 5: 0 for the left three, 1 for the right three.
 inline int panelOfBox(int box) { return box < 3 ? 0 : 1; }
-
-enum class BoxVerdict {
-    Ignored,  // the puzzle is solved, or no such box: nothing happens
-    Wrong,
-    Right,
-};
 
 struct BoxJudgement {
     BoxVerdict verdict = BoxVerdict::Ignored;

@@ -155,10 +155,4 @@ const std::vector<TwoPanelLevel>& twoPanelLevels() {
     return levels;
 }
 
-const TwoPanelLevel* findTwoPanelLevel(const std::string& name) {
-    for (const auto& l : twoPanelLevels())
-        if (l.name == name) return &l;
-    return nullptr;
-}
-
 }  // namespace pebble

@@ -50,11 +50,9 @@ struct TwoPanelLevel {
     std::vector<TwoPanelEntry> table;
 };
 
-// nullptr for a level that is not of this kind.
-const TwoPanelLevel* findTwoPanelLevel(const std::string& name);
 const std::vector<TwoPanelLevel>& twoPanelLevels();
 
-inline constexpr double twoPanelBoxScale = 0.4;
+inline constexpr double twoPanelBoxScale = 0.4, twoPanelBoxPeak = 0.45;  // a right box bounces to the peak
 inline constexpr double twoPanelFrameScale = 0.7;
 inline constexpr double twoPanelDigitScale = 0.3;
 

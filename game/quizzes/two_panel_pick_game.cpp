@@ -15,7 +15,6 @@ namespace pebble {
 namespace {
 constexpr double entranceDelay = 1000;  // labels and boxes grow in after it
 constexpr double growDelay = 500;       // the grow-in of pictures and frames that stay in place
-constexpr double bounceBase = 0.4, bouncePeak = 0.45;
 constexpr double boxRowInset = 34;    // from the bottom edge to the centre of the box row
 constexpr double twoHandsApart = 39;  // from a panel's middle to each of its two hands
 constexpr double arrowRoom = 46;      // an arrow's width at the side and a little air
@@ -203,7 +202,7 @@ void TwoPanelPickGame::onBoxTap(int i) {
             ctx().feedback().playSfx("sfx_selectTrue");
             ctx().tags().log("trueAnswerCount in " + scene);
             setTint(*box, rightTint);
-            tapBounce(puzzleScope(), box, bounceBase, bouncePeak);
+            tapBounce(puzzleScope(), box, twoPanelBoxScale, twoPanelBoxPeak);
             if (j.counted) box->setField("status", "off");
             if (j.solves) endPuzzle();
             return;

@@ -1,11 +1,22 @@
 // The shared entrances and feedback on the virtual clock: popIn in both forms, popInRow,
-// shakeObject, tapBounce and its table of scales.
+// shakeObject, tapBounce and the scales the kinds bounce to.
 #include <gtest/gtest.h>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/pop_in.h"
 #include "game/frame/pop_in_row.h"
 #include "game/frame/shake_object.h"
 #include "game/frame/tap_bounce.h"
+#include "game/marking/count_left_game.h"
+#include "game/marking/count_pair_table.h"
+#include "game/marking/match_count_table.h"
+#include "game/marking/tally_table_table.h"
+#include "game/puzzles/latin_grid_table.h"
+#include "game/puzzles/pattern_choice_table.h"
+#include "game/puzzles/train_coloring_table.h"
+#include "game/quizzes/hand_card.h"
+#include "game/quizzes/one_panel_table.h"
+#include "game/quizzes/two_panel_levels.h"
 
 using namespace pebble;
 
@@ -43,7 +54,7 @@ TEST(PopIn, RulesOfTheChartAndTallyLevelsAndTheVisibilityGuard) {
                  {"game5-1", 0.8, true, false},   {"game1-4", 0.35, false, true}, {"game2-3", 0.35, false, true},
                  {"game3-5", 0.35, false, true},  {"game5-2", 0.35, false, true}, {"game6-2", 0.35, false, true}};
     for (const auto& c : cases) {
-        PopInRule r = popInRuleFor(c.level);
+        PopInRule r = findLevel(c.level)->popIn;
         EXPECT_EQ(r.target, c.target) << c.level;
         EXPECT_EQ(r.fixedDelay, c.fixed) << c.level;
         EXPECT_EQ(r.onlyIfVisible, c.guard) << c.level;
@@ -52,7 +63,7 @@ TEST(PopIn, RulesOfTheChartAndTallyLevelsAndTheVisibilityGuard) {
     Scope scope(loop);
     // A fixed beat: 500 ms whatever the caller asks.
     auto chart = box();
-    popIn(scope, chart, 2000, popInRuleFor("game4-2"));
+    popIn(scope, chart, 2000, findLevel("game4-2")->popIn);
     loop.advanceTo(500);
     EXPECT_EQ(chart->alpha, 1);
     loop.advanceTo(1000);
@@ -60,7 +71,7 @@ TEST(PopIn, RulesOfTheChartAndTallyLevelsAndTheVisibilityGuard) {
     // The guard leaves an object that is not fully visible alone.
     auto faded = box(0.5);
     faded->alpha = 0.5;
-    EXPECT_FALSE(popIn(scope, faded, 0, popInRuleFor("game6-2")));
+    EXPECT_FALSE(popIn(scope, faded, 0, findLevel("game6-2")->popIn));
     loop.advanceTo(2000);
     EXPECT_EQ(faded->alpha, 0.5);
     EXPECT_EQ(faded->xScale, 0.5);
@@ -162,32 +173,29 @@ TEST(TapBounce, UpToThePeakAndBackToTheBase) {
 }
 
 TEST(TapBounce, TableOfBasesAndPeaks) {
-    using T = BounceTarget;
+    // Each kind keeps its own: as constants where every level of it bounces alike, else in its
+    // table's rows.
+    const CountPairLevel& cards = *findRow(countPairLevels(), "game1-5");
+    auto palette = [](const char* level) { return findRow(latinGridTables(), level)->paletteBounce; };
     struct Case {
-        const char* level;
-        T target;
+        const char* what;
+        BounceScale got;
         double base, peak;
     } cases[] = {
-        {"game1-7", T::NumberBox, 0.4, 0.45},     {"game6-2", T::NumberBox, 0.4, 0.45},
-        {"game5-2", T::NumberBox, 0.4, 0.45},     {"game6-1", T::NumberBox, 0.4, 0.45},
-        {"game1-1", T::PaletteColour, 0.4, 0.45}, {"game3-7", T::PalettePiece, 0.4, 0.45},
-        {"game1-4", T::HandCard, 0.45, 0.5},      {"game5-4", T::HandCard, 0.45, 0.5},
-        {"game1-3", T::MarkedPicture, 0.5, 0.55}, {"game2-1", T::MarkedPicture, 0.5, 0.55},
-        {"game6-1", T::LitPicture, 0.6, 0.65},    {"game6-3", T::LitPicture, 0.6, 0.65},
-        {"game1-5", T::Card, 0.35, 0.4},          {"game5-1", T::NumberBox, 0.35, 0.4},
-        {"game1-5", T::CardPicture, 0.3, 0.35},   {"game3-2", T::PalettePiece, 0.3, 0.35},
-        {"game5-3", T::Option, 0.36, 0.4},        {"game5-7", T::PalettePiece, 0.3, 0.4},
+        {"number boxes of the nine two-panel levels", {twoPanelBoxScale, twoPanelBoxPeak}, 0.4, 0.45},
+        {"number boxes of game5-2", {onePanelBounceBase, onePanelBouncePeak}, 0.4, 0.45},
+        {"number boxes of game6-1", {countLeftBoxScale, countLeftBoxPeak}, 0.4, 0.45},
+        {"palette colours of game1-1", {trainPotScale, trainPotPeak}, 0.4, 0.45},
+        {"palette pieces of game3-7", palette("game3-7"), 0.4, 0.45},
+        {"hand cards of game1-4 to game5-4", {handCardScale, handCardPeak}, 0.45, 0.5},
+        {"pictures marked in game1-3 and game2-1", {matchRowScale, matchRowPeak}, 0.5, 0.55},
+        {"pictures lit in game6-1 and game6-3", {toggleRowScale, toggleRowPeak}, 0.6, 0.65},
+        {"cards of game1-5", {cards.cardScale, cards.cardPeak}, 0.35, 0.4},
+        {"number boxes of game5-1", {tallyBoxScale, tallyBoxPeak}, 0.35, 0.4},
+        {"pictures on the cards of game1-5", {cards.pictureScale, cards.picturePeak}, 0.3, 0.35},
+        {"palette pieces of game3-2", palette("game3-2"), 0.3, 0.35},
+        {"options of game5-3", {patternFrameScale, patternOptionPeak}, 0.36, 0.4},
+        {"palette pieces of game5-7", palette("game5-7"), 0.3, 0.4},
     };
-    for (const auto& c : cases) {
-        auto s = bounceScale(c.level, c.target);
-        ASSERT_TRUE(s) << c.level;
-        EXPECT_EQ(*s, (BounceScale{c.base, c.peak})) << c.level;
-    }
-    int boxLevels = 0;
-    for (int h = 1; h <= 6; ++h)
-        for (int k = 1; k <= 7; ++k)
-            if (auto s = bounceScale("game" + std::to_string(h) + "-" + std::to_string(k), T::NumberBox))
-                boxLevels += *s == BounceScale{0.4, 0.45};
-    EXPECT_EQ(boxLevels, 11);  // nine two-panel levels, game5-2 and game6-1
-    EXPECT_FALSE(bounceScale("game1-3", T::NumberBox));
+    for (const auto& c : cases) EXPECT_EQ(c.got, (BounceScale{c.base, c.peak})) << c.what;
 }

@@ -7,9 +7,7 @@
 
 #include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
-#include "game/marking/marking_kinds.h"
-#include "game/puzzles/puzzle_kinds.h"
-#include "game/quizzes/quiz_kinds.h"
+#include "game/level_kinds.h"
 #include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
@@ -284,9 +282,7 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     HeardContext shell(r);
     registerLevelKind("barSumGame", nullptr);
     EXPECT_THROW(registerLevelScenes(r, shell.context), std::logic_error);
-    registerQuizKinds();
-    registerMarkingKinds();
-    registerPuzzleKinds();
+    registerLevelKinds();
     int made = 0;
     registerLevelKind("barSumGame", [&](const LevelInfo& info) {
         ++made;
@@ -304,7 +300,7 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     r.scenes.scope().cancelAll();
     r.appScope.cancelAll();
     // The real kind again, for the tests after this one.
-    registerMarkingKinds();
+    registerLevelKinds();
     setRuntime(nullptr);
     setMedia(nullptr);
 }

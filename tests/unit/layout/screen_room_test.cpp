@@ -17,11 +17,9 @@
 #include "backend/sdl/sdl_media.h"
 #include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
+#include "game/level_kinds.h"
 #include "game/lessons/lesson_scenes.h"
 #include "game/lessons/presentation_table.h"
-#include "game/marking/marking_kinds.h"
-#include "game/puzzles/puzzle_kinds.h"
-#include "game/quizzes/quiz_kinds.h"
 #include "game/shell/context.h"
 #include "runtime/display/content_area.h"
 #include "runtime/runtime.h"
@@ -271,9 +269,7 @@ protected:
 
     void SetUp() override {
         setMedia(&media_);
-        registerQuizKinds();
-        registerMarkingKinds();
-        registerPuzzleKinds();
+        registerLevelKinds();
     }
     void TearDown() override { setMedia(nullptr); }
 

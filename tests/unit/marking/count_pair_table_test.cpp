@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/frame/picture_sets.h"
 #include "game/marking/count_pair_board.h"
@@ -39,7 +40,7 @@ TEST(CountPairTable, EveryEntryMatchesItsPicturesAndCanBeFinished) {
     ASSERT_FALSE(files.empty());
     for (const auto& r : rules) {
         SCOPED_TRACE(r.level);
-        const CountPairLevel* l = findCountPairLevel(r.level);
+        const CountPairLevel* l = findRow(countPairLevels(), r.level);
         ASSERT_NE(l, nullptr);
         const LevelInfo* info = findLevel(r.level);
         ASSERT_NE(info, nullptr);

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "game/frame/level_scenes.h"
-#include "game/marking/marking_kinds.h"
-#include "game/puzzles/puzzle_kinds.h"
-#include "game/quizzes/quiz_kinds.h"
+#include "game/level_kinds.h"
 #include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
@@ -42,9 +40,7 @@ protected:
         setMedia(&media_);
         setRuntime(&rt_);
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerQuizKinds();
-        registerMarkingKinds();
-        registerPuzzleKinds();
+        registerLevelKinds();
         registerLevelScenes(rt_, shell_.context);
     }
     void TearDown() override {

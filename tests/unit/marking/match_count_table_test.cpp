@@ -3,6 +3,7 @@
 // the faded row never share a picture, and each table has the size the level is registered with.
 #include <gtest/gtest.h>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/frame/picture_sets.h"
 #include "game/marking/bar_sum_table.h"
@@ -44,8 +45,8 @@ TEST(MatchCountTable, CountsFollowTheMasksAndThePicturesDiffer) {
         }
     }
     // The masks that place the model: slot 5 alone, and slots 3 and 4 of game1-3's entry 8.
-    EXPECT_EQ(findMatchCountLevel("game1-3")->table[0].shown, SlotMask({5}));
-    EXPECT_EQ(findMatchCountLevel("game1-3")->table[7].shown, SlotMask({3, 4}));
+    EXPECT_EQ(findRow(matchCountLevels(), "game1-3")->table[0].shown, SlotMask({5}));
+    EXPECT_EQ(findRow(matchCountLevels(), "game1-3")->table[7].shown, SlotMask({3, 4}));
 }
 
 TEST(CountLeftTable, EveryRightBoxIsOneToFourAndEntrySevenStarts) {

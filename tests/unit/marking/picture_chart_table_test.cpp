@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/marking/picture_chart_table.h"
 
@@ -47,7 +48,7 @@ TEST(PictureChartTable, EveryEntryAgreesWithItsPicture) {
     ASSERT_EQ(pictureChartLevels().size(), rules.size());
     for (const Rule& r : rules) {
         SCOPED_TRACE(r.level);
-        const PictureChartLevel* l = findPictureChartLevel(r.level);
+        const PictureChartLevel* l = findRow(pictureChartLevels(), r.level);
         ASSERT_NE(l, nullptr);
         const LevelInfo* info = findLevel(r.level);
         ASSERT_NE(info, nullptr);
@@ -88,8 +89,8 @@ TEST(PictureChartTable, EveryEntryAgreesWithItsPicture) {
 }
 
 TEST(PictureChartTable, TheNamedEdgeEntries) {
-    const auto& g12 = findPictureChartLevel("game1-2")->table;
-    const auto& g42 = findPictureChartLevel("game4-2")->table;
+    const auto& g12 = findRow(pictureChartLevels(), "game1-2")->table;
+    const auto& g42 = findRow(pictureChartLevels(), "game4-2")->table;
     EXPECT_EQ(g12[5].rows[2].target, 0);  // a row of a kind the picture does not show
     EXPECT_EQ(g12[2].rows[0].target, 4);
     // Four of one kind and one hidden object of each of the other three.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/puzzles/latin_grid_table.h"
 
@@ -65,7 +66,7 @@ TEST(LatinGridTable, EveryEntryIsALatinSquareWhoseBlanksHaveOneCompletion) {
         std::size_t entries;
     } wants[] = {{"game3-2", 3, {2, 6, 7}, 5}, {"game3-7", 3, {2, 6, 7}, 4}, {"game5-7", 4, {2, 7, 8, 10, 13}, 6}};
     for (const auto& w : wants) {
-        const LatinGridTable* t = findLatinGridTable(w.level);
+        const LatinGridTable* t = findRow(latinGridTables(), w.level);
         ASSERT_NE(t, nullptr) << w.level;
         EXPECT_EQ(t->size, w.size);
         ASSERT_EQ(t->entries.size(), w.entries) << w.level;
@@ -89,7 +90,7 @@ TEST(LatinGridTable, EveryEntryIsALatinSquareWhoseBlanksHaveOneCompletion) {
 
 TEST(LatinGridTable, TheGridsThatRepeatAKindInTheirBlanks) {
     auto blankValues = [](const char* level, int entry) {
-        const auto& e = findLatinGridTable(level)->entries[static_cast<std::size_t>(entry - 1)];
+        const auto& e = findRow(latinGridTables(), level)->entries[static_cast<std::size_t>(entry - 1)];
         std::vector<std::string> v;
         for (int b : e.blanks) v.push_back(e.cells[static_cast<std::size_t>(b - 1)]);
         return v;
@@ -100,7 +101,7 @@ TEST(LatinGridTable, TheGridsThatRepeatAKindInTheirBlanks) {
     EXPECT_EQ(blankValues("game5-7", 4), (V{"watermelon", "gilas", "star", "star", "star"}));
     EXPECT_EQ(blankValues("game5-7", 5), (V{"cake", "cake", "gilas", "gilas", "gilas"}));
     // The 4x4 quarters are not part of the rule: four grids keep them, two do not.
-    const auto* t = findLatinGridTable("game5-7");
+    const auto* t = findRow(latinGridTables(), "game5-7");
     std::vector<bool> quarters;
     for (const auto& e : t->entries) quarters.push_back(quartersHoldAll(e.cells));
     EXPECT_EQ(quarters, (std::vector<bool>{true, true, true, false, false, true}));
@@ -114,5 +115,5 @@ TEST(LatinGridTable, ParsingAGrid) {
     LatinGridEntry e = parseLatinGrid("a [b] c / [c] a b");
     EXPECT_EQ(e.cells, (std::vector<std::string>{"a", "b", "c", "c", "a", "b"}));
     EXPECT_EQ(e.blanks, (std::vector<int>{2, 4}));
-    EXPECT_EQ(findLatinGridTable("game3-4"), nullptr);
+    EXPECT_EQ(findRow(latinGridTables(), "game3-4"), nullptr);
 }

@@ -12,10 +12,7 @@
 #include "game/frame/level_scenes.h"
 #include "game/frame/tints.h"
 #include "game/puzzles/pattern_row_game.h"
-#include "game/puzzles/puzzle_kinds.h"
-#include "game/marking/marking_kinds.h"
-#include "game/puzzles/puzzle_kinds.h"
-#include "game/quizzes/quiz_kinds.h"
+#include "game/level_kinds.h"
 #include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
@@ -44,9 +41,7 @@ protected:
         setMedia(&media_);
         setRuntime(&rt_);
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerQuizKinds();
-        registerMarkingKinds();
-        registerPuzzleKinds();
+        registerLevelKinds();
         registerLevelScenes(rt_, shell_.context);
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/puzzles/fill_blanks_colors.h"
 #include "game/puzzles/pattern_row_table.h"
@@ -36,7 +37,7 @@ TEST(PatternRowTable, EveryEntryCanBeCompletedFromItsPalette) {
         std::size_t entries, slots;
     };
     for (const Want& w : {Want{"game2-2", 6, 6}, Want{"game3-4", 5, 6}, Want{"game4-3", 3, 3}}) {
-        const PatternRowLevel* l = findPatternRowLevel(w.name);
+        const PatternRowLevel* l = findRow(patternRowLevels(), w.name);
         ASSERT_NE(l, nullptr) << w.name;
         const LevelInfo* info = findLevel(w.name);
         ASSERT_NE(info, nullptr);
@@ -63,7 +64,7 @@ TEST(PatternRowTable, EveryEntryCanBeCompletedFromItsPalette) {
 }
 
 TEST(PatternRowTable, TheLeafLevelsPicturesCarryTheApplesColours) {
-    const PatternRowLevel& l = *findPatternRowLevel("game4-3");
+    const PatternRowLevel& l = *findRow(patternRowLevels(), "game4-3");
     EXPECT_EQ(l.entries[0].unit, l.entries[1].unit);  // the leaves twice in a row
     EXPECT_EQ(l.entries[0].palette, l.entries[1].palette);
     // The apples are not tinted: the picture is the colour. The yellow one is offered, expected nowhere.
@@ -81,13 +82,13 @@ TEST(PatternRowTable, TheLeafLevelsPicturesCarryTheApplesColours) {
     EXPECT_EQ(patternTint(l, PatternPiece{"t", "green"}), namedColor("green"));
     // A piece the level has no picture for shows nothing rather than some other picture.
     EXPECT_EQ(patternPicture(l, PatternPiece{"s", "blue"}), "");
-    EXPECT_EQ(patternPicture(*findPatternRowLevel("game2-2"), PatternPiece{"x", "red"}), "");
+    EXPECT_EQ(patternPicture(*findRow(patternRowLevels(), "game2-2"), PatternPiece{"x", "red"}), "");
 }
 
 TEST(PatternRowTable, LevelsAnswerAsTheirRowsDo) {
-    const auto& a = *findPatternRowLevel("game2-2");
-    const auto& b = *findPatternRowLevel("game3-4");
-    const auto& c = *findPatternRowLevel("game4-3");
+    const auto& a = *findRow(patternRowLevels(), "game2-2");
+    const auto& b = *findRow(patternRowLevels(), "game3-4");
+    const auto& c = *findRow(patternRowLevels(), "game4-3");
     EXPECT_TRUE(a.resetAll && a.selectSound && a.praise && a.warning && a.rightBlankMarks);
     EXPECT_FALSE(b.resetAll);
     EXPECT_TRUE(b.selectSound && b.praise && b.warning && b.rightBlankMarks);
@@ -97,5 +98,5 @@ TEST(PatternRowTable, LevelsAnswerAsTheirRowsDo) {
     EXPECT_DOUBLE_EQ(b.cellScale, 0.3);
     EXPECT_DOUBLE_EQ(c.cellScale, 0.2);
     EXPECT_EQ(findLevel("game4-3")->nextEntry, NextEntryRule::Cycle);
-    EXPECT_EQ(findPatternRowLevel("game1-1"), nullptr);
+    EXPECT_EQ(findRow(patternRowLevels(), "game1-1"), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/picture_sets.h"
 #include "game/quizzes/hand_card_levels.h"
 
@@ -29,7 +30,7 @@ bool isHandPicture(const std::string& path) { return path.rfind("game/1-4/hand",
 bool isGroupPicture(const std::string& path) { return path.rfind("game/1-5/", 0) == 0 && pictureCount(path) > 0; }
 
 const HandCardLevel& level(const std::string& name) {
-    const HandCardLevel* l = findHandCardLevel(name);
+    const HandCardLevel* l = findRow(handCardLevels(), name);
     EXPECT_NE(l, nullptr) << name;
     return *l;
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/frame/picture_sets.h"
 #include "game/quizzes/two_panel_levels.h"
@@ -82,7 +83,7 @@ TEST(TwoPanelTable, EveryEntryOfEveryLevelKeepsItsLevelsRules) {
     ASSERT_EQ(twoPanelLevels().size(), rules.size());
     for (const Rule& r : rules) {
         SCOPED_TRACE(r.level);
-        const TwoPanelLevel* l = findTwoPanelLevel(r.level);
+        const TwoPanelLevel* l = findRow(twoPanelLevels(), r.level);
         ASSERT_NE(l, nullptr);
         const LevelInfo* info = findLevel(r.level);
         ASSERT_NE(info, nullptr);
@@ -156,7 +157,7 @@ TEST(TwoPanelTable, EveryEntryOfEveryLevelKeepsItsLevelsRules) {
 TEST(TwoPanelTable, LevelsWithOffersOfTheirOwn) {
     // game4-1 offers a 6 once, in panel 1, as a wrong choice.
     int sixes = 0;
-    for (const auto& e : findTwoPanelLevel("game4-1")->table) {
+    for (const auto& e : findRow(twoPanelLevels(), "game4-1")->table) {
         for (int b = 0; b < 6; ++b) {
             if (e.boxes[b] != 6) continue;
             ++sixes;
@@ -167,20 +168,20 @@ TEST(TwoPanelTable, LevelsWithOffersOfTheirOwn) {
     EXPECT_EQ(sixes, 1);
 
     // game3-6's equal entry shows two fingers in its two different drawings.
-    for (const auto& e : findTwoPanelLevel("game3-6")->table) {
+    for (const auto& e : findRow(twoPanelLevels(), "game3-6")->table) {
         if (e.panelAnswer[0] != e.panelAnswer[1]) continue;
         std::set<std::string> drawings{e.pictures[0][0].path, e.pictures[1][0].path};
         EXPECT_EQ(drawings, (std::set<std::string>{handPicture(2), handPicture(2, true)}));
     }
 
     // game4-6's panel 1 always offers 3, 4 and 5.
-    for (const auto& e : findTwoPanelLevel("game4-6")->table) {
+    for (const auto& e : findRow(twoPanelLevels(), "game4-6")->table) {
         EXPECT_EQ((std::set<int>{e.boxes[0], e.boxes[1], e.boxes[2]}), (std::set<int>{3, 4, 5}));
     }
 
     // game5-6: "3.png" shows at 0.85 wherever it is shown; "2.png" at 0.9 in its first entry only.
     std::vector<double> three, two;
-    for (const auto& e : findTwoPanelLevel("game5-6")->table)
+    for (const auto& e : findRow(twoPanelLevels(), "game5-6")->table)
         for (const auto& side : e.pictures)
             for (const auto& p : side) {
                 if (p.path == "game/5-6/3.png") three.push_back(p.extra);
@@ -209,7 +210,7 @@ TEST(TwoPanelTable, EachLevelsLookAndTimes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        const TwoPanelLevel* l = findTwoPanelLevel(c.level);
+        const TwoPanelLevel* l = findRow(twoPanelLevels(), c.level);
         ASSERT_NE(l, nullptr);
         EXPECT_DOUBLE_EQ(l->pictureScale, c.scale);
         EXPECT_DOUBLE_EQ(l->fadeMs, c.fade);
@@ -220,7 +221,7 @@ TEST(TwoPanelTable, EachLevelsLookAndTimes) {
         EXPECT_EQ(l->restAboveCentre > 0, c.aboveCentre);
     }
     // Frame b holds the left picture in game2-4 and game3-1, frame a in game6-2.
-    EXPECT_EQ(*findTwoPanelLevel("game2-4")->frames, (std::array<char, 2>{'b', 'a'}));
-    EXPECT_EQ(*findTwoPanelLevel("game3-1")->frames, (std::array<char, 2>{'b', 'a'}));
-    EXPECT_EQ(*findTwoPanelLevel("game6-2")->frames, (std::array<char, 2>{'a', 'b'}));
+    EXPECT_EQ(*findRow(twoPanelLevels(), "game2-4")->frames, (std::array<char, 2>{'b', 'a'}));
+    EXPECT_EQ(*findRow(twoPanelLevels(), "game3-1")->frames, (std::array<char, 2>{'b', 'a'}));
+    EXPECT_EQ(*findRow(twoPanelLevels(), "game6-2")->frames, (std::array<char, 2>{'a', 'b'}));
 }
