@@ -50,8 +50,8 @@ void BarSumGame::generateBlocks() {
     // Made where they rest; the slide puts them below the bottom edge until they rise.
     squares_ = newBarSquares(barSumSquares, cx(), barY());
     for (std::size_t i = 0; i < squares_.size(); ++i) {
-        onAnswerTap(*squares_[i], [this, i] { toggleBarSquare(i); });
-        layer()->insert(squares_[i]);
+        onAnswerTap(*squares_[i].rect, [this, i] { toggleBarSquare(i); });
+        layer()->insert(squares_[i].rect);
     }
 }
 
@@ -86,20 +86,18 @@ void BarSumGame::generateLevel() {
 
     barFrame_->alpha = 1;
     std::vector<SlideItem> bar{{barFrame_, cx(), barY(), SlideEdge::Bottom}};
-    for (auto& s : squares_) bar.push_back({s, s->x, barY(), SlideEdge::Bottom});
+    for (auto& s : squares_) bar.push_back({s.rect, s.rect->x, barY(), SlideEdge::Bottom});
     slideIn(bar, SlideGroup::Frame);
 }
 
 void BarSumGame::toggleBarSquare(std::size_t no) {
     if (no >= squares_.size()) return;
-    int change = toggleSquare(ctx().feedback(), *squares_[no]);
-    if (change == 0) return;
-    yellowCount_ += change;
+    yellowCount_ += toggleSquare(ctx().feedback(), squares_[no]);
     if (yellowCount_ != sumTarget_) return;
     ctx().feedback().playTashvigh();
     solvedPuzzle(500);
     std::vector<ObjectPtr> fading{barFrame_, pictureA_, pictureB_, frameB_, frameA_};
-    fading.insert(fading.end(), squares_.begin(), squares_.end());
+    for (auto& s : squares_) fading.push_back(s.rect);
     for (auto& o : fading)
         puzzleScope().to(std::weak_ptr<TweenTarget>(o),
                          TweenParams{.alpha = 0, .time = barSumFadeMs, .tag = alphaTransition});

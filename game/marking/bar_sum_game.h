@@ -6,6 +6,7 @@
 
 #include "game/frame/level_scene.h"
 #include "game/marking/bar_sum_table.h"
+#include "game/marking/block_bar.h"
 
 namespace pebble {
 
@@ -25,7 +26,7 @@ private:
     int yellowCount_ = 0;
     std::shared_ptr<Image> frameA_, frameB_, barFrame_;
     std::shared_ptr<Image> pictureA_, pictureB_;
-    std::vector<std::shared_ptr<Rect>> squares_;
+    std::vector<BarSquare> squares_;
 };
 
 inline constexpr double barSumFrameScale = 0.7;

@@ -3,8 +3,8 @@
 
 namespace pebble {
 
-std::vector<std::shared_ptr<Rect>> newBarSquares(int count, double x, double y) {
-    std::vector<std::shared_ptr<Rect>> squares;
+std::vector<BarSquare> newBarSquares(int count, double x, double y) {
+    std::vector<BarSquare> squares;
     for (int i = 0; i < count; ++i) {
         double offset = (i - (count - 1) / 2.0) * barSquareSpacing;
         auto sq = newRect(nullptr, x + offset, y, barSquareSize, barSquareSize);
@@ -13,25 +13,17 @@ std::vector<std::shared_ptr<Rect>> newBarSquares(int count, double x, double y) 
         sq->setField("no", i + 1);
         sq->setField("tag", "1");
         sq->setField("status", "off");
-        squares.push_back(sq);
+        squares.push_back({sq, false});
     }
     return squares;
 }
 
-int toggleSquare(Feedback& feedback, DisplayObject& square) {
-    if (square.field("tag") != "1") return 0;
+int toggleSquare(Feedback& feedback, BarSquare& square) {
     feedback.playSfx("sfx_select");
-    bool on = square.field("status") == "on";
-    square.setField("status", on ? "off" : "on");
-    square.fill = on ? squareOff : squareOn;
-    return on ? -1 : 1;
-}
-
-int yellowSquares(const std::vector<std::shared_ptr<Rect>>& squares) {
-    int n = 0;
-    for (const auto& s : squares)
-        if (s && s->field("status") == "on") ++n;
-    return n;
+    square.yellow = !square.yellow;
+    square.rect->setField("status", square.yellow ? "on" : "off");
+    square.rect->fill = square.yellow ? squareOn : squareOff;
+    return square.yellow ? 1 : -1;
 }
 
 }  // namespace pebble

@@ -16,14 +16,17 @@ inline constexpr double barSquareSpacing = 53;
 inline constexpr Color squareOn{1, 1, 0};
 inline constexpr Color squareOff{1, 1, 1};
 
+// A square of the bar and whether it is yellow; its fields show the same (status "on" or "off").
+struct BarSquare {
+    std::shared_ptr<Rect> rect;
+    bool yellow = false;
+};
+
 // The squares, all "off" and white, tag "1", fields name "square" and no 1 to n, centred on x
 // at y. Not yet in any group.
-std::vector<std::shared_ptr<Rect>> newBarSquares(int count, double x, double y);
+std::vector<BarSquare> newBarSquares(int count, double x, double y);
 
-// Turns the square over: returns +1 when it became yellow, -1 when white again, 0 for an object
-// that is not one of the bar's squares.
-int toggleSquare(Feedback& feedback, DisplayObject& square);
-
-int yellowSquares(const std::vector<std::shared_ptr<Rect>>& squares);
+// Turns the square over: returns +1 when it became yellow, -1 when white again.
+int toggleSquare(Feedback& feedback, BarSquare& square);
 
 }  // namespace pebble

@@ -45,7 +45,7 @@ void CountLeftGame::makeFixedObjects() {
 
 void CountLeftGame::generateLevel() {
     model_.clear();
-    faded_.clear();
+    faded_ = {};
     digits_.clear();
     // The boxes stay: the puzzle's scope took any shake still running with it.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -69,7 +69,7 @@ void CountLeftGame::generateLevel() {
     // Shrunk at once so the model cannot be seen, grown slot by slot after its wait.
     popInRow({model_.begin(), model_.end()}, countLeftModelScale, popInRowWait);
 
-    faded_ = newFadedRow(entry.faded, toggleRowScale);
+    faded_ = FadedRow(entry.faded, toggleRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i) {
         faded_[i]->x = fadedMiddle + (static_cast<double>(i) - 2) * fadedSpacing;
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
@@ -91,9 +91,8 @@ void CountLeftGame::generateLevel() {
 }
 
 void CountLeftGame::onFadedTap(std::size_t no) {
-    if (no >= faded_.size()) return;
     // No test here: only a box judges.
-    litCount_ += tapFadedObject(puzzleScope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    litCount_ += faded_.tap(puzzleScope(), ctx().feedback(), no, {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
 }
 
 void CountLeftGame::onBoxTap(std::size_t i) {

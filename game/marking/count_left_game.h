@@ -24,7 +24,8 @@ private:
     int targetCount_ = 0;
     int litCount_ = 0;
     std::shared_ptr<Group> line_;  // the model and the faded row, shown at 0.8
-    std::vector<std::shared_ptr<Image>> model_, faded_, digits_;
+    std::vector<std::shared_ptr<Image>> model_, digits_;
+    FadedRow faded_;
     std::vector<std::shared_ptr<Image>> boxes_;  // made once
 };
 

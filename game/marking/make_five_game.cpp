@@ -34,13 +34,13 @@ void MakeFiveGame::makeFixedObjects() {
 void MakeFiveGame::generateBlocks() {
     squares_ = newBarSquares(makeFiveSquares, barX(), barY());
     for (std::size_t i = 0; i < squares_.size(); ++i) {
-        onAnswerTap(*squares_[i], [this, i] { toggleBarSquare(i); });
-        layer()->insert(squares_[i]);
+        onAnswerTap(*squares_[i].rect, [this, i] { toggleBarSquare(i); });
+        layer()->insert(squares_[i].rect);
     }
 }
 
 void MakeFiveGame::generateLevel() {
-    faded_.clear();
+    faded_ = {};
     group_ = newGroup(layer());
     const MakeFiveEntry& entry = this->entry(makeFiveTable());
     int index = entryNumber();
@@ -69,7 +69,7 @@ void MakeFiveGame::generateLevel() {
                                                              .tag = scaleTransition});
     });
 
-    faded_ = newFadedRow(entry.object, toggleRowScale);
+    faded_ = FadedRow(entry.object, toggleRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i) {
         faded_[i]->x = rowStart + static_cast<double>(i) * rowSpacing;
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
@@ -82,8 +82,7 @@ void MakeFiveGame::generateLevel() {
 }
 
 void MakeFiveGame::onFadedTap(std::size_t no) {
-    if (no >= faded_.size()) return;
-    int change = tapFadedObject(puzzleScope(), ctx().feedback(), *faded_[no], {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
+    int change = faded_.tap(puzzleScope(), ctx().feedback(), no, {FadedForm::Toggling, toggleRowScale, toggleRowPeak, true});
     if (change == 0) return;
     litCount_ += change;
     checkMakeFive();
@@ -91,9 +90,7 @@ void MakeFiveGame::onFadedTap(std::size_t no) {
 
 void MakeFiveGame::toggleBarSquare(std::size_t no) {
     if (no >= squares_.size()) return;
-    int change = toggleSquare(ctx().feedback(), *squares_[no]);
-    if (change == 0) return;
-    yellowCount_ += change;
+    yellowCount_ += toggleSquare(ctx().feedback(), squares_[no]);
     checkMakeFive();
 }
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/frame/level_scene.h"
+#include "game/marking/block_bar.h"
 #include "game/marking/make_five_table.h"
+#include "game/marking/match_count_rows.h"
 
 namespace pebble {
 
@@ -29,8 +31,8 @@ private:
     std::shared_ptr<Image> barFrame_;
     std::shared_ptr<Group> group_;
     std::shared_ptr<Image> hand_;
-    std::vector<std::shared_ptr<Image>> faded_;
-    std::vector<std::shared_ptr<Rect>> squares_;
+    FadedRow faded_;
+    std::vector<BarSquare> squares_;
 };
 
 inline constexpr double makeFiveHandScale = 0.5;

@@ -34,11 +34,11 @@ void MatchCountGame::generateLevel() {
 
     model_ = newModelRow(entry.model, entry.shown, matchRowScale);
     for (auto& o : model_) o->setField("entry", index);
-    faded_ = newFadedRow(entry.faded, matchRowScale);
+    faded_ = FadedRow(entry.faded, matchRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i)
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
     placeRow(model_, settings_.modelAbove);
-    placeRow(faded_, !settings_.modelAbove);
+    placeRow(faded_.objects(), !settings_.modelAbove);
 
     if (settings_.modelPopsIn) popInRow({model_.begin(), model_.end()}, matchRowScale);
     for (auto& o : model_) layer()->insert(o);
@@ -47,9 +47,8 @@ void MatchCountGame::generateLevel() {
 
 void MatchCountGame::onFadedTap(std::size_t no) {
     // Once solved the row takes no taps: nothing lights, praises or builds again.
-    if (no >= faded_.size()) return;
     FadedRowLook look{FadedForm::LightOnly, matchRowScale, matchRowPeak, settings_.selectSound};
-    litCount_ += tapFadedObject(puzzleScope(), ctx().feedback(), *faded_[no], look);
+    litCount_ += faded_.tap(puzzleScope(), ctx().feedback(), no, look);
     if (litCount_ == targetCount_) {
         ctx().feedback().playTashvigh();
         solvedPuzzle(settings_.nextPuzzleMs);

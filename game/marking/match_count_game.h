@@ -25,7 +25,8 @@ private:
     const MatchCountLevel& settings_;
     int targetCount_ = 0;
     int litCount_ = 0;
-    std::vector<std::shared_ptr<Image>> model_, faded_;
+    std::vector<std::shared_ptr<Image>> model_;
+    FadedRow faded_;
 };
 
 // Where the two rows stand: the upper row right of the centre, the lower one left of it.

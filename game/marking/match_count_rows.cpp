@@ -20,8 +20,7 @@ std::vector<std::shared_ptr<Image>> newModelRow(const std::string& picture, cons
     return row;
 }
 
-std::vector<std::shared_ptr<Image>> newFadedRow(const std::string& picture, double scale) {
-    std::vector<std::shared_ptr<Image>> row;
+FadedRow::FadedRow(const std::string& picture, double scale) : lit_(rowSlots, false) {
     for (int no = 1; no <= rowSlots; ++no) {
         auto img = newImage(nullptr, picture);
         img->xScale = img->yScale = scale;
@@ -30,40 +29,31 @@ std::vector<std::shared_ptr<Image>> newFadedRow(const std::string& picture, doub
         img->setField("no", no);
         img->setField("tag", "1");
         img->setField("state", "off");
-        row.push_back(img);
+        objects_.push_back(img);
     }
-    return row;
+}
+
+int fadedTapChange(FadedForm form, bool lit) {
+    if (!lit) return 1;
+    return form == FadedForm::Toggling ? -1 : 0;
 }
 
 int fadedTapChange(FadedForm form, const std::string& tag, const std::string& state) {
-    if (tag != "1") return 0;
-    if (state == "off") return 1;
-    if (state == "on" && form == FadedForm::Toggling) return -1;
-    return 0;
+    if (tag != "1" || (state != "on" && state != "off")) return 0;
+    return fadedTapChange(form, state == "on");
 }
 
-namespace {
-std::string textField(const DisplayObject& obj, const char* key) {
-    Json v = obj.field(key);
-    return v.is_string() ? v.get<std::string>() : std::string();
-}
-}  // namespace
-
-int tapFadedObject(Scope& scope, Feedback& feedback, DisplayObject& obj, const FadedRowLook& look) {
-    int change = fadedTapChange(look.form, textField(obj, "tag"), textField(obj, "state"));
+int FadedRow::tap(Scope& scope, Feedback& feedback, std::size_t i, const FadedRowLook& look) {
+    if (i >= objects_.size()) return 0;
+    int change = fadedTapChange(look.form, static_cast<bool>(lit_[i]));
     if (change == 0) return 0;
+    lit_[i] = change > 0;
+    auto& obj = objects_[i];
     if (look.selectSound) feedback.playSfx("sfx_select");
-    tapBounce(scope, obj.shared_from_this(), look.scale, look.peak);
-    obj.setField("state", change > 0 ? "on" : "off");
-    obj.alpha = change > 0 ? 1 : fadedAlpha;
+    tapBounce(scope, obj, look.scale, look.peak);
+    obj->setField("state", change > 0 ? "on" : "off");
+    obj->alpha = change > 0 ? 1 : fadedAlpha;
     return change;
-}
-
-int litObjects(const std::vector<std::shared_ptr<Image>>& row) {
-    int n = 0;
-    for (const auto& o : row)
-        if (o && o->field("state") == "on") ++n;
-    return n;
 }
 
 }  // namespace pebble

@@ -35,18 +35,33 @@ struct FadedRowLook {
     bool selectSound = true;  // the select sound on each change
 };
 
-// Five unlit objects (alpha 0.4) with tag "1" and state "off"; fields name "faded", no 1 to 5.
-// Not yet in any group; the level gives each its tap listener.
-std::vector<std::shared_ptr<Image>> newFadedRow(const std::string& picture, double scale);
-
-// What a tap does to a faded object's state: +1 lit, -1 unlit, 0 nothing.
+// What a tap does to a faded object: +1 lit, -1 unlit, 0 nothing.
+int fadedTapChange(FadedForm form, bool lit);
+// The same read from an object's fields: only a faded object (tag "1") in state "on" or "off".
 int fadedTapChange(FadedForm form, const std::string& tag, const std::string& state);
 
-// The tap on a faded object: sound, bounce and the new state and alpha. Returns the change of
-// the lit count (+1, -1 or 0); with 0 nothing at all happened.
-int tapFadedObject(Scope& scope, Feedback& feedback, DisplayObject& obj, const FadedRowLook& look);
+// A puzzle's faded row: five objects and which of them are lit. The objects' fields show the
+// same (state "on" or "off").
+class FadedRow {
+public:
+    FadedRow() = default;
+    // Five unlit objects (alpha 0.4) with tag "1" and state "off"; fields name "faded", no 1 to
+    // 5. Not yet in any group; the level gives each its tap listener.
+    FadedRow(const std::string& picture, double scale);
 
-// How many of the row are lit.
-int litObjects(const std::vector<std::shared_ptr<Image>>& row);
+    const std::vector<std::shared_ptr<Image>>& objects() const { return objects_; }
+    std::size_t size() const { return objects_.size(); }
+    const std::shared_ptr<Image>& operator[](std::size_t i) const { return objects_[i]; }
+    auto begin() const { return objects_.begin(); }
+    auto end() const { return objects_.end(); }
+
+    // The tap on object i: sound, bounce and the new state and alpha. Returns the change of the
+    // lit count (+1, -1 or 0); with 0 nothing at all happened.
+    int tap(Scope& scope, Feedback& feedback, std::size_t i, const FadedRowLook& look);
+
+private:
+    std::vector<std::shared_ptr<Image>> objects_;
+    std::vector<bool> lit_;
+};
 
 }  // namespace pebble

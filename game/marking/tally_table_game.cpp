@@ -47,9 +47,8 @@ SelectThenPlace::Rules TallyTableGame::rules() {
     r.selectLook = [this](const ObjectPtr& box) { selectLook(box); };
     r.undoLook = [this](const ObjectPtr&) { restBoxes(); };
     r.makePlaced = [this](const ObjectPtr& box, std::size_t column) { return writeEntry(box, column); };
-    r.isRight = [this](const Placement& p, std::size_t column) {
-        if (column >= blocks_.size() || !p.value.contains("no")) return false;
-        return fieldText(p.value["no"]) == fieldText(blocks_[column]->field("count"));
+    r.isRight = [this](const Placement&, std::size_t column) {
+        return column < tallyColumns && written_[column] == counts_[column];
     };
     r.showRight = [this](const std::vector<bool>& right) { showVerdict(true, right); };
     r.showWrong = [this](const std::vector<bool>& right) { showVerdict(false, right); };
@@ -89,6 +88,8 @@ void TallyTableGame::generateLevel() {
 
     const TallyTableEntry& entry = this->entry(tallyTable());
     int index = entryNumber();
+    counts_ = entry.counts;
+    written_ = {};
 
     // The frame moves from the old picture into the new one.
     ChartPicture pic = buildChartPicture(layer(), pictureFrame_, entry.objects, pictureX(),
@@ -150,7 +151,10 @@ void TallyTableGame::restBoxes() {
 }
 
 Placement TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
-    int no = box->field("no").is_number_integer() ? box->field("no").get<int>() : 0;
+    int no = 0;
+    for (std::size_t c = 0; c < tallyColumns; ++c)
+        if (boxes_[c] == box) no = static_cast<int>(c) + 1;
+    if (column < tallyColumns) written_[column] = no;
     auto e = newImage(view(), countDigit(no));
     e->xScale = e->yScale = entryScale;
     e->x = columnX(column);

@@ -38,17 +38,19 @@ void TrainColoringGame::buildOpening() {
         tapBounce(scope(), pot, trainPotScale, trainPotPeak);
     };
     rules.makePlaced = [this](const ObjectPtr& pot, std::size_t wagon) {
-        std::string name = fieldText(pot->field("type"));
+        std::string name;
+        for (std::size_t k = 0; k < pots_.size(); ++k)
+            if (pots_[k] == pot) name = trainPots()[k];
+        painted_[wagon] = name;
         auto& w = *wagons_[wagon];
         w.fill = trainColour(name).value_or(noTint);
         w.setField("color", name);
         return Placement{nullptr, Json{{"type", name}}};
     };
-    rules.isRight = [this](const Placement& placed, std::size_t wagon) {
-        return fieldText(placed.value.value("type", Json())) == pattern_[wagon];
-    };
+    rules.isRight = [this](const Placement&, std::size_t wagon) { return painted_[wagon] == pattern_[wagon]; };
     // A wrong train turns white in the step that judged it; a right one whitens with the next pattern.
     rules.removePlaced = [this](std::size_t wagon, Placement&) {
+        painted_[wagon].clear();
         clearTint(*wagons_[wagon]);
         wagons_[wagon]->setField("color", nullptr);
     };

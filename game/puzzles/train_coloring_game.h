@@ -41,6 +41,7 @@ private:
     std::shared_ptr<Group> train_;
     std::shared_ptr<Image> engine_;
     std::vector<std::shared_ptr<Image>> wagons_, wheels_, couplings_, swatches_, pots_;
+    std::array<std::string, trainWagons> painted_;  // each wagon's colour, empty while white
 };
 
 }  // namespace pebble

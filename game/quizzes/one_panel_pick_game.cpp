@@ -67,6 +67,7 @@ void OnePanelPickGame::generateLevel() {
     picture_->setField("count", entry.d);
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         int n = entry.numbers[i];
+        numbers_[i] = n;
         boxes_[i]->setField("num", n);
         auto d = newImage(nullptr, countDigit(n));
         d->xScale = d->yScale = onePanelDigitScale;
@@ -91,8 +92,8 @@ void OnePanelPickGame::generateLevel() {
 
 void OnePanelPickGame::onBoxTap(std::size_t i) {
     auto& box = boxes_[i];
-    if (box->field("status") != "on") return;
-    if (box->field("num") == answer_) {
+    // Every box goes off with the right one, and the puzzle closes with it.
+    if (numbers_[i] == answer_) {
         ctx().feedback().playTashvigh();
         setTint(*box, rightTint);
         tapBounce(puzzleScope(), box, onePanelBounceBase, onePanelBouncePeak);

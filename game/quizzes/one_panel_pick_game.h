@@ -24,6 +24,7 @@ private:
     double pictureY() const;
 
     int answer_ = 0;
+    std::array<int, 5> numbers_{};  // what each box stands for in this puzzle
     std::array<std::shared_ptr<Image>, 5> boxes_;  // made once, kept for the life of the level
     std::array<std::shared_ptr<Image>, 5> digits_;
     std::shared_ptr<Image> picture_;
