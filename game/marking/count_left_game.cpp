@@ -98,9 +98,8 @@ void CountLeftGame::onFadedTap(std::size_t no) {
 void CountLeftGame::onBoxTap(std::size_t i) {
     if (i >= boxes_.size()) return;
     auto& box = boxes_[i];
-    Json type = box->field("type"), num = box->field("num");
-    BoxVerdict v = judgeCountLeftBox(puzzle().answersOpen(), type.is_string() ? type.get<std::string>() : "",
-                                     num.is_number_integer() ? num.get<int>() : 0, litCount_, targetCount_);
+    // Box i is the frame of the number i + 1, as its fields show.
+    BoxVerdict v = judgeCountLeftBox(puzzle().answersOpen(), "frame", static_cast<int>(i) + 1, litCount_, targetCount_);
     switch (v) {
         case BoxVerdict::Ignored: return;
         case BoxVerdict::Right:

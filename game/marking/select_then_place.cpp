@@ -4,30 +4,26 @@
 
 namespace pebble {
 
-std::string fieldText(const Json& v) {
-    if (v.is_null()) return "";
-    if (v.is_string()) return v.get<std::string>();
-    return v.dump();
-}
-
 SelectThenPlace::SelectThenPlace(Scope& scope, Feedback& feedback, Rules rules, PuzzleLoop* loop)
     : scope_(scope), feedback_(feedback), rules_(std::move(rules)), loop_(loop) {}
 
-void SelectThenPlace::setBlanks(std::vector<ObjectPtr> blanks) {
+void SelectThenPlace::setBlanks(std::vector<ObjectPtr> blanks, std::vector<PieceValue> expected) {
     scope_.cancel(hold_);
     hold_ = {};
     clearPlacements();
     blanks_ = std::move(blanks);
+    expected_ = std::move(expected);
+    expected_.resize(blanks_.size());
     placed_.assign(blanks_.size(), Placement{});
     filled_.assign(blanks_.size(), false);
     state_ = BoardState::Filling;
 }
 
-void SelectThenPlace::wirePiece(const ObjectPtr& piece) {
+void SelectThenPlace::wirePiece(const ObjectPtr& piece, PieceValue value) {
     if (!piece) return;
     std::weak_ptr<DisplayObject> w = piece;
-    piece->onTap = [this, w](const TapEvent&) {
-        if (auto p = w.lock()) selectPiece(p);
+    piece->onTap = [this, w, value = std::move(value)](const TapEvent&) {
+        if (auto p = w.lock()) selectPiece(p, value);
         return true;
     };
 }
@@ -47,7 +43,7 @@ bool SelectThenPlace::takesTaps() const {
     return !loop_ || loop_->answersOpen();
 }
 
-bool SelectThenPlace::selectPiece(const ObjectPtr& piece) {
+bool SelectThenPlace::selectPiece(const ObjectPtr& piece, PieceValue value) {
     if (!piece || !takesTaps()) return false;
     // A piece not yet shown is not there for the child.
     if (piece->effectiveAlpha() <= 0 && !piece->hitTestable) return false;
@@ -56,6 +52,7 @@ bool SelectThenPlace::selectPiece(const ObjectPtr& piece) {
     else
         feedback_.playSfx("sfx_select");
     selected_ = piece;
+    selectedValue_ = std::move(value);
     return true;
 }
 
@@ -71,9 +68,9 @@ bool SelectThenPlace::checkAnswer(std::size_t blank) {
     }
     ObjectPtr piece = std::move(selected_);
     selected_.reset();
-    Placement p = rules_.makePlaced ? rules_.makePlaced(piece, blank) : Placement{};
-    // The value is the piece's own unless the level makes another.
-    if (p.value.empty()) p.value = piece->fields;
+    Placement p{nullptr, std::move(selectedValue_)};
+    selectedValue_ = {};
+    if (rules_.makePlaced) p.obj = rules_.makePlaced(piece, p.value, blank);
     placed_[blank] = std::move(p);
     filled_[blank] = true;
     if (rules_.undoLook) rules_.undoLook(piece);
@@ -92,20 +89,11 @@ bool SelectThenPlace::full() const {
     return true;
 }
 
-bool SelectThenPlace::defaultIsRight(const Placement& p, std::size_t blank) const {
-    const auto& b = blanks_[blank];
-    for (const auto& f : rules_.comparedFields) {
-        Json have = p.value.is_object() && p.value.contains(f) ? p.value[f] : Json();
-        if (fieldText(have) != fieldText(b->field(f))) return false;
-    }
-    return true;
-}
-
 void SelectThenPlace::judge() {
     std::vector<bool> right(blanks_.size());
     bool all = true;
     for (std::size_t i = 0; i < blanks_.size(); ++i) {
-        right[i] = rules_.isRight ? rules_.isRight(placed_[i], i) : defaultIsRight(placed_[i], i);
+        right[i] = rules_.isRight ? rules_.isRight(placed_[i], i) : placed_[i].value == expected_[i];
         all = all && right[i];
     }
     if (all) {
@@ -159,6 +147,7 @@ void SelectThenPlace::clearPlacements() {
         filled_[i] = false;
     }
     selected_.reset();
+    selectedValue_ = {};
 }
 
 }  // namespace pebble

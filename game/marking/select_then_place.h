@@ -19,11 +19,19 @@
 
 namespace pebble {
 
+// What a piece stands for on the board. A blank expects one, and the default judge finds a
+// placement right when the piece's value is the blank's; a level puts in what it compares (a grid
+// of colour squares only the colour).
+struct PieceValue {
+    std::string type, color;
+    bool operator==(const PieceValue&) const = default;
+};
+
 // What a placement put on a blank: the object it made (none where the blank itself changes, as
-// a wagon's paint) and the value it carries.
+// a wagon's paint) and the value of the piece it came from.
 struct Placement {
     ObjectPtr obj;
-    Json value = Json::object();
+    PieceValue value;
 };
 
 enum class BoardState { Filling, RightVerdict, WrongVerdict };
@@ -36,12 +44,11 @@ public:
         std::function<void(const ObjectPtr& piece)> selectLook;
         // Undoes the look once the piece is placed (none: the look leaves no mark).
         std::function<void(const ObjectPtr& piece)> undoLook;
-        // Makes what the selected piece puts on blank i, laid over it above everything else.
-        std::function<Placement(const ObjectPtr& piece, std::size_t blank)> makePlaced;
-        // Whether the placement on blank i is right. None: every field of comparedFields equals
-        // the blank's own, as strings.
+        // Makes what the selected piece puts on blank i, laid over it above everything else
+        // (none: nothing is made).
+        std::function<ObjectPtr(const ObjectPtr& piece, const PieceValue& value, std::size_t blank)> makePlaced;
+        // Whether the placement on blank i is right. None: its value is the one the blank expects.
         std::function<bool(const Placement& placed, std::size_t blank)> isRight;
-        std::vector<std::string> comparedFields;
         // Takes a placement off a blank. None: its object leaves the screen.
         std::function<void(std::size_t blank, Placement& placed)> removePlaced;
         // Marks of a verdict, given which blanks are right; cleared at the end of the hold.
@@ -58,14 +65,15 @@ public:
     // closed after a right board until the next build; taps count only while it is open.
     SelectThenPlace(Scope& scope, Feedback& feedback, Rules rules, PuzzleLoop* loop = nullptr);
 
-    // A new puzzle: these blanks, all empty, nothing selected, filling.
-    void setBlanks(std::vector<ObjectPtr> blanks);
-    // Makes the objects answer taps as a piece, or as blank i.
-    void wirePiece(const ObjectPtr& piece);
+    // A new puzzle: these blanks, all empty, nothing selected, filling; blank i expects
+    // expected[i] (an empty value where none is given).
+    void setBlanks(std::vector<ObjectPtr> blanks, std::vector<PieceValue> expected = {});
+    // Makes the objects answer taps as a piece of this value, or as blank i.
+    void wirePiece(const ObjectPtr& piece, PieceValue value = {});
     void wireBlank(const ObjectPtr& blank, std::size_t i);
 
     // The listeners. Each returns whether the tap did anything.
-    bool selectPiece(const ObjectPtr& piece);
+    bool selectPiece(const ObjectPtr& piece, PieceValue value = {});
     bool checkAnswer(std::size_t blank);
 
     BoardState state() const { return state_; }
@@ -86,21 +94,19 @@ private:
     void judge();
     void endRight();
     void endWrong();
-    bool defaultIsRight(const Placement& p, std::size_t blank) const;
 
     Scope& scope_;
     Feedback& feedback_;
     Rules rules_;
     PuzzleLoop* loop_;
     std::vector<ObjectPtr> blanks_;
+    std::vector<PieceValue> expected_;
     std::vector<Placement> placed_;
     std::vector<bool> filled_;
     ObjectPtr selected_;
+    PieceValue selectedValue_;
     BoardState state_ = BoardState::Filling;
     TimerHandle hold_;
 };
-
-// A field's value as text, so that "3" and 3 compare alike.
-std::string fieldText(const Json& v);
 
 }  // namespace pebble

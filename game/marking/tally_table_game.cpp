@@ -46,7 +46,7 @@ SelectThenPlace::Rules TallyTableGame::rules() {
     SelectThenPlace::Rules r;
     r.selectLook = [this](const ObjectPtr& box) { selectLook(box); };
     r.undoLook = [this](const ObjectPtr&) { restBoxes(); };
-    r.makePlaced = [this](const ObjectPtr& box, std::size_t column) { return writeEntry(box, column); };
+    r.makePlaced = [this](const ObjectPtr& box, const PieceValue&, std::size_t column) { return writeEntry(box, column); };
     r.isRight = [this](const Placement&, std::size_t column) {
         return column < tallyColumns && written_[column] == counts_[column];
     };
@@ -150,7 +150,7 @@ void TallyTableGame::restBoxes() {
     for (auto& b : boxes_) b->fill = numberBoxBlue;
 }
 
-Placement TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
+ObjectPtr TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
     int no = 0;
     for (std::size_t c = 0; c < tallyColumns; ++c)
         if (boxes_[c] == box) no = static_cast<int>(c) + 1;
@@ -162,10 +162,7 @@ Placement TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
     e->setField("name", "shape_temp" + std::to_string(column + 1));
     e->setField("no", no);
     e->setField("column", static_cast<int>(column) + 1);
-    Placement p;
-    p.obj = e;
-    p.value = Json{{"no", no}};
-    return p;
+    return e;
 }
 
 void TallyTableGame::showVerdict(bool right, const std::vector<bool>& columns) {

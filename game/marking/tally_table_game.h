@@ -28,7 +28,7 @@ private:
     SelectThenPlace::Rules rules();
     void selectLook(const ObjectPtr& box);
     void restBoxes();
-    Placement writeEntry(const ObjectPtr& box, std::size_t column);
+    ObjectPtr writeEntry(const ObjectPtr& box, std::size_t column);
     void showVerdict(bool right, const std::vector<bool>& columns);
     void clearVerdict();
     double tableX() const;

@@ -1,5 +1,7 @@
 #include "game/puzzles/fill_blanks_board.h"
 
+#include <algorithm>
+
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
 
@@ -36,7 +38,6 @@ FillBlanksBoard::FillBlanksBoard(Scope& scope, Feedback& feedback, FillBlanksRul
 
 SelectThenPlace::Rules FillBlanksBoard::coreRules() {
     SelectThenPlace::Rules r;
-    r.comparedFields = rules_.comparedFields;
     r.rightHoldMs = r.wrongHoldMs = rules_.holdMs;
     r.selectLook = [this](const ObjectPtr& piece) {
         if (rules_.selectSound) feedback_.playSfx("sfx_select");
@@ -53,19 +54,19 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules() {
         if (rules_.undo == LookUndo::ResetAll) resetPalette();
         if (rules_.undo == LookUndo::ResetUsed) setScaleNow(piece);
     };
-    r.makePlaced = [this](const ObjectPtr& piece, std::size_t i) {
+    r.makePlaced = [this](const ObjectPtr& piece, const PieceValue& value, std::size_t i) {
         const FillBlanksBlank& b = blanks_[i];
-        ObjectPtr o = rules_.makePlaced ? rules_.makePlaced(piece, b) : copyPiece(piece, b);
+        ObjectPtr o = rules_.makePlaced ? rules_.makePlaced(piece, value, b) : copyPiece(piece, b);
         if (o && layer_) layer_->insert(o);
-        Json value = Json::object();
-        for (const char* f : {"type", "color"})
-            if (piece->fields.contains(f)) value[f] = piece->fields[f];
         if (o) {
-            o->fields = value;
+            // The tree shows a placed piece as its piece, with the cell it lies on.
+            o->fields = Json::object();
+            for (const char* f : {"type", "color"})
+                if (piece->fields.contains(f)) o->fields[f] = piece->fields[f];
             o->setField("name", "placedPiece");
             o->setField("number", b.cell ? b.cell->field("number") : Json());
         }
-        return Placement{o, value};
+        return o;
     };
     r.showRight = [this](const std::vector<bool>& right) {
         if (rules_.praise) feedback_.playTashvigh();
@@ -110,7 +111,7 @@ ObjectPtr FillBlanksBoard::copyPiece(const ObjectPtr& piece, const FillBlanksBla
 }
 
 void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<FillBlanksBlank> blanks,
-                                std::vector<ObjectPtr> palette) {
+                                std::vector<PalettePiece> palette) {
     for (auto& [obj, h] : grows_) scope_.cancel(h);
     grows_.clear();
     core_.setBlanks({});
@@ -122,9 +123,15 @@ void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<F
     for (auto& p : palette_) p->removeSelf();
     shown_ = std::move(shownCells);
     blanks_ = std::move(blanks);
-    palette_ = std::move(palette);
+    palette_.clear();
+    values_.clear();
+    for (auto& p : palette) {
+        palette_.push_back(std::move(p.obj));
+        values_.push_back(std::move(p.value));
+    }
 
     std::vector<ObjectPtr> cells;
+    std::vector<PieceValue> expected;
     for (std::size_t i = 0; i < blanks_.size(); ++i) {
         auto& b = blanks_[i];
         b.cell->alpha = 0;
@@ -134,8 +141,9 @@ void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<F
             b.block->hitTestable = false;
         }
         cells.push_back(b.cell);
+        expected.push_back(b.expected);
     }
-    core_.setBlanks(cells);
+    core_.setBlanks(cells, expected);
     for (auto& p : palette_) {
         std::weak_ptr<DisplayObject> w = p;
         p->onTap = [this, w](const TapEvent&) {
@@ -161,7 +169,9 @@ void FillBlanksBoard::resetPalette() {
 bool FillBlanksBoard::selectPiece(const ObjectPtr& piece) {
     if (!core_.takesTaps()) return false;
     if (rules_.undo == LookUndo::ResetAll && piece->effectiveAlpha() > 0) resetPalette();
-    return core_.selectPiece(piece);
+    auto it = std::find(palette_.begin(), palette_.end(), piece);
+    PieceValue value = it != palette_.end() ? values_[static_cast<std::size_t>(it - palette_.begin())] : PieceValue{};
+    return core_.selectPiece(piece, std::move(value));
 }
 
 }  // namespace pebble

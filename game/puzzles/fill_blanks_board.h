@@ -23,14 +23,20 @@ enum class LookUndo {
 };
 
 struct FillBlanksBlank {
-    ObjectPtr cell;   // invisible, hit-testable; fields `number` and the expected `type`/`color`
+    ObjectPtr cell;   // invisible, hit-testable; its fields show `number` and what it expects
     ObjectPtr block;  // the green field behind a right piece of a wrong board, or none
     double restX = 0, restY = 0;  // where a placed piece lies, in the placed pieces' group
     double w = 0, h = 0;          // the cell's size, for a level whose placed piece is a filled rectangle
+    PieceValue expected;          // the value of the piece that is right here
+};
+
+// A piece of the palette and what it stands for.
+struct PalettePiece {
+    ObjectPtr obj;
+    PieceValue value;
 };
 
 struct FillBlanksRules {
-    std::vector<std::string> comparedFields{"type", "color"};
     bool selectSound = true;
     SelectLook look = SelectLook::Pulse;
     LookUndo undo = LookUndo::None;
@@ -41,7 +47,7 @@ struct FillBlanksRules {
     double holdMs = 500;
     // The level's own look of a placed piece (none: a copy of the piece's picture and tint at the
     // cell scale). It is put on top of the placed pieces' group by the board.
-    std::function<ObjectPtr(const ObjectPtr& piece, const FillBlanksBlank& blank)> makePlaced;
+    std::function<ObjectPtr(const ObjectPtr& piece, const PieceValue& value, const FillBlanksBlank& blank)> makePlaced;
     // A verdict of the level's own, in place of the frame's tint and the blocks (sounds stay).
     std::function<void(bool right, const std::vector<bool>& rightBlanks)> showVerdict;
     std::function<void(bool wasRight)> clearVerdict;
@@ -59,7 +65,7 @@ public:
     // Removes the puzzle before (its shown cells, blanks, blocks and palette) and takes these:
     // blanks and pieces get their listeners, the board starts empty with nothing selected.
     void newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<FillBlanksBlank> blanks,
-                   std::vector<ObjectPtr> palette);
+                   std::vector<PalettePiece> palette);
 
     void resetPalette();
     bool selectPiece(const ObjectPtr& piece);
@@ -83,6 +89,7 @@ private:
     std::function<void()> nextPuzzle_;
     ObjectPtr frame_;
     std::vector<ObjectPtr> shown_, palette_;
+    std::vector<PieceValue> values_;  // of the palette's pieces
     std::vector<FillBlanksBlank> blanks_;
     std::map<DisplayObject*, TweenHandle> grows_;
     SelectThenPlace core_;

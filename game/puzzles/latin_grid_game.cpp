@@ -50,7 +50,6 @@ void LatinGridGame::cellOnScreen(int number, double& x, double& y) const {
 
 FillBlanksRules LatinGridGame::rules() {
     FillBlanksRules r;
-    r.comparedFields = table_.comparedFields;
     r.look = SelectLook::Pulse;
     r.undo = LookUndo::None;
     r.paletteScale = table_.paletteBounce.base;
@@ -58,7 +57,7 @@ FillBlanksRules LatinGridGame::rules() {
     r.cellScale = fourByFour() ? fourCellScale * gridGroupScale : 0.3;
     r.rightBlankMarks = !colourCells();
     if (colourCells()) {
-        r.makePlaced = [](const ObjectPtr& piece, const FillBlanksBlank& b) -> ObjectPtr {
+        r.makePlaced = [](const ObjectPtr& piece, const PieceValue&, const FillBlanksBlank& b) -> ObjectPtr {
             auto sq = newRect(nullptr, b.restX, b.restY, b.w, b.h);
             sq->fill = piece->fill;
             return sq;
@@ -67,8 +66,8 @@ FillBlanksRules LatinGridGame::rules() {
         r.clearVerdict = [](bool) {};
     } else if (table_.look == LatinGridLook::Apples) {
         // The apple of the selected colour, whatever picture the piece is.
-        r.makePlaced = [](const ObjectPtr& piece, const FillBlanksBlank& b) -> ObjectPtr {
-            auto a = newImage(nullptr, applePicture(fieldText(piece->field("color"))));
+        r.makePlaced = [](const ObjectPtr&, const PieceValue& value, const FillBlanksBlank& b) -> ObjectPtr {
+            auto a = newImage(nullptr, applePicture(value.color));
             a->xScale = a->yScale = 0.3;
             a->x = b.restX;
             a->y = b.restY;
@@ -128,6 +127,15 @@ ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
     return p;
 }
 
+PieceValue LatinGridGame::pieceValue(const std::string& value) const {
+    switch (table_.look) {
+        case LatinGridLook::Apples: return {"apple", value};
+        case LatinGridLook::ColourSquares: return {"", value};
+        case LatinGridLook::Pictures: break;
+    }
+    return {value, ""};
+}
+
 void LatinGridGame::generateLevel() {
     const LatinGridEntry& entry = this->entry(table_.entries);
     Layout l = layout();
@@ -170,7 +178,7 @@ void LatinGridGame::generateLevel() {
             cell->setField("name", "blankCell");
             cell->setField(table_.field, value);
             if (table_.look == LatinGridLook::Apples) cell->setField("type", "apple");
-            FillBlanksBlank b{cell, nullptr, sx, sy, 0, 0};
+            FillBlanksBlank b{cell, nullptr, sx, sy, 0, 0, pieceValue(value)};
             if (colourCells()) {
                 const LatinGridSize& s = table_.cellSizes.at(static_cast<std::size_t>(number - 1));
                 b.w = s.w;
@@ -189,9 +197,9 @@ void LatinGridGame::generateLevel() {
         }
         cells_.push_back(cell);
     }
-    std::vector<ObjectPtr> palette;
+    std::vector<PalettePiece> palette;
     for (std::size_t i = 0; i < table_.palette.size(); ++i)
-        palette.push_back(makePiece(static_cast<int>(i) + 1, table_.palette[i]));
+        palette.push_back({makePiece(static_cast<int>(i) + 1, table_.palette[i]), pieceValue(table_.palette[i])});
     board_->newPuzzle(shown, blanks, palette);
 
     // Bottom to top: the blocks, the cells, the palette.
@@ -202,12 +210,13 @@ void LatinGridGame::generateLevel() {
         for (auto& b : blocks) layer()->insert(b);
         for (auto& c : cells_) layer()->insert(c);
     }
-    for (auto& p : palette) layer()->insert(p);
+    const auto& pieces = board_->palette();
+    for (auto& p : pieces) layer()->insert(p);
 
     std::vector<SlideItem> rising;
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        double x = l.paletteX + (static_cast<double>(i) - (palette.size() - 1) / 2.0) * l.paletteStep;
-        rising.push_back({palette[i], x, l.paletteY, SlideEdge::Bottom});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        double x = l.paletteX + (static_cast<double>(i) - (pieces.size() - 1) / 2.0) * l.paletteStep;
+        rising.push_back({pieces[i], x, l.paletteY, SlideEdge::Bottom});
     }
     rising.push_back({frame2_, l.paletteX, l.paletteY, SlideEdge::Bottom});
     if (fourByFour()) {

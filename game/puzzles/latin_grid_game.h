@@ -33,6 +33,8 @@ private:
     bool fourByFour() const { return table_.size == 4; }
     ObjectPtr makeCell(int number, const std::string& value) const;
     ObjectPtr makePiece(int slot, const std::string& value) const;
+    // What a cell's or a piece's value stands for: what its look tells apart.
+    PieceValue pieceValue(const std::string& value) const;
     FillBlanksRules rules();
     void showColourVerdict(bool right);
 

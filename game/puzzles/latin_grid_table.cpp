@@ -35,14 +35,14 @@ const std::vector<LatinGridTable>& latinGridTables() {
                       "green [yellow] red / yellow red [green] / [red] green yellow",
                       "red [green] yellow / yellow red [green] / [green] yellow red",
                       "green [red] yellow / red yellow [green] / [yellow] green red"}),
-             L::Apples, {"type", "color"}, {0.3, 0.35}, {},
+             L::Apples, {0.3, 0.35}, {},
              {{2, {46, 44.5}}, {6, {45.2, 46.6}}, {7, {44.5, 44}}}},
             {"game3-7", 3, "color", {"red", "green", "yellow"},
              entries({"red [yellow] green / yellow green [red] / [green] red yellow",
                       "red [green] yellow / green yellow [red] / [yellow] red green",
                       "yellow [red] green / red green [yellow] / [green] yellow red",
                       "green [yellow] red / yellow red [green] / [red] green yellow"}),
-             L::ColourSquares, {"color"}, {0.4, 0.45},
+             L::ColourSquares, {0.4, 0.45},
              {{44.4, 44.4}, {46, 44.4}, {44.6, 44.4}, {44.4, 46.4}, {46, 46.5}, {45, 46.5}, {44.4, 44}, {45.8, 44.2},
               {45.5, 44}},
              {}},
@@ -59,7 +59,7 @@ const std::vector<LatinGridTable>& latinGridTables() {
                       "cake [gilas] watermelon star / [gilas] watermelon star cake",
                       "cake [star] gilas watermelon / watermelon gilas [star] [cake] / "
                       "star [watermelon] cake gilas / [gilas] cake watermelon star"}),
-             L::Pictures, {"type"}, {0.3, 0.4}, {},
+             L::Pictures, {0.3, 0.4}, {},
              {{2, {37, 36}}, {7, {36, 37.5}}, {8, {36, 37.5}}, {10, {36.6, 35}}, {13, {36, 36}}}},
         };
     }();

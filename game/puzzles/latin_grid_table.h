@@ -32,7 +32,6 @@ struct LatinGridTable {
     std::vector<std::string> palette;  // from left to right
     std::vector<LatinGridEntry> entries;
     LatinGridLook look = LatinGridLook::Apples;
-    std::vector<std::string> comparedFields;  // of a placed piece and its blank
     BounceScale paletteBounce;
     // Colour squares: each cell's size, cell 1 first, measured on the grid.
     std::vector<LatinGridSize> cellSizes;

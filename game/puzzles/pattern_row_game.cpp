@@ -43,7 +43,6 @@ void PatternRowGame::makeFixedObjects() {
     placedLayer_ = newGroup(view());
 
     FillBlanksRules rules;
-    rules.comparedFields = {"type", "color"};
     rules.selectSound = settings_.selectSound;
     rules.look = SelectLook::GrowAndHold;
     rules.undo = settings_.resetAll ? LookUndo::ResetAll : LookUndo::ResetUsed;
@@ -104,8 +103,9 @@ void PatternRowGame::generateLevel() {
         cell->setField("type", expected.type);
         cell->setField("color", expected.color);
         blanks[static_cast<std::size_t>(i)].cell = cell;
+        blanks[static_cast<std::size_t>(i)].expected = {expected.type, expected.color};
     }
-    std::vector<ObjectPtr> palette;
+    std::vector<PalettePiece> palette;
     for (std::size_t s = 0; s < e.palette.size(); ++s) {
         ObjectPtr piece = newPiece(e.palette[s], paletteScale);
         piece->setField("name", "palettePiece");
@@ -114,7 +114,7 @@ void PatternRowGame::generateLevel() {
         piece->setField("color", e.palette[s].color);
         piece->alpha = 0;
         v->insert(piece);
-        palette.push_back(piece);
+        palette.push_back({piece, {e.palette[s].type, e.palette[s].color}});
     }
     board_->newPuzzle(std::move(shown), std::move(blanks), std::move(palette));
     for (std::size_t s = 0; s < board_->palette().size(); ++s) {

@@ -37,7 +37,7 @@ void TrainColoringGame::buildOpening() {
         ctx().feedback().playSfx("sfx_select");
         tapBounce(scope(), pot, trainPotScale, trainPotPeak);
     };
-    rules.makePlaced = [this](const ObjectPtr& pot, std::size_t wagon) {
+    rules.makePlaced = [this](const ObjectPtr& pot, const PieceValue&, std::size_t wagon) -> ObjectPtr {
         std::string name;
         for (std::size_t k = 0; k < pots_.size(); ++k)
             if (pots_[k] == pot) name = trainPots()[k];
@@ -45,7 +45,7 @@ void TrainColoringGame::buildOpening() {
         auto& w = *wagons_[wagon];
         w.fill = trainColour(name).value_or(noTint);
         w.setField("color", name);
-        return Placement{nullptr, Json{{"type", name}}};
+        return nullptr;  // the wagon itself takes the paint
     };
     rules.isRight = [this](const Placement&, std::size_t wagon) { return painted_[wagon] == pattern_[wagon]; };
     // A wrong train turns white in the step that judged it; a right one whitens with the next pattern.

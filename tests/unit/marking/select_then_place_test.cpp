@@ -23,13 +23,12 @@ struct Board {
 
     explicit Board(PuzzleLoop* puzzle = nullptr, double wrongHold = 500) {
         SelectThenPlace::Rules r;
-        r.comparedFields = {"type"};
         r.selectLook = [this](const ObjectPtr& p) { log.push_back("select " + p->field("type").get<std::string>()); };
         r.undoLook = [this](const ObjectPtr&) { log.push_back("undo"); };
-        r.makePlaced = [this](const ObjectPtr& p, std::size_t i) {
+        r.makePlaced = [this](const ObjectPtr& p, const PieceValue&, std::size_t i) -> ObjectPtr {
             auto o = newRect(&view, blanks[i]->x, blanks[i]->y, 10, 10);
             o->fields = p->fields;
-            return Placement{o, {}};
+            return o;
         };
         r.showRight = [this](const std::vector<bool>&) { log.push_back("right"); };
         r.showWrong = [this](const std::vector<bool>& right) {
@@ -49,7 +48,7 @@ struct Board {
         for (const char* t : {"a", "b"}) {
             auto p = newRect(&view, 0, 100, 10, 10);
             p->setField("type", t);
-            board->wirePiece(p);
+            board->wirePiece(p, {t, ""});
             pieces.push_back(p);
         }
         build();
@@ -58,14 +57,16 @@ struct Board {
         for (auto& b : blanks) b->removeSelf();
         blanks.clear();
         const char* expect[] = {"a", "b", "a"};
+        std::vector<PieceValue> expected;
         for (int i = 0; i < 3; ++i) {
+            expected.push_back({expect[i], ""});
             auto b = newRect(&view, 20.0 * i, 0, 10, 10);
             b->alpha = 0;
             b->setField("type", expect[i]);
             board->wireBlank(b, i);
             blanks.push_back(b);
         }
-        board->setBlanks(blanks);
+        board->setBlanks(blanks, expected);
     }
     void tap(const ObjectPtr& o) { o->onTap(TapEvent{o->x, o->y, o.get()}); }
     void put(int piece, int blank) {
@@ -97,13 +98,13 @@ TEST(SelectThenPlace, TheLastSelectionIsPlacedAndAFilledBlankTakesANewPiece) {
     b.tap(b.pieces[1]);
     b.tap(b.blanks[0]);
     ASSERT_NE(b.board->placed(0), nullptr);
-    EXPECT_EQ(b.board->placed(0)->value["type"], "b");
+    EXPECT_EQ(b.board->placed(0)->value.type, "b");
     EXPECT_EQ(b.log, (std::vector<std::string>{"select a", "select b", "undo"}));
     // Replacing it: one placed object on that blank, the board still filling.
     auto first = b.board->placed(0)->obj;
     b.put(0, 0);
     EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_EQ(b.board->placed(0)->value["type"], "a");
+    EXPECT_EQ(b.board->placed(0)->value.type, "a");
     b.put(1, 1);
     EXPECT_EQ(b.board->state(), BoardState::Filling);
     // The same piece may be placed again after a new selection, on the last empty blank.
@@ -204,16 +205,6 @@ TEST(SelectThenPlace, TheLevelsPuzzleLoopGatesTapsAndClosesDuringVerdicts) {
     EXPECT_EQ(b.builds, 0);
 }
 
-TEST(SelectThenPlace, FieldsCompareAsText) {
-    struct Case {
-        Json placed, expected;
-        bool right;
-    } cases[] = {{"3", 3, true}, {3, "3", true}, {"red", "red", true}, {"red", "green", false}, {nullptr, "", true},
-                 {"a", nullptr, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(fieldText(c.placed) == fieldText(c.expected), c.right) << c.placed << " " << c.expected;
-}
-
 TEST(SelectThenPlace, WithoutALookASelectionPlaysTheSelectSoundOnAStoppedChannel) {
     Loop loop;
     Scope scope(loop);
@@ -225,7 +216,7 @@ TEST(SelectThenPlace, WithoutALookASelectionPlaysTheSelectSoundOnAStoppedChannel
     std::vector<std::string> sounds;
     for (const auto& [name, channel] : ears.effects) sounds.push_back(name + "@" + std::to_string(channel));
     EXPECT_EQ(sounds, (std::vector<std::string>{"sfx_select@3"}));
-    // Placed without a maker: the value is the piece's fields; one blank of one: judged right.
+    // Placed without a maker or a value: an empty value on a blank that expects none is right.
     p->setField("type", "x");
     EXPECT_TRUE(board.checkAnswer(0));
     EXPECT_EQ(board.state(), BoardState::RightVerdict);

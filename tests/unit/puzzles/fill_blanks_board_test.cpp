@@ -50,10 +50,12 @@ struct Fixture {
             cell->setField("number", 7 + i);
             cell->setField("type", expect[i][0]);
             cell->setField("color", expect[i][1]);
-            blanks.push_back({cell, block, cell->x, cell->y});
+            blanks.push_back({cell, block, cell->x, cell->y, 0, 0, {expect[i][0], expect[i][1]}});
         }
         pieces = {piece(view, "t", "red", 0), piece(view, "s", "green", 50), piece(view, "t", "green", 100)};
-        board->newPuzzle({}, blanks, pieces);
+        std::vector<PalettePiece> palette;
+        for (auto& p : pieces) palette.push_back({p, {p->field("type"), p->field("color")}});
+        board->newPuzzle({}, blanks, palette);
     }
     void put(int p, int blank) {
         board->selectPiece(pieces[p]);
@@ -122,8 +124,8 @@ TEST(FillBlanksBoard, APulseLeavesNoMarkAndAPlacedPieceIsACopyAtTheCellScale) {
     EXPECT_DOUBLE_EQ(p->obj->xScale, 0.3);
     EXPECT_EQ(p->obj->fill, (Color{0, 1, 0}));
     EXPECT_DOUBLE_EQ(p->obj->x, 140);
-    EXPECT_EQ(p->value["type"], "s");
-    EXPECT_EQ(p->value["color"], "green");
+    EXPECT_EQ(p->value.type, "s");
+    EXPECT_EQ(p->value.color, "green");
     // The piece stays in its slot.
     EXPECT_DOUBLE_EQ(f.pieces[1]->x, 50);
 }

@@ -132,7 +132,7 @@ TEST_F(PatternRow, SelectLooksOfTheResetAllAndTheResetUsedLevels) {
         EXPECT_EQ(g.board().core().selected().get(), pal[1].get()) << "the second is the selection";
         tap(*g.board().blanks()[0].cell);
         ASSERT_NE(g.board().core().placed(0), nullptr);
-        EXPECT_EQ(g.board().core().placed(0)->value["type"], pal[1]->field("type"));
+        EXPECT_EQ(g.board().core().placed(0)->value.type, pal[1]->field("type"));
         EXPECT_NEAR(pal[1]->xScale, 0.4, 1e-9);
         EXPECT_NEAR(pal[0]->xScale, resetAll ? 0.4 : 0.45, 1e-9) << "left enlarged until itself placed";
         EXPECT_EQ(heard, (std::vector<std::string>{"sfx_select", "sfx_select"}));
