@@ -82,7 +82,7 @@ void GameMenu::create(const SceneEvent&) {
     scope().after(500, [this] {
         for (int n = 1; n <= 6; ++n) scope().after(200 + 200.0 * n, [this, n] { growHouse(n); });
     });
-    scope().after(2500, [this] { fadeCloud(1); });
+    scope().after(2500, [this] { fadeInClouds(); });
 }
 
 void GameMenu::growHouse(int n) {
@@ -96,13 +96,20 @@ void GameMenu::growHouse(int n) {
                                                                .tag = "scaleTransition"});
 }
 
-void GameMenu::fadeCloud(int n) {
-    auto& cloud = clouds[n - 1];
-    cloud->visible = true;
-    cloud->hitTestable = true;  // touchable from the start of its fade
-    TweenParams fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = "startLevelTransition"};
-    if (n < 6) fade.onComplete = [this, n] { fadeCloud(n + 1); };
-    scope().to(std::weak_ptr<TweenTarget>(cloud), fade);
+void GameMenu::fadeInClouds() {
+    // Each cloud is shown, and touchable, from the start of its own fade.
+    auto reveal = [this](std::size_t k) {
+        clouds[k]->visible = true;
+        clouds[k]->hitTestable = true;
+    };
+    std::vector<SequenceStep> fades;
+    for (std::size_t k = 0; k < clouds.size(); ++k) {
+        TweenParams fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = "startLevelTransition"};
+        if (k + 1 < clouds.size()) fade.onComplete = [reveal, k] { reveal(k + 1); };
+        fades.push_back({clouds[k], fade});
+    }
+    reveal(0);
+    scope().sequence(std::move(fades));
 }
 
 void GameMenu::show(const SceneEvent& e) {

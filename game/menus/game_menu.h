@@ -25,7 +25,7 @@ public:
 
 private:
     void growHouse(int n);
-    void fadeCloud(int n);
+    void fadeInClouds();
 
     Context& ctx;
     std::shared_ptr<Image> background, backArrow;

@@ -157,14 +157,16 @@ void TrainColoringGame::startOpeningShow() {
                                            scope().to(s, TweenParams{.alpha = 1, .time = swatchFadeTime,
                                                                    .easing = Easing::OutBack,
                                                                    .tag = startLevelTransition});
-                                       fadeInPot(0);
+                                       fadeInPots();
                                    }});
 }
 
-void TrainColoringGame::fadeInPot(std::size_t k) {
-    if (k >= pots_.size()) return;
-    scope().to(pots_[k], TweenParams{.alpha = 1, .time = potFadeTime, .easing = Easing::OutBack,
-                                     .tag = startLevelTransition, .onComplete = [this, k] { fadeInPot(k + 1); }});
+void TrainColoringGame::fadeInPots() {
+    std::vector<SequenceStep> fades;
+    for (auto& pot : pots_)
+        fades.push_back({pot, TweenParams{.alpha = 1, .time = potFadeTime, .easing = Easing::OutBack,
+                                          .tag = startLevelTransition}});
+    scope().sequence(std::move(fades));
 }
 
 void TrainColoringGame::nextTrainPattern() {

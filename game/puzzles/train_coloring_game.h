@@ -29,7 +29,7 @@ private:
     void makeSwatches();
     void makePots();
     void startOpeningShow();
-    void fadeInPot(std::size_t k);
+    void fadeInPots();  // one after another
     void nextTrainPattern();
     void tintSwatches();
     void whitenWagons();
