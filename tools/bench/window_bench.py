@@ -13,6 +13,7 @@ change the work. A frame counts as drawn when the screen, black until then, show
 import ctypes
 import json
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -100,21 +101,27 @@ class X:
 
 
 def start_xvfb():
-    for n in range(120, 220):
-        if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            continue
-        p = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-br", "-nolisten", "tcp"],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(500):
-            if os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                return p, f":{n}"
-            if p.poll() is not None:
+    # The server picks a free display number and writes it once it listens: a number chosen here
+    # could be taken by a server starting beside us.
+    r, w = os.pipe()
+    p = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-br",
+                          "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(w,))
+    os.close(w)
+    number = b""
+    deadline = time.time() + 10
+    while time.time() < deadline and not number.endswith(b"\n"):
+        ready, _, _ = select.select([r], [], [], 0.05)
+        if ready:
+            chunk = os.read(r, 16)
+            if not chunk:
                 break
-            time.sleep(0.01)
-        if p.poll() is None:
-            p.terminate()
-            p.wait()
-    raise RuntimeError("Xvfb does not start")
+            number += chunk
+    os.close(r)
+    if not number.strip().isdigit():
+        p.terminate()
+        p.wait()
+        raise RuntimeError("Xvfb does not start")
+    return p, ":" + number.strip().decode()
 
 
 # --- the process ------------------------------------------------------------------------------
