@@ -80,6 +80,8 @@ public:
         server_.on("/img/gone.png", [](const LoopbackRequest&, LoopbackConnection& c) { c.respond(404, "gone"); });
     }
 
+    // Whether the block has been answered (it is stored from then on).
+    bool blockSent() const { return updates_ > 11; }
     Json config() const {
         return {{"apiBaseUrl", server_.url("/api/")},
                 {"adsBaseUrl", server_.url("")},
@@ -100,6 +102,7 @@ public:
     explicit Walk(const MonkeyOptions& o) : o_(o), rng_(o.seed), screen_(kScreens[o.seed % std::size(kScreens)]) {
         std::filesystem::create_directories(o_.workDir);
         config_ = o_.workDir + "/config.json";
+        dataDir_ = o_.workDir + "/data";
         writeFile(config_, servers_.config().dump());
         stderr_ = o_.workDir + "/stderr.txt";
         std::ofstream(stderr_, std::ios::trunc).flush();
@@ -135,7 +138,13 @@ private:
 
     void start() {
         ++r_.runs;
-        r_.arguments = {"--data-dir", o_.workDir + "/data", "--config", config_, "--epoch", "1767225600",
+        // A blocked version meets its alert at two more starts; then the walk goes on in a fresh
+        // data folder, so that a long walk is not a string of starts that end at the alert.
+        if (servers_.blockSent() && !leftBlock_ && ++startsBlocked_ > 2) {
+            dataDir_ = o_.workDir + "/data-" + std::to_string(r_.runs);
+            leftBlock_ = true;
+        }
+        r_.arguments = {"--data-dir", dataDir_, "--config", config_, "--epoch", "1767225600",
                         "--screen", std::to_string(screen_.w) + "x" + std::to_string(screen_.h),
                         "--version-name", "9", "--version-code", "9"};
         // One seed in five plays in the development simulator, with no bridge.
@@ -360,7 +369,9 @@ private:
     std::mt19937_64 rng_;
     Screen screen_;
     Servers servers_;
-    std::string config_, stderr_;
+    std::string config_, stderr_, dataDir_;
+    int startsBlocked_ = 0;
+    bool leftBlock_ = false;
     std::unique_ptr<DriverClient> d_;
     std::ofstream log_;
     std::deque<std::string> recent_;
