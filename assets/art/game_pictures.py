@@ -168,8 +168,9 @@ def _pot(ctx, w, h):
 
 # ---- game/1-2: counted picture, chart and their objects ------------------------
 
-# 168 x 152 units on screen: beside a chart between the arrows of a 480-unit-wide screen.
-@pic("game/1-2/frame1.png", 420, 380, 0.4)
+# 104 x 198 units on screen (0.5 in a picture at 0.8), two columns of objects: it stands beside a
+# chart or a table between the arrows of a 400-unit-wide screen, and within a 270-unit-high one.
+@pic("game/1-2/frame1.png", 260, 495, 0.4)
 def _pic_frame(ctx, w, h):
     rrect(ctx, 3, 3, w - 6, h - 6, 34)
     paint(ctx, pal("paper"), EDGE, 1.2)
@@ -177,9 +178,11 @@ def _pic_frame(ctx, w, h):
     paint(ctx, WHITE, tint(EDGE, 0.3), 0.9)
 
 
-# 1-2 chart: 3 rows x 4 boxes; row icons in the left column.
-# Box centres (px from the picture's top-left): x 150, 220, 290, 360; y 55, 125, 195. Boxes 64 x 64.
-CHART12 = dict(w=410, h=250, icon_x=62, xs=(150, 220, 290, 360), ys=(55, 125, 195), box=64)
+# 1-2 chart: 3 rows x 4 boxes; row icons in the left column, no wider than they need, so that the
+# chart leaves the picture its room on a 400-unit-wide screen. The boxes are 76 px apart: the
+# game's cells (70 px at 0.5) cover them with a gap between, so a child sees four cells in a row.
+# Box centres (px from the picture's top-left): x 117, 193, 269, 345; y 55, 131, 207. Boxes 64 x 64.
+CHART12 = dict(w=396, h=262, icon_x=47, xs=(117, 193, 269, 345), ys=(55, 131, 207), box=64)
 
 
 def chart(ctx, layout, extra_col=None):
@@ -505,13 +508,14 @@ for _n in range(1, 6):
     def _dg(ctx, w, h, n=_n):
         digit(ctx, w, h, n)
 
-# 4x4 chart: icons left, digits right. Box centres x 160, 258, 356, 454; y 56, 142, 228, 314; boxes 92 x 80.
-CHART42 = dict(w=640, h=370, icon_x=66, xs=(160, 258, 356, 454), ys=(56, 142, 228, 314), box=92, boxh=80)
+# 4x4 chart: icons left, digits right, each column no wider than it needs.
+# Box centres x 148, 246, 344, 442; y 56, 142, 228, 314; boxes 92 x 80; digits at x 530.
+CHART42 = dict(w=584, h=370, icon_x=56, xs=(148, 246, 344, 442), ys=(56, 142, 228, 314), box=92, boxh=80)
 
 
 @pic("game/4-2/frame1.png", CHART42["w"], CHART42["h"], 0.32)
 def _chart42(ctx, w, h):
-    chart(ctx, CHART42, extra_col=566)
+    chart(ctx, CHART42, extra_col=530)
 
 
 # ---- game/4-3: leaf and apples ---------------------------------------------------
@@ -569,13 +573,14 @@ for _name, _n, _k, _o in COUNTS_56:
 
 # ---- game/5-1: tally table -------------------------------------------------------
 
-# Four columns 130 px apart (centres x 85, 215, 345, 475); header places centred at y 80, entry cells at y 215.
-@pic("game/5-1/frame1.png", 520, 300, 0.4)
+# Four columns 115 px apart (centres x 67.5, 182.5, 297.5, 412.5); header places centred at y 80,
+# entry cells at y 215. 192 units wide at 0.4: it leaves the picture its room on a 400-unit-wide screen.
+@pic("game/5-1/frame1.png", 480, 300, 0.4)
 def _tally(ctx, w, h):
     light_panel(ctx, 6, 6, w - 12, h - 12, 30)
-    for x in row_centres(4, 130, w / 2):
-        cell(ctx, x, 80, 116, 120, 16)
-        cell(ctx, x, 215, 116, 120, 16)
+    for x in row_centres(4, 115, w / 2):
+        cell(ctx, x, 80, 104, 120, 16)
+        cell(ctx, x, 215, 104, 120, 16)
     line(ctx, [(20, 148), (w - 20, 148)], EDGE, 1.0)
 
 

@@ -9,19 +9,22 @@
 namespace pebble {
 
 namespace {
-// The boxes of the two chart pictures, in pixels from the picture's centre.
-constexpr std::array<double, 4> threeRowCellX{-55, 15, 85, 155};
-constexpr std::array<double, 3> threeRowY{-70, 0, 70};
-constexpr double threeRowIconX = -143;
+// The boxes of the two chart pictures, in pixels from the picture's centre, and the pictures'
+// half widths.
+constexpr std::array<double, 4> threeRowCellX{-81, -5, 71, 147};
+constexpr std::array<double, 3> threeRowY{-76, 0, 76};
+constexpr double threeRowIconX = -151;
 constexpr double threeRowScale = 0.5;
 constexpr double threeRowCell = 35;
+constexpr double threeRowHalfW = 198;
 
-constexpr std::array<double, 4> fourRowCellX{-160, -62, 36, 134};
+constexpr std::array<double, 4> fourRowCellX{-144, -46, 52, 150};
 constexpr std::array<double, 4> fourRowY{-129, -43, 43, 129};
-constexpr double fourRowIconX = -254, fourRowDigitX = 246;
+constexpr double fourRowIconX = -236, fourRowDigitX = 238;
 constexpr double fourRowFrameScale = 0.4;
 constexpr double fourRowGroupScale = 0.8;
 constexpr double fourRowCellW = 37, fourRowCellH = 32;
+constexpr double fourRowHalfW = 292;
 
 constexpr double iconScale = 0.25;
 constexpr double digitScale = 0.23;
@@ -32,17 +35,15 @@ constexpr double arrowRoom = 46;  // an arrow's width at the side and a little a
 PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings)
     : LevelScene(info), settings_(settings) {}
 
+// The chart's half width on screen.
+double PictureChartGame::chartHalf() const {
+    return counted() ? fourRowHalfW * fourRowFrameScale * fourRowGroupScale : threeRowHalfW * threeRowScale;
+}
 // Half-way between the back arrow and the chart.
-double PictureChartGame::pictureX() const {
-    double chartHalf = chartFrame_ ? chartFrame_->width() * chartFrame_->xScale / 2 : 0;
-    if (counted()) chartHalf *= fourRowGroupScale;
-    return (arrowRoom + chartX() - chartHalf) / 2;
-}
-// The chart keeps its cells clear of the next arrow at the right edge: a child's tap on the arrow
-// must never land on a cell.
-double PictureChartGame::chartX() const {
-    return rt().stage.contentWidth() - 58 - (threeRowCellX.back() * threeRowScale + threeRowCell / 2);
-}
+double PictureChartGame::pictureX() const { return (arrowRoom + chartX() - chartHalf()) / 2; }
+// The chart as far right as the next arrow allows: a child's tap on the arrow must never land on
+// a cell, and the picture needs every unit left of the chart on a narrow screen.
+double PictureChartGame::chartX() const { return rt().stage.contentWidth() - arrowRoom - chartHalf(); }
 double PictureChartGame::chartY() const { return rt().stage.contentHeight() / 2 + 30; }
 
 double PictureChartGame::cellX(std::size_t col) const {

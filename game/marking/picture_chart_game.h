@@ -35,6 +35,7 @@ private:
     Group* chartParent();
     double cellX(std::size_t col) const;
     double rowY(std::size_t row) const;
+    double chartHalf() const;
     double pictureX() const;
     double chartX() const;
     double chartY() const;

@@ -5,15 +5,16 @@
 namespace pebble {
 
 namespace {
-// Two, three and two objects, like a honeycomb; six leave the middle free. The kinds are spread
-// over the places in an order that mixes them, so no kind sits in one corner.
-constexpr std::array<ChartPlace, 7> seven{{{-34, -56, 0.4},
-                                           {34, -54, 0.42},
-                                           {-62, 0, 0.38},
-                                           {0, 2, 0.45},
-                                           {62, -2, 0.36},
-                                           {-34, 56, 0.43},
-                                           {34, 54, 0.4}}};
+// Two columns, the right one half a step lower, so the picture stays narrow enough to stand
+// between the back arrow and a chart on a 400-unit-wide screen. Six leave the middle free. The
+// kinds are spread over the places in an order that mixes them, so no kind sits in one corner.
+constexpr std::array<ChartPlace, 7> seven{{{-28, -84, 0.4},
+                                           {28, -56, 0.42},
+                                           {-28, -28, 0.38},
+                                           {28, 0, 0.45},
+                                           {-28, 28, 0.36},
+                                           {28, 56, 0.43},
+                                           {-28, 84, 0.4}}};
 constexpr std::array<std::size_t, 7> sevenOrder{0, 4, 5, 3, 1, 6, 2};
 constexpr std::array<std::size_t, 6> sixOrder{0, 4, 5, 1, 6, 2};  // the middle stays empty
 }  // namespace

@@ -11,19 +11,19 @@ namespace pebble {
 
 namespace {
 // The table picture's columns, header and entry places, in pixels from its centre.
-constexpr std::array<double, tallyColumns> columnPx{-195, -65, 65, 195};
+constexpr std::array<double, tallyColumns> columnPx{-172.5, -57.5, 57.5, 172.5};
 constexpr double headerPx = -70, entryPx = 65;
 constexpr double tableScale = 0.4;
-constexpr double columnW = 47, columnH = 112;  // a column's box, header and entry place, in units
+constexpr double columnW = 44, columnH = 112;  // a column's box, header and entry place, in units
 
-constexpr double boxSpacing = 56;  // the row of boxes stays clear of the picture on its left
+constexpr double boxSpacing = 46;  // the row of boxes stays clear of the picture on its left
 constexpr double boxDigitScale = 0.25;
 constexpr double headerScale = 0.27;
 constexpr double entryScale = 0.27;
 constexpr double holdMs = 500;
 
 constexpr Color white{1, 1, 1};
-constexpr double arrowRoom = 48;  // an arrow's width at the side and a little air
+constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 }  // namespace
 
 TallyTableGame::TallyTableGame(const LevelInfo& info) : LevelScene(info) {}

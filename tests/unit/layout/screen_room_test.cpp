@@ -102,13 +102,6 @@ const std::map<std::string, std::string> toMend = {
     {"edu1 caption veg golabi - @400x320", "to mend"},
     {"edu1 caption veg sib - @400x320", "to mend"},
     {"edu1 over veg gilas next_button @400x320", "to mend"},
-    {"game1-2 over chartObject back_button @400x320", "to mend"},
-    {"game1-2 over chartPictureFrame back_button @400x320", "to mend"},
-    {"game4-2 over chartObject back_button @400x320", "to mend"},
-    {"game4-2 over chartPictureFrame back_button @400x320", "to mend"},
-    {"game5-1 covers chartPictureFrame box @400x320", "to mend"},
-    {"game5-1 over chartObject back_button @400x320", "to mend"},
-    {"game5-1 over chartPictureFrame back_button @400x320", "to mend"},
 };
 
 struct Seen {

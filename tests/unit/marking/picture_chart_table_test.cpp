@@ -115,10 +115,10 @@ TEST(ChartPicturePlaces, SixAndSevenObjectsSitApartInsideTheFrame) {
         for (std::size_t i = 0; i < n; ++i) {
             EXPECT_GE(places[i].scale, 0.35);
             EXPECT_LE(places[i].scale, 0.45);
-            // The frame's inner edge is 95 by 85 units from its centre; an object is at most 120 px.
+            // The frame's inner edge is 55 by 113.75 units from its centre; an object is at most 120 px.
             double half = 60 * places[i].scale;
-            EXPECT_LE(std::abs(places[i].x) + half, 95);
-            EXPECT_LE(std::abs(places[i].y) + half, 85);
+            EXPECT_LE(std::abs(places[i].x) + half, 55);
+            EXPECT_LE(std::abs(places[i].y) + half, 113.75);
             for (std::size_t j = 0; j < i; ++j) {
                 double gapX = std::abs(places[i].x - places[j].x), gapY = std::abs(places[i].y - places[j].y);
                 EXPECT_TRUE(gapX >= 60 * (places[i].scale + places[j].scale) ||
