@@ -24,7 +24,8 @@ std::vector<PresentationLesson> makeLessons() {
     all.push_back({"darya.jpg",
                    {group({P{"mahi1.png", 85, 100, T, 0.55}, P{"mahi1.png", 85, 70, B, 0.55}}, blink, "ماهی",
                           "anim mahi"),
-                    group({P{"zirdaryaee.png", 370, -50, M, 0.6}, P{"zirdaryaee.png", 370, 50, B, 0.6}}, blink,
+                    // right of the caption and short of the next arrow on a 400-unit-wide screen
+                    group({P{"zirdaryaee.png", 378, -50, M, 0.6}, P{"zirdaryaee.png", 378, 50, B, 0.6}}, blink,
                           "زیردریایی", "obj zirdaryayi"),
                     group({P{"hashtpa1.png", 195, 55, B, 0.65}, P{"hashtpa2.png", 290, 55, B, 0.65}}, blink,
                           "هشت‌پا", "anim 8pa")}});
@@ -64,8 +65,9 @@ std::vector<PresentationLesson> makeLessons() {
     {
         std::vector<P> cherries, eggs;
         for (int i = 0; i < 6; ++i) {
-            // right of the caption; the lower row ends short of the next arrow
-            cherries.push_back(P{"gilas.png", (i < 3 ? 336.0 : 334.0) + 38 * (i % 3), i < 3 ? 90.0 : 128.0, T, 0.3, 0,
+            // Right of the caption where the screen is low, under it where it is higher (the rows
+            // keep to the middle line); the upper row above the next arrow, the lower one short of it.
+            cherries.push_back(P{"gilas.png", (i < 3 ? 336.0 : 330.0) + 38 * (i % 3), i < 3 ? -37.0 : 3.0, M, 0.3, 0,
                                  false, 0.8});
             eggs.push_back(P{"egg1.png", 30.0 + 45 * i, 42, B, 0.4, 20.0 + 10 * i});
         }
@@ -79,23 +81,26 @@ std::vector<PresentationLesson> makeLessons() {
     }
     {
         std::vector<P> apples, birds, carrots;
+        // Both groups of the upper part keep to the middle line: right and left of the caption where
+        // the screen is low, under it where it is higher.
         for (int i = 0; i < 7; ++i) {
-            apples.push_back(i < 4 ? P{"apple1.png", 325.0 + 30 * i, 90, T, 0.26}
-                                   : P{"apple1.png", 340.0 + 30 * (i - 4), 125, T, 0.26});
+            apples.push_back(i < 4 ? P{"apple1.png", 325.0 + 30 * i, -40, M, 0.26}
+                                   : P{"apple1.png", 340.0 + 30 * (i - 4), -5, M, 0.26});
             carrots.push_back(P{"carrot.png", 60.0 + 60 * i, 45, B, 0.45, -(20.0 + 25.0 * i / 6)});
         }
-        for (int i = 0; i < 3; ++i) birds.push_back(P{"parandeh4.png", 80.0 + 55 * i, 140, T, 0.4});
-        for (int i = 0; i < 4; ++i) birds.push_back(P{"parandeh3.png", 25.0 + 42 * i, 90, T, 0.4});  // left of the caption
+        for (int i = 0; i < 3; ++i) birds.push_back(P{"parandeh4.png", 80.0 + 55 * i, 8, M, 0.4});
+        for (int i = 0; i < 4; ++i) birds.push_back(P{"parandeh3.png", 27.0 + 42 * i, -42, M, 0.4});
         all.push_back({"chamanzar.jpg",
                        {group(apples, blink, "سیب", "veg sib", true), group(birds, blink, "پرنده", "anim parande"),
                         group(carrots, blink, "هویج", "veg havij")}});
     }
     {
-        // the five on the right stand right of the caption and short of the next arrow
+        // The five on the right keep to the middle line: right of the caption where the screen is
+        // low, under it where it is higher; three above the next arrow, two short of it.
         std::vector<P> pears{P{"golabi.png", 50, 95, T, 0.3},  P{"golabi.png", 92, 95, T, 0.3},
-                             P{"golabi.png", 71, 135, T, 0.3}, P{"golabi.png", 334, 95, T, 0.3},
-                             P{"golabi.png", 375, 95, T, 0.3}, P{"golabi.png", 416, 95, T, 0.3},
-                             P{"golabi.png", 354, 135, T, 0.3}, P{"golabi.png", 395, 135, T, 0.3}};
+                             P{"golabi.png", 71, 135, T, 0.3}, P{"golabi.png", 336, -37, M, 0.3},
+                             P{"golabi.png", 377, -37, M, 0.3}, P{"golabi.png", 418, -37, M, 0.3},
+                             P{"golabi.png", 356, 3, M, 0.3},  P{"golabi.png", 397, 3, M, 0.3}};
         std::vector<P> mushrooms;
         const char* files[] = {"gharch2.png", "gharch2.png", "gharch2.png", "gharch3.png",
                                "gharch3.png", "gharch3.png", "gharch4.png", "gharch5.png"};

@@ -96,12 +96,6 @@ const std::map<std::string, std::string> forced = {
 
 // Cases still to mend.
 const std::map<std::string, std::string> toMend = {
-    {"edu1 caption anim parande - @400x320", "to mend"},
-    {"edu1 caption obj zirdaryayi - @400x320", "to mend"},
-    {"edu1 caption veg gilas - @400x320", "to mend"},
-    {"edu1 caption veg golabi - @400x320", "to mend"},
-    {"edu1 caption veg sib - @400x320", "to mend"},
-    {"edu1 over veg gilas next_button @400x320", "to mend"},
 };
 
 struct Seen {
