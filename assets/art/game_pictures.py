@@ -182,7 +182,8 @@ def _pic_frame(ctx, w, h):
 # chart leaves the picture its room on a 400-unit-wide screen. The boxes are 76 px apart: the
 # game's cells (70 px at 0.5) cover them with a gap between, so a child sees four cells in a row.
 # Box centres (px from the picture's top-left): x 117, 193, 269, 345; y 55, 131, 207. Boxes 64 x 64.
-CHART12 = dict(w=396, h=262, icon_x=47, xs=(117, 193, 269, 345), ys=(55, 131, 207), box=64)
+# Shown at 0.55: the boxes are 58 px (32 units) with 70 px (38.5 units) from one to the next.
+CHART12 = dict(w=360, h=238, icon_x=43, xs=(106, 176, 246, 316), ys=(49, 119, 189), box=58)
 
 
 def chart(ctx, layout, extra_col=None):

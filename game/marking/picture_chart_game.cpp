@@ -11,12 +11,12 @@ namespace pebble {
 namespace {
 // The boxes of the two chart pictures, in pixels from the picture's centre, and the pictures'
 // half widths.
-constexpr std::array<double, 4> threeRowCellX{-81, -5, 71, 147};
-constexpr std::array<double, 3> threeRowY{-76, 0, 76};
-constexpr double threeRowIconX = -151;
-constexpr double threeRowScale = 0.5;
+constexpr std::array<double, 4> threeRowCellX{-74, -4, 66, 136};
+constexpr std::array<double, 3> threeRowY{-70, 0, 70};
+constexpr double threeRowIconX = -137;
+constexpr double threeRowScale = 0.55;
 constexpr double threeRowCell = 35;
-constexpr double threeRowHalfW = 198;
+constexpr double threeRowHalfW = 180;
 
 constexpr std::array<double, 4> fourRowCellX{-144, -46, 52, 150};
 constexpr std::array<double, 4> fourRowY{-129, -43, 43, 129};
