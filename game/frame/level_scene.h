@@ -71,10 +71,9 @@ protected:
     void onAnswerTap(DisplayObject& obj, std::function<void()> answer);
     // The completing answer: closes the puzzle and builds the next after the kind's delay.
     TimerHandle solvedPuzzle(double delayMs = 500);
-    // The shared entrances with this level's defaults, their waits kept in the level's handles.
+    // The shared entrances with this level's defaults, run in the current puzzle's scope.
     TimerHandle popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target = std::nullopt);
     TimerHandle popInRow(const std::vector<ObjectPtr>& row, double target = 0.8, double waitMs = 0);
-    // They run in the current puzzle's scope.
     TimerHandle slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove = {});
 
     std::shared_ptr<Image> background;
