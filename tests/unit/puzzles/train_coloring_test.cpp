@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <iostream>
 #include <random>
 #include <set>
@@ -15,6 +14,7 @@
 #include "game/frame/tints.h"
 #include "game/level_kinds.h"
 #include "game/puzzles/train_coloring_game.h"
+#include "tests/unit/display/objects_named.h"
 #include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
@@ -70,15 +70,7 @@ protected:
         rt_.stage.touch(TouchPhase::Ended, x, y);
     }
     std::vector<DisplayObject*> named(const std::string& name) {
-        std::vector<DisplayObject*> out;
-        std::function<void(const Group&)> walk = [&](const Group& gr) {
-            for (auto& c : gr.children()) {
-                if (c->field("name") == name) out.push_back(c.get());
-                if (auto* sub = dynamic_cast<const Group*>(c.get())) walk(*sub);
-            }
-        };
-        walk(*rt_.scenes.find("game1-1")->view());
-        return out;
+        return objectsNamed(*rt_.scenes.find("game1-1")->view(), name);
     }
     DisplayObject* pot(const std::string& colour) {
         for (auto* p : named("pot"))

@@ -3,13 +3,13 @@
 // its timers, transitions and objects are gone.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 #include "game/frame/level_scenes.h"
 #include "game/frame/level_table.h"
 #include "game/level_kinds.h"
 #include "game/quizzes/two_panel_levels.h"
+#include "tests/unit/display/objects_named.h"
 #include "tests/unit/shell/heard_feedback.h"
 #include "runtime/runtime.h"
 
@@ -51,17 +51,10 @@ protected:
             if (c->field("name") == "box") out.push_back(c.get());
         return out;
     }
-    // The pictures lie in the puzzle's own layer.
     int answer(const std::string& level, int panel) {
-        std::function<int(const Group&)> find = [&](const Group& g) {
-            for (auto& c : g.children()) {
-                if (c->field("name") == "panelPicture" && c->field("panel") == panel) return c->field("answer").get<int>();
-                if (auto* sub = dynamic_cast<const Group*>(c.get()))
-                    if (int a = find(*sub); a >= 0) return a;
-            }
-            return -1;
-        };
-        return find(*rt_.scenes.find(level)->view());
+        for (auto* c : objectsNamed(*rt_.scenes.find(level)->view(), "panelPicture"))
+            if (c->field("panel") == panel) return c->field("answer");
+        return -1;
     }
     void tap(const DisplayObject* o) {
         rt_.stage.touch(TouchPhase::Began, o->x, o->y);
