@@ -1,0 +1,43 @@
+#pragma once
+// Fitting a cluster (a lesson's fruits, the quiz's row of frames, a level's strip) into the room
+// the controls leave on a screen. The places a level or step gives in units are kept wherever
+// they already lie on the screen and clear of every control; where they do not (a screen of
+// another shape), the cluster is moved and scaled as a whole, never piece by piece:
+//
+//   the room is the screen below the header buttons and between the two arrows; the cluster
+//   takes the largest scale, at most 1, at which its box fits there, and the smallest move that
+//   brings that box inside the room from where it stood.
+#include <vector>
+
+#include "runtime/display/geometry.h"
+
+namespace pebble {
+
+// Overlaps of a unit or less count as a shared edge.
+inline constexpr double roomTouching = 1;
+
+// The cluster's move: a point p goes to to + (p - from) * scale, a size is multiplied by scale.
+struct RoomFit {
+    double scale = 1;
+    Vec2 from, to;
+
+    Vec2 place(Vec2 p) const { return {to.x + (p.x - from.x) * scale, to.y + (p.y - from.y) * scale}; }
+    Bounds place(const Bounds& b) const;
+    bool moves() const { return scale != 1 || from.x != to.x || from.y != to.y; }
+};
+
+// The room on a screen `width` x `height` in units: a control whose centre lies in the top third
+// is a header button and the room starts below it; any other control is an arrow and the room
+// stops at it on its side of the middle.
+Bounds roomBetweenControls(double width, double height, const std::vector<Bounds>& controls);
+
+// Whether every part lies on the screen and off every control.
+bool clearOfControls(const std::vector<Bounds>& parts, double width, double height,
+                     const std::vector<Bounds>& controls);
+
+// The move of the parts, which is none when they are already clear of the controls; `within`, if
+// given, narrows the room (a cluster that belongs to one half of the screen).
+RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
+                    const std::vector<Bounds>& controls, const Bounds* within = nullptr);
+
+}  // namespace pebble
