@@ -31,8 +31,8 @@ namespace {
 constexpr double minAnswerSide = 32;  // the shorter side of anything a child taps
 constexpr double touching = 1;        // overlaps of a unit or less are a shared edge
 
-// Screens of 16:9, 16:10, 3:2, 4:3 and 5:4, in pixels.
-const std::pair<int, int> screens[] = {{960, 540}, {960, 600}, {960, 640}, {960, 720}, {1000, 800}};
+// Screens of 16:9, 16:10, 3:2, 4:3, 5:4, 20:9 and 21:9, in pixels.
+const std::pair<int, int> screens[] = {{960, 540}, {960, 600}, {960, 640}, {960, 720}, {1000, 800}, {1200, 540}, {1280, 540}};
 
 // A finding is "scene what thing other": "game2-4 over panelPicture next_button".
 // Why the cases below cannot be mended: the numbers that leave no room.
