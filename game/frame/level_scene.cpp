@@ -91,6 +91,18 @@ void LevelScene::putArrows() {
     view()->insert(back_button);
 }
 
+std::vector<Bounds> LevelScene::controlBoxes() const {
+    std::vector<Bounds> boxes;
+    const Image* controls[] = {homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()};
+    for (const Image* c : controls)
+        if (c) boxes.push_back(c->boundsInParent());
+    return boxes;
+}
+
+RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
+    return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within);
+}
+
 void LevelScene::buildPuzzle() {
     if (layer_) layer_->removeSelf();
     puzzleScope_ = scope().child();

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/frame/level_table.h"
 #include "game/frame/pop_in.h"
 #include "game/frame/press_button.h"
 #include "game/frame/puzzle_loop.h"
+#include "game/frame/room_fit.h"
 #include "game/frame/slide_in.h"
 #include "game/shell/context.h"
 #include "runtime/scene/scene.h"
@@ -59,6 +61,13 @@ protected:
     // The current puzzle's layer and scope (before the first puzzle, the view and the level's).
     Group* layer() const { return layer_ ? layer_.get() : view(); }
     Scope& puzzleScope() const { return puzzleScope_ ? *puzzleScope_ : scope(); }
+
+    // The boxes of the header buttons and the arrows, in content units.
+    std::vector<Bounds> controlBoxes() const;
+    // The frame's one rule for a cluster of the puzzle (its boxes at rest, at the places the
+    // kind's numbers give): none where they fit, else the move and scale that fits the cluster
+    // as a whole into the room between the controls (game/frame/room_fit.h).
+    RoomFit fitToRoom(const std::vector<Bounds>& parts, const Bounds* within = nullptr) const;
 
     // The kind's table entry for the puzzle being built; the entry after it is drawn and kept.
     // A table that does not match the level's row is a fault of the tables: it throws.

@@ -52,6 +52,18 @@ void LessonFrame::makeFrame() {
         });
 }
 
+std::vector<Bounds> LessonFrame::controlBoxes() const {
+    std::vector<Bounds> boxes;
+    const Image* controls[] = {homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()};
+    for (const Image* c : controls)
+        if (c) boxes.push_back(c->boundsInParent());
+    return boxes;
+}
+
+RoomFit LessonFrame::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
+    return fitIntoRoom(parts, contentWidth(), contentHeight(), controlBoxes(), within);
+}
+
 void LessonFrame::stackHeader() {
     if (headerStacked_) return;
     headerStacked_ = true;

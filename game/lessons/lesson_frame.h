@@ -4,8 +4,10 @@
 // from it with its own content.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/frame/press_button.h"
+#include "game/frame/room_fit.h"
 #include "game/lessons/lesson_narration.h"
 #include "game/shell/context.h"
 #include "runtime/scene/scene.h"
@@ -60,6 +62,13 @@ protected:
 
     void stackHeader();
     void stackArrows();
+
+    // The boxes of the header buttons and the arrows, in content units.
+    std::vector<Bounds> controlBoxes() const;
+    // The frame's one rule for a cluster of the step (its boxes at rest, at the places the step's
+    // numbers give): none where they fit, else the move and scale that fits the cluster as a
+    // whole into the room between the controls (game/frame/room_fit.h).
+    RoomFit fitToRoom(const std::vector<Bounds>& parts, const Bounds* within = nullptr) const;
 
     LessonNarration narration;
     std::shared_ptr<Image> background;

@@ -79,9 +79,8 @@ Bounds DisplayObject::localRect() const {
     return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
 }
 
-std::optional<Bounds> DisplayObject::contentBounds() const {
-    Bounds r = localRect();
-    Affine m = worldTransform();
+namespace {
+Bounds boxUnder(const Affine& m, const Bounds& r) {
     Vec2 pts[4] = {m.apply({r.xMin, r.yMin}), m.apply({r.xMax, r.yMin}), m.apply({r.xMax, r.yMax}),
                    m.apply({r.xMin, r.yMax})};
     Bounds b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
@@ -93,6 +92,11 @@ std::optional<Bounds> DisplayObject::contentBounds() const {
     }
     return b;
 }
+}  // namespace
+
+std::optional<Bounds> DisplayObject::contentBounds() const { return boxUnder(worldTransform(), localRect()); }
+
+Bounds DisplayObject::boundsInParent() const { return boxUnder(localTransform(), localRect()); }
 
 bool DisplayObject::hits(double cx, double cy) const {
     Affine inv;

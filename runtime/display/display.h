@@ -81,6 +81,9 @@ public:
     bool effectiveVisible() const;
     // Axis-aligned box of the turned shape in content units (of all children for a group).
     virtual std::optional<Bounds> contentBounds() const;
+    // The same box by the object's own place, scale and turn alone, in its parent's units: where it
+    // stands in a group that is not yet placed, or before it is put in one.
+    Bounds boundsInParent() const;
     // Whether the point (content units) lies on this object's own shape.
     virtual bool hits(double cx, double cy) const;
 
