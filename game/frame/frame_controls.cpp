@@ -29,4 +29,11 @@ std::shared_ptr<Image> newArrow(ArrowSide side, std::function<void()> onTap) {
     return arrow;
 }
 
+std::vector<Bounds> controlBoxesOf(std::initializer_list<const DisplayObject*> controls) {
+    std::vector<Bounds> boxes;
+    for (const DisplayObject* c : controls)
+        if (c) boxes.push_back(c->boundsInParent());
+    return boxes;
+}
+
 }  // namespace pebble

@@ -2,8 +2,10 @@
 // The controls every level and every lesson step shares: the home and replay buttons in the
 // header and the two arrows at the middle of the sides, with their images, scales and places.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/frame/press_button.h"
 #include "runtime/display/display.h"
@@ -25,5 +27,8 @@ enum class ArrowSide { Next, Back };
 // The arrow named "next_button" at the right edge or "back_button" (mirrored) at the left, at half
 // the content height; a tap runs onTap. Not yet in any group.
 std::shared_ptr<Image> newArrow(ArrowSide side, std::function<void()> onTap);
+
+// The boxes of the controls that are made (a missing one is skipped), in their parent's units.
+std::vector<Bounds> controlBoxesOf(std::initializer_list<const DisplayObject*> controls);
 
 }  // namespace pebble

@@ -92,11 +92,7 @@ void LevelScene::putArrows() {
 }
 
 std::vector<Bounds> LevelScene::controlBoxes() const {
-    std::vector<Bounds> boxes;
-    const Image* controls[] = {homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()};
-    for (const Image* c : controls)
-        if (c) boxes.push_back(c->boundsInParent());
-    return boxes;
+    return controlBoxesOf({homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()});
 }
 
 RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {

@@ -53,11 +53,7 @@ void LessonFrame::makeFrame() {
 }
 
 std::vector<Bounds> LessonFrame::controlBoxes() const {
-    std::vector<Bounds> boxes;
-    const Image* controls[] = {homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()};
-    for (const Image* c : controls)
-        if (c) boxes.push_back(c->boundsInParent());
-    return boxes;
+    return controlBoxesOf({homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()});
 }
 
 RoomFit LessonFrame::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
