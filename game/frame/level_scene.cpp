@@ -95,8 +95,16 @@ std::vector<Bounds> LevelScene::controlBoxes() const {
     return controlBoxesOf({homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()});
 }
 
-RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
-    return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within);
+RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within, RoomReach reach) const {
+    return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within, reach);
+}
+
+RoomFit LevelScene::placeInRoom(const std::vector<Bounds>& restParts, const std::vector<Group*>& groups,
+                                const Bounds* within, RoomReach reach) {
+    const RoomFit fit = fitToRoom(restParts, within, reach);
+    for (Group* g : groups)
+        if (g) placeGroup(*g, fit);
+    return fit;
 }
 
 void LevelScene::buildPuzzle() {
@@ -137,7 +145,23 @@ TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double targe
 }
 
 TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove) {
-    return pebble::slideIn(puzzleScope(), items, group, std::move(onMove));
+    TimerHandle wait = pebble::slideIn(puzzleScope(), items, group, std::move(onMove));
+    // The start lies beyond the screen's edge in the parent's units; in a group fitted into the
+    // room (moved, scaled down) the same number would stand on the screen, so it is taken back
+    // through the group's move to lie beyond the screen's own edge.
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    for (const SlideItem& it : items) {
+        if (!it.obj || !it.obj->parent()) continue;
+        const Affine m = it.obj->parent()->worldTransform();
+        if (m.a == 1 && m.d == 1 && m.e == 0 && m.f == 0) continue;
+        DisplayObject& o = *it.obj;
+        switch (it.from) {
+            case SlideEdge::Top: o.y -= m.f / m.d; break;
+            case SlideEdge::Bottom: o.y += (h - m.f) / m.d - h; break;
+            case SlideEdge::Right: o.x += (w - m.e) / m.a - w; break;
+        }
+    }
+    return wait;
 }
 
 void LevelScene::goHome() {

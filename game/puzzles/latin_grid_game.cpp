@@ -8,6 +8,7 @@
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
 #include "game/puzzles/fill_blanks_colors.h"
+#include "game/puzzles/rest_box.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -79,15 +80,19 @@ FillBlanksRules LatinGridGame::rules() {
 
 void LatinGridGame::makeFixedObjects() {
     std::string framePicture = fourByFour() ? "game/5-7/frame.png" : "game/3-2/frame1.png";
-    boardFrame_ = newImage(view(), framePicture);
+    // The frames and the placed pieces stand with the puzzle's grid wherever the room puts them.
+    fixedLayer_ = newGroup(view());
+    boardFrame_ = newImage(fixedLayer_.get(), framePicture);
     boardFrame_->xScale = boardFrame_->yScale = boardFrameScale;
     boardFrame_->setField("name", "boardFrame");
-    frame2_ = newImage(view(), "game/1-4/frame1.png");
+    frame2_ = newImage(fixedLayer_.get(), "game/1-4/frame1.png");
     frame2_->xScale = frame2_->yScale = frame2Scale;
     clearTint(*frame2_);
     frame2_->setField("name", "frame2");
     // Placed pieces go on top of the level's view.
-    board_ = std::make_unique<FillBlanksBoard>(scope(), ctx().feedback(), rules(), view(), [this] { buildPuzzle(); }, &puzzle());
+    placedLayer_ = newGroup(view());
+    board_ = std::make_unique<FillBlanksBoard>(scope(), ctx().feedback(), rules(), placedLayer_.get(),
+                                               [this] { buildPuzzle(); }, &puzzle());
     board_->setFrame(boardFrame_);
 }
 
@@ -213,17 +218,27 @@ void LatinGridGame::generateLevel() {
     const auto& pieces = board_->palette();
     for (auto& p : pieces) layer()->insert(p);
 
+    placedLayer_->toFront();
+
+    // The grid and its palette, at rest, go into the room between the controls as one.
+    std::vector<Bounds> rest{restBox(*boardFrame_, l.gridX, l.gridY, boardFrameScale * l.gridScale),
+                             restBox(*frame2_, l.paletteX, l.paletteY, frame2Scale)};
     std::vector<SlideItem> rising;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         double x = l.paletteX + (static_cast<double>(i) - (pieces.size() - 1) / 2.0) * l.paletteStep;
         rising.push_back({pieces[i], x, l.paletteY, SlideEdge::Bottom});
+        rest.push_back(restBox(*pieces[i], x, l.paletteY, table_.paletteBounce.base));
     }
+    const RoomFit fit =
+        placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+    // The top and bottom edges of the screen in the puzzle's own units.
+    const double top = fit.unplace(Vec2{0, 0}).y, bottom = fit.unplace(Vec2{0, screenH}).y;
     rising.push_back({frame2_, l.paletteX, l.paletteY, SlideEdge::Bottom});
     if (fourByFour()) {
         rising.push_back({aks_group, l.gridX, l.gridY, SlideEdge::Bottom});
         slideIn(rising, SlideGroup::Frame);
         // A group has no size of its own: it goes below the edge by its frame's height.
-        aks_group->y = screenH + boardFrame_->height() * boardFrameScale * gridGroupScale;
+        aks_group->y = bottom + boardFrame_->height() * boardFrameScale * gridGroupScale;
         return;
     }
     std::vector<SlideItem> falling;
@@ -232,7 +247,7 @@ void LatinGridGame::generateLevel() {
     slideIn(falling, SlideGroup::Frame);
     // Everything of the grid starts one frame's height above the top edge.
     double frameH = boardFrame_->height() * boardFrameScale;
-    for (auto& item : falling) item.obj->y = -frameH;
+    for (auto& item : falling) item.obj->y = top - frameH;
     slideIn(rising, SlideGroup::Frame);
 }
 

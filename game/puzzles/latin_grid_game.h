@@ -21,7 +21,8 @@ public:
         double paletteX, paletteY, paletteStep;
     };
     Layout layout() const;
-    // The cell's centre on screen (cells from 1, row by row).
+    // The cell's centre on screen (cells from 1, row by row), in the puzzle's own units: those of
+    // the screen wherever the numbers fit it, else before the frame fits the grid into the room.
     void cellOnScreen(int number, double& x, double& y) const;
 
 protected:
@@ -39,6 +40,7 @@ private:
     void showColourVerdict(bool right);
 
     const LatinGridTable& table_;
+    std::shared_ptr<Group> fixedLayer_, placedLayer_;
     std::shared_ptr<Image> boardFrame_, frame2_;
     GroupPtr aks_group;
     std::vector<ObjectPtr> cells_;  // all of the grid, cell 1 first

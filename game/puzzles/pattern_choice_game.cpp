@@ -3,6 +3,7 @@
 #include "game/frame/shake_object.h"
 #include "game/frame/tap_bounce.h"
 #include "game/frame/tints.h"
+#include "game/puzzles/rest_box.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -27,13 +28,15 @@ double PatternChoiceGame::stripY() const { return rt().stage.contentHeight() / 2
 double PatternChoiceGame::optionsY() const { return stripY() + optionsBelowStrip; }
 
 void PatternChoiceGame::makeFixedObjects() {
-    strip_ = newImage(view(), "game/2-2/frame1.png");
+    // The strip and the options stand with the puzzle's squares wherever the room puts them.
+    fixedLayer_ = newGroup(view());
+    strip_ = newImage(fixedLayer_.get(), "game/2-2/frame1.png");
     strip_->xScale = strip_->yScale = patternFrameScale;
     strip_->x = rt().stage.contentWidth() / 2;
     strip_->y = stripY();
     strip_->setField("name", "strip");
     for (int n = 1; n <= 3; ++n) {
-        auto o = newImage(view(), "game/2-2/frame2.png");
+        auto o = newImage(fixedLayer_.get(), "game/2-2/frame2.png");
         o->xScale = o->yScale = patternFrameScale;
         o->x = optionX(n);
         o->y = optionsY();
@@ -75,10 +78,15 @@ void PatternChoiceGame::generateLevel() {
             s->setField("cell", c + 1);
         }
     }
-    items.push_back({strip_, strip_->x, stripY(), SlideEdge::Bottom});
+    // The strip and the options, at rest, go into the room between the controls as one.
+    std::vector<Bounds> rest{restBox(*strip_, rt().stage.contentWidth() / 2, stripY(), patternFrameScale)};
+    for (int n = 1; n <= 3; ++n) rest.push_back(restBox(*options_[n - 1], optionX(n), optionsY(), patternFrameScale));
+    placeInRoom(rest, {layer(), fixedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+
+    items.push_back({strip_, rt().stage.contentWidth() / 2, stripY(), SlideEdge::Bottom});
     for (int n = 1; n <= 3; ++n) items.push_back({options_[n - 1], optionX(n), optionsY(), SlideEdge::Bottom});
-    slideIn(items, SlideGroup::Move);
     for (auto& s : squares_) layer()->insert(s);
+    slideIn(items, SlideGroup::Move);
 }
 
 void PatternChoiceGame::onOptionTap(int n) {

@@ -25,6 +25,7 @@ private:
     double stripY() const;
     double optionsY() const;
 
+    std::shared_ptr<Group> fixedLayer_;
     std::shared_ptr<Image> strip_;
     std::array<std::shared_ptr<Image>, 3> options_;
     std::vector<std::shared_ptr<Image>> squares_;  // the current puzzle's fifteen

@@ -2,6 +2,7 @@
 
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
+#include "game/puzzles/rest_box.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -35,7 +36,9 @@ double PatternRowGame::paletteX(std::size_t slot) const {
 double PatternRowGame::paletteY() const { return rt().stage.contentHeight() - paletteInset; }
 
 void PatternRowGame::makeFixedObjects() {
-    boardFrame_ = newImage(view(), "game/2-2/frame1.png");
+    // The frame and the placed pieces stand with the puzzle's cells wherever the room puts them.
+    fixedLayer_ = newGroup(view());
+    boardFrame_ = newImage(fixedLayer_.get(), "game/2-2/frame1.png");
     boardFrame_->xScale = boardFrame_->yScale = frameScale;
     boardFrame_->x = rt().stage.contentWidth() / 2;
     boardFrame_->y = rowY();
@@ -122,6 +125,12 @@ void PatternRowGame::generateLevel() {
         board_->palette()[s]->y = paletteY();
     }
     placedLayer_->toFront();
+
+    // The row and its palette, at rest, go into the room between the controls as one.
+    std::vector<Bounds> rest{restBox(*boardFrame_, rt().stage.contentWidth() / 2, rowY(), frameScale)};
+    for (std::size_t s = 0; s < board_->palette().size(); ++s)
+        rest.push_back(restBox(*board_->palette()[s], paletteX(s), paletteY(), paletteScale));
+    placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
 
     // The frame and the shown cells rise from below; the blanks wait at their places.
     slideIn(rising, SlideGroup::Move);

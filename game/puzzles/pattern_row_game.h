@@ -30,6 +30,7 @@ private:
 
     const PatternRowLevel& settings_;
     std::unique_ptr<FillBlanksBoard> board_;
+    std::shared_ptr<Group> fixedLayer_;
     std::shared_ptr<Image> boardFrame_;
     std::shared_ptr<Group> placedLayer_;
 };

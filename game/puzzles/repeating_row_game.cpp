@@ -4,6 +4,7 @@
 
 #include "game/frame/tints.h"
 #include "game/frame/transition_tags.h"
+#include "game/puzzles/rest_box.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -25,9 +26,13 @@ double RepeatingRowGame::rowY(int tag) const {
 
 double RepeatingRowGame::frameHalfWidth() const { return frames_[0]->width() * frameScale / 2; }
 
+double RepeatingRowGame::unitsAtScreenX(double x) const { return fit_.unplace(Vec2{x, 0}).x; }
+
 void RepeatingRowGame::makeFixedObjects() {
+    // The frames stand with the puzzle's rows wherever the room puts them.
+    fixedLayer_ = newGroup(view());
     for (int tag = 1; tag <= 2; ++tag) {
-        auto f = newImage(view(), "game/1-6/frame.png");
+        auto f = newImage(fixedLayer_.get(), "game/1-6/frame.png");
         f->xScale = f->yScale = frameScale;
         f->x = rt().stage.contentWidth() / 2;
         f->y = rowY(tag);
@@ -60,6 +65,11 @@ void RepeatingRowGame::generateLevel() {
         }
         rows_[tag - 1] = row;
     }
+    // Both framed rows, at rest, go into the room between the controls as one.
+    std::vector<Bounds> rest;
+    for (int tag = 1; tag <= 2; ++tag) rest.push_back(restBox(*frames_[tag - 1], w / 2, rowY(tag), frameScale));
+    fit_ = placeInRoom(rest, {layer(), fixedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+
     std::vector<SlideItem> items;
     for (int tag = 1; tag <= 2; ++tag) {
         items.push_back({rows_[tag - 1], 0, 0, SlideEdge::Right});
@@ -68,8 +78,8 @@ void RepeatingRowGame::generateLevel() {
     slideIn(items, SlideGroup::Frame);
     // Rows wait a screen's width to the right of their places; frames just past the edge.
     for (int tag = 1; tag <= 2; ++tag) {
-        rows_[tag - 1]->x = w;
-        frames_[tag - 1]->x = w + frameHalfWidth();
+        rows_[tag - 1]->x = unitsAtScreenX(w);
+        frames_[tag - 1]->x = unitsAtScreenX(w) + frameHalfWidth();
     }
 }
 
@@ -91,8 +101,8 @@ void RepeatingRowGame::slideOut() {
                          TweenParams{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});
     };
     for (int tag = 1; tag <= 2; ++tag) {
-        if (rows_[tag - 1]) move(rows_[tag - 1], -w);
-        move(frames_[tag - 1], -w - frameHalfWidth());
+        if (rows_[tag - 1]) move(rows_[tag - 1], unitsAtScreenX(-w));
+        move(frames_[tag - 1], unitsAtScreenX(-w) - frameHalfWidth());
     }
 }
 

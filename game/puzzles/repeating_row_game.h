@@ -23,8 +23,12 @@ private:
     void slideOut();
     double rowY(int tag) const;
     double frameHalfWidth() const;
+    // The x of the cluster's own units that shows at x on the screen (where slides start and end).
+    double unitsAtScreenX(double x) const;
 
+    std::shared_ptr<Group> fixedLayer_;
     std::array<std::shared_ptr<Image>, 2> frames_;
+    RoomFit fit_;
     std::array<std::shared_ptr<Group>, 2> rows_;
     int answerRow_ = 0;
 };

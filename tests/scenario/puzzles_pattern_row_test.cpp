@@ -3,6 +3,7 @@
 // row built at 500 ms, and the home button during the hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -123,4 +124,35 @@ TEST(PatternRowScenario, TheHomeButtonDuringTheHoldBuildsNothingMore) {
     EXPECT_EQ(d.find("name", "blankCell"), nullptr);
     for (auto& e : d.events) EXPECT_NE(e["ev"], "scene.create") << e.dump();
     EXPECT_EQ(d.quit(), 0);
+}
+
+// On a 5:4 screen (400 units wide) the row's last blank lies inside the room between the arrows: a
+// tap on it places the piece and the level stays.
+TEST(PatternRowScenario, OnA54ScreenTheLastBlankTakesItsPieceAndTheLevelStays) {
+    DriverClient d({"--start-scene", "game2-2", "--screen", "1000x800"});
+    d.advance(4000);
+    Row r = row(d);
+    ASSERT_EQ(r.blanks.size(), 3u);
+    Json last;
+    for (auto& b : r.blanks)
+        if (b["fields"]["number"] == 9) last = b;
+    ASSERT_TRUE(last.is_object());
+    Json piece = pieceFor(r, last, true);
+    ASSERT_TRUE(piece.is_object());
+    d.clearEvents();
+    place(d, piece, last);
+    d.advance(100);
+    EXPECT_TRUE(sceneEvents(d).empty());
+    EXPECT_EQ(d.tree()["scene"], "game2-2");
+    // The copy stands on the blank.
+    const double cx = (last["bounds"][0].get<double>() + last["bounds"][2].get<double>()) / 2;
+    const double cy = (last["bounds"][1].get<double>() + last["bounds"][3].get<double>()) / 2;
+    int copies = 0;
+    for (auto& o : d.tree()["objects"]) {
+        if (o.value("image", "") != piece["image"] || o["alpha"] != 1) continue;
+        const double ox = (o["bounds"][0].get<double>() + o["bounds"][2].get<double>()) / 2;
+        const double oy = (o["bounds"][1].get<double>() + o["bounds"][3].get<double>()) / 2;
+        if (std::abs(ox - cx) < 0.5 && std::abs(oy - cy) < 0.5) ++copies;
+    }
+    EXPECT_EQ(copies, 1);
 }

@@ -75,3 +75,43 @@ TEST(RoomFit, ANarrowerRoomKeepsAClusterOnItsHalf) {
 }
 
 }  // namespace
+
+TEST(RoomFit, AGroupGivenTheFitShowsItsChildrenWhereTheFitPlacesThem) {
+    const std::vector<Bounds> parts = {{10, 100, 60, 150}, {420, 100, 470, 150}};
+    const RoomFit fit = fitIntoRoom(parts, 480, 216, controls);
+    ASSERT_TRUE(fit.moves());
+    auto group = newGroup();
+    auto child = newRect(group.get(), 445, 125, 50, 50);  // the second part at rest
+    placeGroup(*group, fit);
+    const Bounds want = fit.place(parts[1]), got = *child->contentBounds();
+    EXPECT_NEAR(got.xMin, want.xMin, 1e-9);
+    EXPECT_NEAR(got.yMax, want.yMax, 1e-9);
+    // A touch where the child shows is the child's rest place in the group's own units.
+    const Vec2 back = fit.unplace(fit.place(Vec2{445, 125}));
+    EXPECT_NEAR(back.x, 445, 1e-9);
+    EXPECT_NEAR(back.y, 125, 1e-9);
+    // A fit that moves nothing sets a group placed before back to no move.
+    placeGroup(*group, fitIntoRoom({{200, 100, 240, 150}}, 480, 216, controls));
+    EXPECT_EQ(group->x, 0);
+    EXPECT_EQ(group->y, 0);
+    EXPECT_EQ(group->xScale, 1);
+}
+
+TEST(RoomFit, ATallClusterThatTheHeaderWouldShrinkMayStandBetweenTheHeaderButtonsInstead) {
+    // 160 wide and 232 high: below the header it shrinks to 168 / 232; between the header
+    // buttons (x 48 to 432, the screen's full 216 of height) to 216 / 232.
+    const std::vector<Bounds> parts = {{160, -12, 320, 148}, {150, 190, 330, 220}};
+    EXPECT_NEAR(fitIntoRoom(parts, 480, 216, controls).scale, 168.0 / 232, 1e-9);
+    const auto reach = RoomReach::BetweenHeaderButtons;
+    const RoomFit fit = fitIntoRoom(parts, 480, 216, controls, nullptr, reach);
+    EXPECT_NEAR(fit.scale, 216.0 / 232, 1e-9);
+    const Bounds column = columnBetweenHeaderButtons(480, 216, controls);
+    EXPECT_DOUBLE_EQ(column.xMin, 48);
+    EXPECT_DOUBLE_EQ(column.xMax, 432);
+    std::vector<Bounds> placed;
+    for (const Bounds& p : parts) placed.push_back(fit.place(p));
+    EXPECT_TRUE(clearOfControls(placed, 480, 216, controls));
+    // A cluster as wide as the screen gains nothing there and keeps the band below the header.
+    const RoomFit wide = fitIntoRoom({{10, 100, 60, 150}, {420, 100, 470, 150}}, 480, 216, controls, nullptr, reach);
+    EXPECT_NEAR(wide.scale, 392.0 / 460, 1e-9);
+}
