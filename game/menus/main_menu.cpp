@@ -14,6 +14,7 @@
 #include "game/shell/house_ads.h"
 #include "game/shell/sounds.h"
 #include "game/shell/update_check.h"
+#include "game/shell/wall_clock.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -33,7 +34,7 @@ constexpr double signX = 96;
 constexpr double captionRise = 26;  // the caption sits on the board, above the post
 
 std::string localHour() {
-    std::time_t t = static_cast<std::time_t>(rt().wallSeconds());
+    std::time_t t = static_cast<std::time_t>(wholeSeconds(rt().wallSeconds()));
     std::tm tm{};
     localtime_r(&t, &tm);
     char buf[3];
@@ -350,7 +351,7 @@ void MainMenu::logSessionStart() {
     if (Bridge* b = ctx.deviceBridge()) tags.log("appVersionName", b->versions(1));
     if (first) {
         user["isFirstTimeInGame"] = false;
-        tags.push("startDay", static_cast<long long>(rt().wallSeconds()));
+        tags.push("startDay", static_cast<long long>(wholeSeconds(rt().wallSeconds())));
         ctx.records().saveUser(record);
         tags.log("installTime", localHour());
     } else {
