@@ -159,13 +159,17 @@ std::optional<std::string> writeNewFile(const std::string& path, const ContentPr
 
 }  // namespace
 
-bool writeFileAtomic(const std::string& path, const ContentProducer& produce, std::string* error) {
+namespace {
+
+// One try; renameErr gets the errno of a failed rename (0 otherwise).
+bool writeFileAtomicOnce(const std::string& path, const ContentProducer& produce, std::string* error, int& renameErr) {
+    renameErr = 0;
     auto tmp = writeNewFile(path, produce, error);
     if (!tmp) return false;
     if (::rename(tmp->c_str(), path.c_str()) != 0) {
-        int err = errno;
+        renameErr = errno;
         ::unlink(tmp->c_str());
-        setError(error, path, err);
+        setError(error, path, renameErr);
         return false;
     }
     // The rename itself reaches the disk with the folder's entry.
@@ -173,31 +177,51 @@ bool writeFileAtomic(const std::string& path, const ContentProducer& produce, st
     return true;
 }
 
+}  // namespace
+
+bool writeFileAtomic(const std::string& path, const ContentProducer& produce, std::string* error) {
+    int renameErr = 0;
+    return writeFileAtomicOnce(path, produce, error, renameErr);
+}
+
 PublishResult publishFileOnce(const std::string& path, std::string_view content, std::string* error) {
-    auto tmp = writeNewFile(
-        path, [&](const ChunkWriter& write) { return write(content); }, error);
-    if (!tmp) return PublishResult::Failed;
-    // link() gives the complete file its name only where the name is free.
-    int rc = ::link(tmp->c_str(), path.c_str());
-    int err = rc == 0 ? 0 : errno;
-    if (rc != 0 && (err == EPERM || err == EOPNOTSUPP || err == ENOSYS)) {
-        // A file system without hard links: a rename that also refuses to replace.
-        rc = ::renameat2(AT_FDCWD, tmp->c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-        err = rc == 0 ? 0 : errno;
+    // Another start of the game clears the unfinished files of the folder as it begins, and may
+    // take the new file away before its link is made: then it is written again.
+    for (int attempt = 0;; ++attempt) {
+        auto tmp = writeNewFile(
+            path, [&](const ChunkWriter& write) { return write(content); }, error);
+        if (!tmp) return PublishResult::Failed;
+        // link() gives the complete file its name only where the name is free.
+        int rc = ::link(tmp->c_str(), path.c_str());
+        int err = rc == 0 ? 0 : errno;
+        if (rc != 0 && (err == EPERM || err == EOPNOTSUPP || err == ENOSYS)) {
+            // A file system without hard links: a rename that also refuses to replace.
+            rc = ::renameat2(AT_FDCWD, tmp->c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+            err = rc == 0 ? 0 : errno;
+        }
+        ::unlink(tmp->c_str());  // gone already after the rename; the link keeps the content
+        if (rc == 0) {
+            syncFolder(parentOf(path));
+            return PublishResult::Published;
+        }
+        if (err == EEXIST) return PublishResult::Exists;
+        if (err == ENOENT && attempt < 4) continue;
+        setError(error, path, err);
+        return PublishResult::Failed;
     }
-    ::unlink(tmp->c_str());  // gone already after the rename; the link keeps the content
-    if (rc == 0) {
-        syncFolder(parentOf(path));
-        return PublishResult::Published;
-    }
-    if (err == EEXIST) return PublishResult::Exists;
-    setError(error, path, err);
-    return PublishResult::Failed;
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view content, std::string* error) {
-    return writeFileAtomic(
-        path, [&](const ChunkWriter& write) { return write(content); }, error);
+    // Another start of the game clears the unfinished files of the folder as it begins, and may
+    // take the new file away before its rename: a content at hand is then written again.
+    int renameErr = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (writeFileAtomicOnce(
+                path, [&](const ChunkWriter& write) { return write(content); }, error, renameErr))
+            return true;
+        if (renameErr != ENOENT) return false;
+    }
+    return false;
 }
 
 bool isUnfinishedFileName(std::string_view name) {

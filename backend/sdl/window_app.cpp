@@ -44,12 +44,13 @@ std::optional<std::pair<int, int>> displaySize() {
 
 std::pair<int, int> fitWindowSize(int width, int height, int maxWidth, int maxHeight) {
     if (width <= 0 || height <= 0 || maxWidth <= 0 || maxHeight <= 0) return {std::max(width, 1), std::max(height, 1)};
-    double scale = std::min({1.0, maxWidth / double(width), maxHeight / double(height)});
-    if (scale >= 1.0) return {width, height};
-    // Both sides by the one factor, rounded down so the window stays inside.
-    int w = std::max(1, static_cast<int>(std::floor(width * scale)));
-    int h = std::max(1, static_cast<int>(std::floor(height * scale)));
-    return {std::min(w, maxWidth), std::min(h, maxHeight)};
+    if (width <= maxWidth && height <= maxHeight) return {width, height};
+    // Both sides by the one factor, in whole numbers: the side that limits takes the room's
+    // size, the other one is rounded down so the window stays inside.
+    const long long w = width, h = height;
+    if (w * maxHeight <= static_cast<long long>(maxWidth) * h)
+        return {static_cast<int>(std::max(1LL, w * maxHeight / h)), maxHeight};
+    return {maxWidth, static_cast<int>(std::max(1LL, h * maxWidth / w))};
 }
 
 namespace {
