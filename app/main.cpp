@@ -91,7 +91,11 @@ int main(int argc, char** argv) {
         headlessAudio = a.get();
         audio = std::move(a);
     } else {
+        // A game that is silent must say why, verbose or not: opening the device prints one line
+        // when there is none.
+        setConsoleEcho(true);
         audio = SdlAudio::open(soundFile, [&runtime] { return runtime.loop.now(); });
+        setConsoleEcho(options.verbose);
     }
     runtime.audio = audio.get();
     AudioSource audioSource(*audio);

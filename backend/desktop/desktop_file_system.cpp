@@ -59,6 +59,28 @@ std::optional<std::string> DesktopFileSystem::read(Folder folder, std::string_vi
     return readWholeFile(*p, error);
 }
 
+std::optional<std::string> DesktopFileSystem::readAtMost(Folder folder, std::string_view name, std::uint64_t maxBytes,
+                                                         std::string* error) {
+    auto p = path(folder, name);
+    if (!p) {
+        if (error) *error = "refused file name";
+        return std::nullopt;
+    }
+    return readWholeFile(*p, error, maxBytes);
+}
+
+FileSystem::Publish DesktopFileSystem::publish(Folder folder, std::string_view name, std::string_view content,
+                                               std::string* error) {
+    auto p = writablePath(folder, name, error);
+    if (!p) return Publish::Failed;
+    switch (publishFileOnce(*p, content, error)) {
+        case PublishResult::Published: return Publish::Published;
+        case PublishResult::Exists: return Publish::Exists;
+        case PublishResult::Failed: break;
+    }
+    return Publish::Failed;
+}
+
 bool DesktopFileSystem::write(Folder folder, std::string_view name, std::string_view content,
                               std::string* error) {
     auto p = writablePath(folder, name, error);

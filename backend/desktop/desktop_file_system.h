@@ -13,7 +13,11 @@ public:
     std::string folderPath(Folder folder) override;
     std::optional<std::string> path(Folder folder, std::string_view name) override;
     std::optional<std::string> read(Folder folder, std::string_view name, std::string* error = nullptr) override;
+    std::optional<std::string> readAtMost(Folder folder, std::string_view name, std::uint64_t maxBytes,
+                                          std::string* error = nullptr) override;
     bool write(Folder folder, std::string_view name, std::string_view content, std::string* error = nullptr) override;
+    Publish publish(Folder folder, std::string_view name, std::string_view content,
+                    std::string* error = nullptr) override;
     bool writeWith(Folder folder, std::string_view name, const ContentProducer& produce,
                    std::string* error = nullptr) override;
     bool append(Folder folder, std::string_view name, std::string_view content) override;

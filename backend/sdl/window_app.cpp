@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backend/sdl/drawing_path.h"
@@ -40,6 +41,29 @@ std::optional<std::pair<int, int>> displaySize() {
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return std::nullopt;
     return std::make_pair(mode.w, mode.h);
 }
+
+std::pair<int, int> fitWindowSize(int width, int height, int maxWidth, int maxHeight) {
+    if (width <= 0 || height <= 0 || maxWidth <= 0 || maxHeight <= 0) return {std::max(width, 1), std::max(height, 1)};
+    if (width <= maxWidth && height <= maxHeight) return {width, height};
+    // Both sides by the one factor, in whole numbers: the side that limits takes the room's
+    // size, the other one is rounded down so the window stays inside.
+    const long long w = width, h = height;
+    if (w * maxHeight <= static_cast<long long>(maxWidth) * h)
+        return {static_cast<int>(std::max(1LL, w * maxHeight / h)), maxHeight};
+    return {maxWidth, static_cast<int>(std::max(1LL, h * maxWidth / w))};
+}
+
+namespace {
+
+// The room a window may take on the first display, in window points: its usable part (without
+// panels and docks), else a bound that no display's window needs to pass.
+std::pair<int, int> windowRoom() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) return {usable.w, usable.h};
+    return {kMaxWindowSide, kMaxWindowSide};
+}
+
+}  // namespace
 
 int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
 #if defined(__GLIBC__)
@@ -70,12 +94,31 @@ int runWindow(Runtime& rt, SdlMedia& media, WindowHooks hooks) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
         x = y = 0;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Pebble Hop", x, y, rt.options.screenWidth, rt.options.screenHeight, flags);
+    int width = rt.options.screenWidth, height = rt.options.screenHeight;
+    auto [roomW, roomH] = windowRoom();
+    if (!rt.options.fullscreen) {
+        // A window larger than the display runs off it (and costs its pixels in memory): shrunk
+        // to fit, keeping its shape. The content area was fixed from the size asked for, and the
+        // letterbox keeps it whole.
+        std::tie(width, height) = fitWindowSize(width, height, std::min(roomW, kMaxWindowSide),
+                                                std::min(roomH, kMaxWindowSide));
+    }
+    SDL_Window* window = SDL_CreateWindow("Pebble Hop", x, y, width, height, flags);
     if (!window) {
         std::fprintf(stderr, "pebblehop: cannot open a window (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
+    }
+    if (!rt.options.fullscreen) {
+        // The frame of the window manager (a title bar) takes room of the display too.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
+            auto [w, h] = fitWindowSize(width, height, roomW - left - right, roomH - top - bottom);
+            if (w != width || h != height) {
+                SDL_SetWindowSize(window, w, h);
+                SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+        }
     }
     SDL_SetWindowMinimumSize(window, 240, 160);
     SDL_Renderer* renderer = nullptr;

@@ -20,6 +20,13 @@ struct WindowHooks {
 // sound end or input.
 int runWindow(Runtime& runtime, SdlMedia& media, WindowHooks hooks);
 
+// A window never opens larger than this on a side, whatever the display.
+inline constexpr int kMaxWindowSide = 8192;
+
+// The size of a window asked for as width x height that fits in maxWidth x maxHeight: the same
+// when it fits, else both sides scaled down by one factor, so the shape stays.
+std::pair<int, int> fitWindowSize(int width, int height, int maxWidth, int maxHeight);
+
 // The display's own size in pixels, for --fullscreen: the content area is built from it before
 // the window opens. Nothing when there is no display.
 std::optional<std::pair<int, int>> displaySize();

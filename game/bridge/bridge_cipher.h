@@ -2,6 +2,9 @@
 // What secureJson does, shared by every bridge that has one: the cipher of save texts and the
 // save-file key, made from the caller's key material, else the settings', else material the
 // bridge makes once and keeps owner-only in the documents folder (and never replaces once made).
+// Two starts of the game on one new folder end up with the same material: whichever publishes
+// first, the other takes it.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +16,8 @@ namespace pebble {
 class BridgeCipher {
 public:
     static constexpr const char* kMaterialFile = ".savekey";
+    // Material is a line of base64 or of hexadecimal digits; a file far larger is not material.
+    static constexpr std::uint64_t kMaxMaterialBytes = 4096;
 
     BridgeCipher(SecretText settingsMaterial, FileSystem& files);
 

@@ -34,7 +34,11 @@ std::string DesktopBridge::secureJson(bool encipher, const std::string& text, co
 void DesktopBridge::logLine(const char* kind, const std::string& tag, const json& value) {
     json line{{"time", static_cast<long long>(std::time(nullptr))}, {"kind", kind}, {"tag", tag}, {"value", value}};
     // dump() escapes line ends, so every entry stays one line; bad UTF-8 is replaced, not thrown.
-    files_.append(Folder::Documents, kLogFile, line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n");
+    std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    // Asked at every line: another run of the game may be writing to the same log.
+    if (auto size = files_.fileSize(Folder::Documents, kLogFile); size && *size + text.size() > kLogLimitBytes)
+        files_.rename(Folder::Documents, kLogFile, kOlderLogFile);
+    files_.append(Folder::Documents, kLogFile, text);
 }
 
 void DesktopBridge::flurryLog(const std::string& tag, const std::optional<std::string>& value) {

@@ -2,6 +2,8 @@
 // The bridge of the window. There is no phone behind it: analytics events and push tags go to a
 // local log in the documents folder and nowhere else, store and support pages open as links
 // from the settings, and the store check and music volume come from the settings.
+#include <cstdint>
+
 #include "game/bridge/bridge.h"
 #include "game/bridge/bridge_cipher.h"
 #include "runtime/platform/app_control.h"
@@ -13,6 +15,10 @@ namespace pebble {
 class DesktopBridge : public Bridge {
 public:
     static constexpr const char* kLogFile = "analytics.log";
+    // Past this size the log becomes kOlderLogFile (replacing the one before) and starts afresh:
+    // about three hours of play each, so at most twice this on disk.
+    static constexpr const char* kOlderLogFile = "analytics.log.1";
+    static constexpr std::uint64_t kLogLimitBytes = 1024 * 1024;
 
     DesktopBridge(const Options& options, const Settings& settings, FileSystem& files, AppControl& control);
 

@@ -15,6 +15,7 @@
 #include "game/shell/house_ads.h"
 #include "game/shell/sounds.h"
 #include "game/shell/update_check.h"
+#include "game/shell/wall_clock.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -55,7 +56,7 @@ double bottomRowTop() {
 }
 
 std::string localHour() {
-    std::time_t t = static_cast<std::time_t>(rt().wallSeconds());
+    std::time_t t = static_cast<std::time_t>(wholeSeconds(rt().wallSeconds()));
     std::tm tm{};
     localtime_r(&t, &tm);
     char buf[3];
@@ -383,7 +384,7 @@ void MainMenu::logSessionStart() {
     if (Bridge* b = ctx.deviceBridge()) tags.log("appVersionName", b->versions(1));
     if (first) {
         user["isFirstTimeInGame"] = false;
-        tags.push("startDay", static_cast<long long>(rt().wallSeconds()));
+        tags.push("startDay", static_cast<long long>(wholeSeconds(rt().wallSeconds())));
         ctx.records().saveUser(record);
         tags.log("installTime", localHour());
     } else {

@@ -49,9 +49,19 @@ const SecretText& SaveFiles::key() {
 
 bool SaveFiles::canWrite() { return !bridge_ || !key().empty(); }
 
+std::string SaveFiles::damagedName(const std::string& fileName, int age) {
+    std::string name = fileName + kDamagedSuffix;
+    return age == 0 ? name : name + "." + std::to_string(age);
+}
+
 bool SaveFiles::keepDamaged(const std::string& fileName) {
     if (!files_.present(Folder::Documents, fileName)) return true;
-    const std::string aside = fileName + kDamagedSuffix;
+    // The copies kept before move one place older; the oldest of them gives way.
+    for (int age = kKeptDamaged - 1; age > 0; --age) {
+        const std::string older = damagedName(fileName, age - 1);
+        if (files_.present(Folder::Documents, older)) files_.rename(Folder::Documents, older, damagedName(fileName, age));
+    }
+    const std::string aside = damagedName(fileName, 0);
     if (!files_.rename(Folder::Documents, fileName, aside)) {
         consoleLine(fileName + " does not read and could not be moved aside; it is left as it is");
         return false;
@@ -66,11 +76,9 @@ bool SaveFiles::write(const std::string& text, const std::string& fileName, std:
 }
 
 std::optional<std::string> SaveFiles::read(const std::string& fileName, std::optional<Folder> folder) {
-    Folder f = folder.value_or(Folder::Documents);
     // Far larger than any record could be written (the cipher adds about a third): damage, and
-    // not read into memory at all.
-    if (auto size = files_.fileSize(f, fileName); size && *size > 2 * kRecordBounds.maxBytes) return std::nullopt;
-    return files_.read(f, fileName);
+    // not read into memory at all. What is not a regular file (a FIFO, a device) does not read.
+    return files_.readAtMost(folder.value_or(Folder::Documents), fileName, kMaxRecordFileBytes);
 }
 
 bool SaveFiles::saveTable(const nlohmann::json& record, const std::string& fileName, std::optional<Folder> folder) {

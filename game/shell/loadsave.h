@@ -3,6 +3,7 @@
 // On a device the JSON text passes through the bridge's cipher; in the simulator (no bridge) it
 // stays plain. A file that is missing, cut, changed, empty, not text or not a JSON object loads as
 // nothing, and a save never leaves a half-written file behind.
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ public:
 // A record's JSON text: far above anything the game stores, far below what a damaged or forged
 // file could hold.
 constexpr JsonBounds kRecordBounds{8 * 1024 * 1024, kMaxJsonDepth};
+// The most a record's file may hold: its text's bound, enciphered (about a third more), with room.
+constexpr std::uint64_t kMaxRecordFileBytes = 2 * kRecordBounds.maxBytes;
 
 // The record of a deciphered text: an object within kRecordBounds, else nothing (the file counts
 // as one that does not decode). A record beyond the bounds is never written either.
@@ -54,10 +57,15 @@ public:
     bool canWrite();
 
     // Before a record of the documents folder that does not read is made again: moves the file
-    // aside as NAME.damaged (replacing an older one), so nothing that could be recovered is lost.
+    // aside as NAME.damaged, so nothing that could be recovered is lost. The copies of earlier
+    // failures stay beside it as NAME.damaged.1 (the one before) and NAME.damaged.2, the newest
+    // first in the order of their names; older ones than these give way.
     // True when the name is free now; false when something stays there that must not be written over.
     bool keepDamaged(const std::string& fileName);
     static constexpr const char* kDamagedSuffix = ".damaged";
+    static constexpr int kKeptDamaged = 3;
+    // The name of the copy kept `age` failures ago (0: the newest).
+    static std::string damagedName(const std::string& fileName, int age);
 
 private:
     bool write(const std::string& text, const std::string& fileName, std::optional<Folder> folder);

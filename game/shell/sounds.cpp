@@ -1,11 +1,11 @@
 #include "game/shell/sounds.h"
 
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "game/shell/question_table.h"
 #include "game/shell/tags.h"
+#include "game/shell/wall_clock.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -61,7 +61,7 @@ void ShellSounds::playSfx(const std::string& name, int channel) {
 void ShellSounds::playTashvigh() {
     setTagForLog(bridge_, "tashvighAnswerCount in " + sceneName());
     Runtime& r = rt();
-    r.random.seed(static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor(r.wallSeconds()))));
+    r.random.seed(static_cast<std::uint32_t>(wholeSeconds(r.wallSeconds())));
     audio_.play(tashvigh_[r.randomInt(1, 6) - 1], PlayOptions{.channel = dubleChannel});
 }
 

@@ -26,11 +26,32 @@ public:
     // The absolute path of name in folder, or nullopt when the name would leave the folder.
     virtual std::optional<std::string> path(Folder folder, std::string_view name) = 0;
 
-    // The whole file, or nullopt; error (when given) gets the system's message.
+    // The whole file, or nullopt; error (when given) gets the system's message. Only a regular
+    // file reads (a link to one too), and the read never waits on a FIFO or a device.
     virtual std::optional<std::string> read(Folder folder, std::string_view name,
                                             std::string* error = nullptr) = 0;
+    // The whole file when it holds at most maxBytes; nothing for a larger one, which is never
+    // read into memory.
+    virtual std::optional<std::string> readAtMost(Folder folder, std::string_view name, std::uint64_t maxBytes,
+                                                  std::string* error = nullptr) {
+        auto text = read(folder, name, error);
+        if (text && text->size() > maxBytes) {
+            if (error) *error = "larger than " + std::to_string(maxBytes) + " bytes";
+            return std::nullopt;
+        }
+        return text;
+    }
     virtual bool write(Folder folder, std::string_view name, std::string_view content,
                        std::string* error = nullptr) = 0;
+    // Writes a file that must be made once and never replaced: the content is complete before
+    // the name appears, and a file already under the name (also one another process published a
+    // moment before) is left as it is.
+    enum class Publish { Published, Exists, Failed };
+    virtual Publish publish(Folder folder, std::string_view name, std::string_view content,
+                            std::string* error = nullptr) {
+        if (present(folder, name)) return Publish::Exists;
+        return write(folder, name, content, error) ? Publish::Published : Publish::Failed;
+    }
     virtual bool writeWith(Folder folder, std::string_view name, const ContentProducer& produce,
                            std::string* error = nullptr) = 0;
     // Adds to the end of a file (made owner only when missing): logs, not records.

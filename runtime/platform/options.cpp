@@ -1,6 +1,7 @@
 #include "runtime/platform/options.h"
 
-#include <cstdio>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace pebble {
@@ -8,7 +9,7 @@ namespace pebble {
 std::string optionsHelp() {
     return "Usage: pebblehop [options]\n"
            "  --help                 print these options and leave\n"
-           "  --verbose              also print the game's console lines in the window\n"
+           "  --verbose              also print the game's console lines in the terminal\n"
            "  --fullscreen           fill the display (the content area follows its shape)\n"
            "  --screen WxH           window size in pixels, landscape (default 960x540)\n"
            "  --renderer software|gpu  force the drawing path (default: gpu only where there is one)\n"
@@ -24,6 +25,28 @@ std::string optionsHelp() {
            "  --headless             no window: the JSON-lines driver on standard input and output\n"
            "  --start-scene NAME     the first scene (default mainmenu)\n"
            "  --test-scenes          add the runtime's own test scenes (tests only)\n";
+}
+
+std::optional<std::pair<int, int>> parseScreenSize(const std::string& text) {
+    // Digits, an x, digits, and nothing else: "960x540junk" and "960x540x3" are no sizes.
+    auto number = [&](std::size_t& at) -> std::optional<int> {
+        std::size_t start = at;
+        long long n = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+            n = n * 10 + (text[at] - '0');
+            if (n > kMaxScreenSide) return std::nullopt;
+            ++at;
+        }
+        if (at == start || n <= 0) return std::nullopt;
+        return static_cast<int>(n);
+    };
+    std::size_t at = 0;
+    auto w = number(at);
+    if (!w || at >= text.size() || (text[at] != 'x' && text[at] != 'X')) return std::nullopt;
+    ++at;
+    auto h = number(at);
+    if (!h || at != text.size()) return std::nullopt;
+    return std::make_pair(*w, *h);
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -60,19 +83,22 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--screen") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
-            int w = 0, h = 0;
-            char x = 0;
-            if (std::sscanf(v->c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w <= 0 ||
-                h <= 0 || w > 16384 || h > 16384) {
+            auto size = parseScreenSize(*v);
+            if (!size) {
                 error = "--screen wants WxH, for example 960x540";
                 return std::nullopt;
             }
-            o.screenWidth = w;
-            o.screenHeight = h;
+            o.screenWidth = size->first;
+            o.screenHeight = size->second;
         } else if (a == "--data-dir" || a == "--config" || a == "--resources" || a == "--version-name" ||
                    a == "--version-code" || a == "--start-scene") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
+            // An empty path would quietly mean the default: the user's own folders.
+            if (v->empty() && (a == "--data-dir" || a == "--config" || a == "--resources")) {
+                error = a + " wants a path, not an empty one";
+                return std::nullopt;
+            }
             if (a == "--data-dir") o.dataDir = *v;
             else if (a == "--config") o.configFile = *v;
             else if (a == "--resources") o.resourcesDir = *v;
@@ -88,9 +114,27 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = a + " wants a number";
                 return std::nullopt;
             }
-            if (a == "--epoch") o.epoch = d;
-            else if (a == "--store-available") o.storeAvailable = d != 0;
-            else o.musicVolume = static_cast<int>(d);
+            // Each is turned into whole seconds, a switch or a whole volume: only finite values in
+            // range can be (nan, inf and 1e300 cannot).
+            if (a == "--epoch") {
+                if (!std::isfinite(d) || d < 0 || d > kMaxEpochSeconds) {
+                    error = "--epoch wants Unix seconds from 0 to " + std::to_string(kMaxEpochSeconds);
+                    return std::nullopt;
+                }
+                o.epoch = d;
+            } else if (a == "--store-available") {
+                if (d != 0 && d != 1) {
+                    error = "--store-available wants 0 or 1";
+                    return std::nullopt;
+                }
+                o.storeAvailable = d != 0;
+            } else {
+                if (!std::isfinite(d) || d < 0 || d > kMaxMusicVolume) {
+                    error = "--music-volume wants a number from 0 to " + std::to_string(kMaxMusicVolume);
+                    return std::nullopt;
+                }
+                o.musicVolume = static_cast<int>(d);
+            }
         } else {
             error = "unknown option " + a;
             return std::nullopt;

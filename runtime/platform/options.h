@@ -2,6 +2,7 @@
 // The command line, shared by the window and the headless driver.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pebble {
@@ -26,6 +27,15 @@ struct Options {
     std::string renderer;         // "software", "gpu", or empty: whichever costs least here
     bool help = false;            // print the options and leave
 };
+
+// Limits of the values: a side of the screen in pixels, the clock (the end of the year 9999), and
+// the music volume the bridge answers (its scale runs to 100; below 10 counts as too quiet).
+inline constexpr int kMaxScreenSide = 16384;
+inline constexpr long long kMaxEpochSeconds = 253402300799;
+inline constexpr int kMaxMusicVolume = 100;
+
+// "WxH" with both sides from 1 to kMaxScreenSide and nothing after them.
+std::optional<std::pair<int, int>> parseScreenSize(const std::string& text);
 
 // The options, one a line, as `--help` prints them.
 std::string optionsHelp();

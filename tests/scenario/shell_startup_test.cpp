@@ -218,7 +218,7 @@ TEST(ShellStartup, AUserRecordThatReadsIsKeptAndOneThatDoesNotIsMadeAgain) {
         c.damage();
         const std::string damaged = readFile(dev.doc("userInfo.json"));
         dev.start("2.0.1");
-        EXPECT_EQ(readFile(dev.doc("userInfo.json.damaged")), damaged);  // the last one replaces the one before
+        EXPECT_EQ(readFile(dev.doc("userInfo.json.damaged")), damaged);  // the newest copy has the plain name
         Json again = dev.load("userInfo.json");
         ASSERT_TRUE(again.is_object());
         EXPECT_FALSE(again.contains("kept"));

@@ -55,5 +55,44 @@ TEST(Window, TheGamesConsoleLinesReachTheTerminalOnlyWhenVerbose) {
     }
 }
 
+// A window asked larger than the display is shrunk to fit it by one factor, and the content area
+// is the one of the size asked for.
+TEST(Window, AWindowLargerThanTheDisplayFitsItKeepingItsShape) {
+    struct Case {
+        const char* screen;
+        int w, h;
+        const char* area;
+    } cases[] = {
+        {"1024x768", 960, 720, "480x360"},
+        {"16384x16384", 720, 720, "320x320"},
+        {"800x600", 800, 600, "480x360"},  // fits: as asked
+    };
+    Xvfb x(1280, 720);
+    if (!x.ok()) GTEST_SKIP() << "Xvfb does not start here";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TempDir data;
+        GameProcess p({"--screen", c.screen, "--verbose", "--simulator", "--data-dir", data.path}, x.display());
+        ASSERT_TRUE(p.waitFor("content area", 20000)) << p.err();
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(p.err(), m, std::regex(R"(window (\d+)x(\d+) pixels, content area (\d+x\d+))")))
+            << p.err();
+        EXPECT_EQ(std::stoi(m[1]), c.w) << p.err();
+        EXPECT_EQ(std::stoi(m[2]), c.h) << p.err();
+        EXPECT_EQ(m[3].str(), c.area);
+    }
+}
+
+// With no sound device the game plays silently and says so, verbose or not.
+TEST(Window, NoSoundDeviceIsToldWithoutVerbose) {
+    Xvfb x(1280, 800);
+    if (!x.ok()) GTEST_SKIP() << "Xvfb does not start here";
+    TempDir data;
+    GameProcess p({"--simulator", "--data-dir", data.path}, x.display(), {"SDL_AUDIODRIVER=no-such-driver"});
+    ASSERT_TRUE(p.waitFor("first frame at", 20000)) << p.err();
+    EXPECT_NE(p.err().find("audio: no sound device"), std::string::npos) << p.err();
+    EXPECT_EQ(p.err().find("File found"), std::string::npos) << p.err();
+}
+
 }  // namespace
 }  // namespace pebble::test

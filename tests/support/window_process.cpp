@@ -25,9 +25,10 @@ int spawn(const std::string& file, const std::vector<std::string>& args, const s
     argv.push_back(const_cast<char*>(file.c_str()));
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // The test's own values come first: the first of a name is the one a program sees.
     std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
     for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
@@ -90,7 +91,8 @@ Xvfb::Xvfb(int width, int height) {
 
 Xvfb::~Xvfb() { endProcess(pid_); }
 
-GameProcess::GameProcess(const std::vector<std::string>& args, const std::string& display) {
+GameProcess::GameProcess(const std::vector<std::string>& args, const std::string& display,
+                         const std::vector<std::string>& moreEnv) {
     int err[2], out[2];
     if (pipe(err) != 0) return;
     if (pipe(out) != 0) {
@@ -98,7 +100,7 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const std::string
         close(err[1]);
         return;
     }
-    std::vector<std::string> env;
+    std::vector<std::string> env = moreEnv;
     if (!display.empty()) env.push_back("DISPLAY=" + display);
     env.push_back("SDL_AUDIODRIVER=dummy");
     env.push_back("PEBBLEHOP_REPORT_FIRST_FRAME=1");

@@ -25,7 +25,9 @@ private:
 // is collected. The process is ended when the object goes.
 class GameProcess {
 public:
-    GameProcess(const std::vector<std::string>& args, const std::string& display = "");
+    // moreEnv: NAME=VALUE settings that stand before the defaults of a test run.
+    GameProcess(const std::vector<std::string>& args, const std::string& display = "",
+                const std::vector<std::string>& moreEnv = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -1,5 +1,10 @@
 #include <sys/stat.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -227,6 +232,71 @@ TEST(MakeBridge, NoneInTheSimulatorRecordingHeadlessDesktopInTheWindow) {
     EXPECT_NE(dynamic_cast<RecordingBridge*>(makeBridge(o, Settings{}, w.files, w.control).get()), nullptr);
     o.headless = false;
     EXPECT_NE(dynamic_cast<DesktopBridge*>(makeBridge(o, Settings{}, w.files, w.control).get()), nullptr);
+}
+
+// The analytics log of a long play stays bounded: past its limit it becomes the older file
+// (replacing the one before) and starts afresh, so at most two logs' worth stay on disk, and
+// the newest events are always in the log itself.
+TEST(DesktopBridge, TheAnalyticsLogIsRotatedAtItsLimitKeepingOneOlderFile) {
+    World w;
+    DesktopBridge b(Options{}, Settings{}, w.files, w.control);
+    const std::string tag(4000, 't');
+    const std::uint64_t limit = DesktopBridge::kLogLimitBytes;
+    // Three limits' worth of events, each a little over 4 kB.
+    const int events = static_cast<int>(3 * limit / 4000);
+    for (int i = 0; i < events; ++i) b.flurryLog(tag, std::to_string(i));
+    auto size = [&](const char* name) { return w.files.fileSize(Folder::Documents, name).value_or(0); };
+    EXPECT_LE(size(DesktopBridge::kLogFile), limit);
+    EXPECT_GT(size(DesktopBridge::kOlderLogFile), limit - 8000);
+    EXPECT_LE(size(DesktopBridge::kOlderLogFile), limit);
+    EXPECT_FALSE(w.files.present(Folder::Documents, "analytics.log.2"));
+    // The last event is the last line of the log; the older file ends where the log begins.
+    std::string log = w.files.read(Folder::Documents, DesktopBridge::kLogFile).value_or("");
+    std::string older = w.files.read(Folder::Documents, DesktopBridge::kOlderLogFile).value_or("");
+    ASSERT_FALSE(log.empty());
+    ASSERT_FALSE(older.empty());
+    auto lastValue = [](const std::string& text) {
+        std::string line = text.substr(text.rfind('\n', text.size() - 2) + 1);
+        return std::stoi(json::parse(line)["value"].get<std::string>());
+    };
+    auto firstValue = [](const std::string& text) {
+        return std::stoi(json::parse(text.substr(0, text.find('\n')))["value"].get<std::string>());
+    };
+    EXPECT_EQ(lastValue(log), events - 1);
+    EXPECT_EQ(firstValue(log), lastValue(older) + 1);
+}
+
+// Key material that is not a regular file (a FIFO, a link to a device) or is far too large is
+// never read into memory nor waited on: it is left as it is, and this run has no key.
+TEST(BridgeCipher, KeyMaterialThatIsNotARegularFileGivesNoKeyAtOnceAndStays) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a huge file",
+         [](const std::string& path) {
+             { std::ofstream(path) << "material"; }
+             fs::resize_file(path, 1ull << 30);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        const std::string path = w.files.folderPath(Folder::Documents) + "/" + BridgeCipher::kMaterialFile;
+        c.make(path);
+        const auto before = fs::symlink_status(path).type();
+        BridgeCipher cipher(SecretText(), w.files);
+        auto asked = std::async(std::launch::async, [&] { return cipher.secureJson(false, "", "x", true); });
+        if (asked.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ADD_FAILURE() << "the key material was waited on";
+            std::ofstream(path) << "unblock\n";
+        }
+        EXPECT_EQ(asked.get(), "");
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -166,6 +171,85 @@ TEST(DesktopFiles, LeftoversOfUnfinishedWritesAreRemovedAndNothingElse) {
     DesktopFileSystem fresh(rootsIn(empty));
     fresh.removeUnfinishedWrites();
     EXPECT_FALSE(fs::exists(empty / "documents"));
+}
+
+// Runs a read of the file at path; when it has not returned within two seconds (it waits in the
+// open of a FIFO), a writer comes and goes so that it returns, and the wait counts as a failure.
+template <class Read>
+auto readSoon(const std::string& path, Read read) {
+    auto result = std::async(std::launch::async, read);
+    if (result.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+        ADD_FAILURE() << path << ": the read waited";
+        int fd = ::open(path.c_str(), O_WRONLY);
+        if (fd >= 0) ::close(fd);
+    }
+    return result.get();
+}
+
+// Whatever stands in a file's place, a read returns at once, and nothing but a regular file (or a
+// link to one) reads; a read never takes more than its cap into memory.
+TEST(DesktopFiles, OnlyRegularFilesReadAtOnceAndEveryReadHasACap) {
+    testing::TempDir dir;
+    DesktopFileSystem files(rootsIn(dir));
+    const std::string docs = files.folderPath(Folder::Documents);
+    ASSERT_TRUE(files.write(Folder::Documents, "real.json", "{}"));
+    fs::create_symlink(docs + "/real.json", docs + "/link.json");
+    ASSERT_EQ(::mkfifo((docs + "/fifo.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", docs + "/zero.json");
+    fs::create_symlink("/dev/urandom", docs + "/random.json");
+    fs::create_directory(docs + "/folder.json");
+    for (const char* name : {"fifo.json", "zero.json", "random.json", "folder.json"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(readSoon(docs + "/" + name, [&] { return files.read(Folder::Documents, name, &error); }));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(readSoon(docs + "/" + name, [&] { return readWholeFile(docs + "/" + name, nullptr, 100); }));
+        // A log is not appended to one either, and the append does not wait for a reader.
+        EXPECT_FALSE(readSoon(docs + "/" + name, [&] { return appendToFile(docs + "/" + name, "x\n"); }));
+    }
+    EXPECT_EQ(files.read(Folder::Documents, "link.json"), "{}");
+
+    // A regular file past the cap is refused before it is read: a sparse one of 1 GB costs nothing.
+    const std::string big = docs + "/big.json";
+    { std::ofstream(big) << "{}"; }
+    fs::resize_file(big, 1ull << 30);
+    EXPECT_FALSE(files.readAtMost(Folder::Documents, "big.json", 1024 * 1024));
+    EXPECT_FALSE(files.read(Folder::Documents, "big.json"));
+    fs::resize_file(big, 1024 * 1024);
+    auto whole = files.readAtMost(Folder::Documents, "big.json", 1024 * 1024);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), 1024u * 1024u);
+}
+
+// A file published once keeps its name and content: a second writer, however close behind,
+// finds it there and leaves it, and no half-made file ever stands under the name.
+TEST(DesktopFiles, APublishedFileIsNeverReplaced) {
+    testing::TempDir dir;
+    DesktopFileSystem files(rootsIn(dir));
+    EXPECT_EQ(files.publish(Folder::Documents, ".savekey", "first\n"), FileSystem::Publish::Published);
+    EXPECT_EQ(files.publish(Folder::Documents, ".savekey", "second\n"), FileSystem::Publish::Exists);
+    EXPECT_EQ(files.read(Folder::Documents, ".savekey"), "first\n");
+
+    // Sixteen writers at once on a fresh name: one wins, the others see its complete content.
+    constexpr int kWriters = 16;
+    std::vector<std::future<FileSystem::Publish>> writers;
+    std::promise<void> go;
+    std::shared_future<void> start = go.get_future().share();
+    for (int i = 0; i < kWriters; ++i) {
+        writers.push_back(std::async(std::launch::async, [&files, start, i] {
+            start.wait();
+            return files.publish(Folder::Documents, "raced", "writer " + std::to_string(i) + "\n");
+        }));
+    }
+    go.set_value();
+    int published = 0;
+    for (auto& w : writers) published += w.get() == FileSystem::Publish::Published ? 1 : 0;
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(files.read(Folder::Documents, "raced").value_or("").rfind("writer ", 0), 0u);
+    // Only the two published names are left; no temporary file.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(files.folderPath(Folder::Documents))) ++entries;
+    EXPECT_EQ(entries, 2);
 }
 
 }  // namespace

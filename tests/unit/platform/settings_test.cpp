@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -112,6 +117,48 @@ TEST(Settings, StoreLinksTakeThePackageId) {
     EXPECT_EQ(fillPackageId("bazaar://details?id={id}", "org.example.hop"), "bazaar://details?id=org.example.hop");
     EXPECT_EQ(fillPackageId("x{id}y{id}", "A"), "xAyA");
     EXPECT_EQ(fillPackageId("https://t.me/example", "A"), "https://t.me/example");
+}
+
+// A settings file that is not a regular file (a FIFO, a device, a folder), or one far too large,
+// is refused at once with a console line and the defaults stand in; the file is left where it is,
+// also when it is the user's own file rather than one given by --config.
+TEST(Settings, SpecialOrHugeSettingsFilesAreRefusedAtOnceWithALine) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.json");
+    { std::ofstream(dir / "huge.json") << R"({"musicVolume": 3})"; }
+    fs::resize_file(dir / "huge.json", 1ull << 30);  // sparse: a gigabyte that costs nothing
+    fs::create_directories(dir / "cfg/pebblehop");
+    ASSERT_EQ(::mkfifo((dir / "cfg/pebblehop/settings.json").c_str(), 0600), 0);
+    auto userEnv = [&](const std::string& name) -> std::optional<std::string> {
+        if (name == "XDG_CONFIG_HOME") return dir / "cfg";
+        return std::nullopt;
+    };
+    struct Case {
+        std::string config;  // empty: the user's own file
+    } cases[] = {{dir / "fifo.json"}, {"/dev/zero"}, {"/dev/urandom"}, {dir / "folder.json"}, {dir / "huge.json"}, {""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        Options o;
+        o.configFile = c.config;
+        std::vector<std::string> lines;
+        Trace::setSink([&](const Json& e) {
+            if (e.value("ev", "") == "print") lines.push_back(e.value("text", ""));
+        });
+        auto loading = std::async(std::launch::async, [&] { return loadSettings(o, userEnv); });
+        if (loading.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ADD_FAILURE() << "the settings file was waited on";
+            std::ofstream(c.config.empty() ? dir / "cfg/pebblehop/settings.json" : c.config) << "{}";
+        }
+        expectDefaults(loading.get());
+        Trace::setSink(nullptr);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("Settings file not read, defaults used: ", 0), 0u) << lines[0];
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.json"));
+    EXPECT_TRUE(fs::is_fifo(dir / "cfg/pebblehop/settings.json"));
+    EXPECT_EQ(fs::file_size(dir / "huge.json"), 1ull << 30);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "game/shell/loadsave.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
 
 #include "tests/unit/shell/shell_fakes.h"
 
@@ -192,7 +197,7 @@ TEST(LoadSave, WithoutAKeyNoRecordIsReadOrWritten) {
     EXPECT_EQ(bridge.keyRequests, 2);  // asked once for this run, not again at every use
 }
 
-TEST(LoadSave, ADamagedRecordIsMovedAsideReplacingAnOlderOne) {
+TEST(LoadSave, ADamagedRecordIsMovedAsideBesideAnOlderOne) {
     Folders f;
     SaveFiles saves(f.files, nullptr);
     EXPECT_TRUE(saves.keepDamaged("setting.json"));  // nothing there: nothing to keep
@@ -201,6 +206,48 @@ TEST(LoadSave, ADamagedRecordIsMovedAsideReplacingAnOlderOne) {
     EXPECT_TRUE(saves.keepDamaged("setting.json"));
     EXPECT_FALSE(f.files.present(Folder::Documents, "setting.json"));
     EXPECT_EQ(f.files.read(Folder::Documents, "setting.json.damaged"), "{\"cut");
+    EXPECT_EQ(f.files.read(Folder::Documents, "setting.json.damaged.1"), "older");
+}
+
+// Each failure of a record keeps its own copy: the last three stay, the newest as NAME.damaged,
+// and the older ones after it in the order of their names; a fourth takes the oldest's place.
+TEST(LoadSave, TheLastThreeDamagedCopiesOfARecordAreKept) {
+    Folders f;
+    SaveFiles saves(f.files, nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(f.files.write(Folder::Documents, "userInfo.json", "damage " + std::to_string(i)));
+        EXPECT_TRUE(saves.keepDamaged("userInfo.json"));
+    }
+    EXPECT_EQ(f.files.read(Folder::Documents, "userInfo.json.damaged"), "damage 4");
+    EXPECT_EQ(f.files.read(Folder::Documents, "userInfo.json.damaged.1"), "damage 3");
+    EXPECT_EQ(f.files.read(Folder::Documents, "userInfo.json.damaged.2"), "damage 2");
+    EXPECT_FALSE(f.files.present(Folder::Documents, "userInfo.json.damaged.3"));
+    EXPECT_FALSE(f.files.present(Folder::Documents, "userInfo.json"));
+}
+
+// A FIFO or a link to a device in a record's place loads as nothing at once (the open does not
+// wait for a writer, nothing endless is read) and is moved aside like any damaged record.
+TEST(LoadSave, ARecordThatIsNotARegularFileLoadsAsNothingAtOnceAndIsMovedAside) {
+    namespace fs = std::filesystem;
+    Folders f;
+    FakeBridge bridge(f.files);
+    SaveFiles saves(f.files, &bridge);
+    const std::string docs = f.files.folderPath(Folder::Documents);
+    ASSERT_EQ(::mkfifo((docs + "/setting.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", docs + "/userInfo.json");
+    for (const char* name : {"setting.json", "userInfo.json"}) {
+        SCOPED_TRACE(name);
+        auto loading = std::async(std::launch::async, [&] { return saves.loadTable(name); });
+        if (loading.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load waited";
+            std::ofstream(docs + "/" + name) << "x";
+        }
+        EXPECT_EQ(loading.get(), std::nullopt);
+        EXPECT_TRUE(saves.keepDamaged(name));
+        EXPECT_FALSE(f.files.present(Folder::Documents, name));
+    }
+    EXPECT_TRUE(fs::is_fifo(docs + "/setting.json.damaged"));
+    EXPECT_TRUE(fs::is_symlink(docs + "/userInfo.json.damaged"));
 }
 
 TEST(LoadSave, TextThatIsNotUtf8IsSavedNotThrownOn) {
