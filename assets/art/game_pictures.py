@@ -501,7 +501,11 @@ for _i, _c in enumerate((pal("balloon red"), pal("balloon blue"), pal("balloon g
 # ---- game/4-2: digits and the 4x4 chart --------------------------------------------
 
 def digit(ctx, w, h, n):
-    glyph(ctx, fa(n), w / 2, h / 2, h * 0.78, NAVY, halo=WHITE, halo_w=h * 0.1)
+    # white with a dark outline: one look that reads on the tinted number boxes, as their other
+    # labels do, and on the light cells of the charts and the tally table. The outline is broad
+    # enough to carry the digit on a white cell; the digit is drawn smaller by as much, so the
+    # picture keeps its height.
+    glyph(ctx, fa(n), w / 2, h / 2, h * 0.72, WHITE, halo=shade(NAVY, 0.8), halo_w=h * 0.135)
 
 
 for _n in range(1, 6):
