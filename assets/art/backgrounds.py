@@ -15,7 +15,7 @@ SCENES = {
 
 
 def _register(path, fn):
-    @pic(path, 480, 360, 1.0)
+    @pic(path, 480, 360, 1.0, bleed=True)
     def _bg(ctx, w, h):
         fn(ctx, w, h)
 

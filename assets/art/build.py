@@ -7,6 +7,7 @@ from multiprocessing import Pool
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import style  # noqa: E402
 import registry  # noqa: E402
+import edges  # noqa: E402
 
 VARIANTS = ((1, ""), (2, "@2x"), (4, "@4x"))
 # Outline weight on screen, in content units.
@@ -69,6 +70,7 @@ def render(task):
     style.set_outline(OUTLINE_UNITS / scale * k)
     fn(ctx, w, h)
     surf.flush()
+    cuts = [] if path in registry.BLEEDING else edges.surface_cuts(surf, k)
     dest = variant_path(out, path, suffix)
     os.makedirs(os.path.dirname(dest), exist_ok=True)
     tmp = dest + ".part"
@@ -80,7 +82,7 @@ def render(task):
     else:
         surf.write_to_png(tmp)
     os.replace(tmp, dest)
-    return dest
+    return edges.describe(os.path.relpath(dest, out), cuts) if cuts else None
 
 
 # The drawings of the levels take their colours from the palette alone.
@@ -108,9 +110,16 @@ def main():
         for k, suffix in VARIANTS:
             tasks.append((w * h * k * k, (out, path, k, suffix)))
     tasks.sort(key=lambda t: -t[0])
+    cut = []
     with Pool(os.cpu_count() or 4) as pool:
-        for _ in pool.imap_unordered(render, [t for _, t in tasks], chunksize=1):
-            pass
+        for problem in pool.imap_unordered(render, [t for _, t in tasks], chunksize=1):
+            if problem:
+                cut.append(problem)
+    # A drawing cut by its canvas shows on screen with a piece missing: the build stops on it.
+    if cut:
+        for m in sorted(cut):
+            print("art: " + m, file=sys.stderr)
+        sys.exit("art: %d files cut by their canvas" % len(cut))
     print("art: %d pictures, %d files" % (len(tasks) // 3, len(tasks)))
 
 

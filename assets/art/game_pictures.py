@@ -84,7 +84,7 @@ def _train(ctx, w, h):
     paint(ctx, INK)
     rrect(ctx, 118, 20, 40, 12, 6)
     paint(ctx, INK)
-    for x, y, r in ((150, 12, 9), (166, 6, 6)):
+    for x, y, r in ((150, 14, 8), (165, 8, 5)):
         circle(ctx, x, y, r)
         paint(ctx, WHITE, GREY)
     ctx.move_to(180, 110)
@@ -125,10 +125,10 @@ def _wheels(ctx, w, h):
 
 @pic("game/1-1/mile.png", 60, 25, 0.2)
 def _coupling(ctx, w, h):
-    rrect(ctx, 6, h / 2 - 5, w - 12, 10, 5)
+    rrect(ctx, 9, h / 2 - 5, w - 18, 10, 5)
     paint(ctx, pal("steel"))
-    for x in (8, w - 8):
-        circle(ctx, x, h / 2, 8)
+    for x in (11, w - 11):
+        circle(ctx, x, h / 2, 6.5)
         paint(ctx, pal("steel light"))
 
 
@@ -162,7 +162,7 @@ def _pot(ctx, w, h):
     ctx.curve_to(26, 60, 38, 62, 38, 48)
     paint(ctx, pal("mist"), EDGE, 0.8)
     ctx.new_path()
-    ctx.arc(w / 2, 40, 46, PI * 1.1, PI * 1.9)
+    ctx.arc(w / 2, 44, 40, PI * 1.1, PI * 1.9)
     _stroke(ctx, EDGE, 1.2)
 
 
@@ -351,7 +351,7 @@ one("game/1-6/item3.png", 120, 120, 0.4, "fish", c=BLUE)
 # screen; the box fills its picture, so all of it takes the finger.
 @pic("game/1-7/box.png", 115, 115, 0.4)
 def _box(ctx, w, h):
-    rrect(ctx, 3, 8, w - 6, h - 10, 24)
+    rrect(ctx, 3, 7, w - 6, h - 11, 24)
     paint(ctx, pal("box shade"), EDGE)
     rrect(ctx, 3, 3, w - 6, h - 13, 24)
     paint(ctx, WHITE, EDGE)
@@ -501,7 +501,11 @@ for _i, _c in enumerate((pal("balloon red"), pal("balloon blue"), pal("balloon g
 # ---- game/4-2: digits and the 4x4 chart --------------------------------------------
 
 def digit(ctx, w, h, n):
-    glyph(ctx, fa(n), w / 2, h / 2, h * 0.78, NAVY, halo=WHITE, halo_w=h * 0.1)
+    # white with a dark outline: one look that reads on the tinted number boxes, as their other
+    # labels do, and on the light cells of the charts and the tally table. The outline is broad
+    # enough to carry the digit on a white cell; the digit is drawn smaller by as much, so the
+    # picture keeps its height.
+    glyph(ctx, fa(n), w / 2, h / 2, h * 0.72, WHITE, halo=shade(NAVY, 0.8), halo_w=h * 0.135)
 
 
 for _n in range(1, 6):
@@ -529,12 +533,17 @@ one("game/4-3/apple3.png", 180, 180, 0.3, "apple", c=YELLOW)
 
 # ---- game/4-4 and game/5-6: pictures of a fixed count ---------------------------------
 
+# Things whose drawing reaches past their unit box (the carrot's leaves), by how much smaller they
+# are drawn in a picture of a count, where the cells of the outer things end at the picture's edge.
+COUNT_FIT = {"carrot": 0.95}
+
+
 def count_picture(ctx, w, h, n, kind_name, opt):
     """n things, one or two rows, well apart so each one can be counted."""
     rnd = random.Random(n * 7 + len(kind_name))
     rows = 1 if n <= 3 else 2
     cols = (n + rows - 1) // rows
-    s = min(w / cols, h / rows) * 0.98
+    s = min(w / cols, h / rows) * 0.98 * COUNT_FIT.get(kind_name, 1.0)
     k = 0
     for rr in range(rows):
         in_row = cols if rr < rows - 1 else n - cols * (rows - 1)

@@ -74,7 +74,7 @@ def submarine(ctx):
     c = YELLOW
     rrect(ctx, -0.06, -0.3, 0.2, 0.14, 0.04)
     paint(ctx, c, shade(ORANGE, 0.8))
-    line(ctx, [(0.06, -0.3), (0.06, -0.42), (0.14, -0.42)], INK, 1.2)
+    line(ctx, [(0.06, -0.3), (0.06, -0.395), (0.13, -0.395)], INK, 1.2)
     ellipse(ctx, 0, 0, 0.44, 0.2)
     paint(ctx, c, shade(ORANGE, 0.8))
     ctx.move_to(0.4, 0)
@@ -134,6 +134,9 @@ def hen(ctx):
 @kind("cow")
 def cow(ctx):
     c = WHITE
+    # drawn with its head on the left: shifted right so that head and tail lie evenly in the box
+    ctx.save()
+    ctx.translate(0.08, -0.02)
     for x in (-0.28, -0.14, 0.16, 0.3):
         rrect(ctx, x - 0.04, 0.1, 0.08, 0.32, 0.03)
         paint(ctx, c, GREY)
@@ -144,7 +147,7 @@ def cow(ctx):
     for x, y, r in ((-0.12, -0.02, 0.08), (0.16, 0.04, 0.07), (0.28, -0.06, 0.05)):
         ellipse(ctx, x, y, r * 1.3, r)
         fill_only(ctx, INK)
-    line(ctx, [(0.38, -0.08), (0.46, 0.12)], GREY, 1.0)
+    line(ctx, [(0.38, -0.08), (0.44, 0.1)], GREY, 1.0)
     ellipse(ctx, -0.38, -0.16, 0.14, 0.16)
     paint(ctx, c, GREY)
     ellipse(ctx, -0.42, -0.06, 0.11, 0.07)
@@ -156,6 +159,7 @@ def cow(ctx):
     for sx in (-1, 1):
         circle(ctx, -0.38 + sx * 0.05, -0.18, 0.022)
         fill_only(ctx, INK)
+    ctx.restore()
 
 
 @kind("fox")
@@ -290,10 +294,19 @@ one("education/items/ball2.png", 100, 100, 0.3, "beachball")
 @pic("education/items/sabad.png", 260, 190, 0.5)
 def _basket(ctx, w, h):
     wicker = rgb("#d89a55")
-    ctx.new_path()
-    ctx.arc(w / 2, h * 0.48, w * 0.36, PI, 2 * PI)
+
+    def handle():
+        # a half ellipse as wide as a circle over the rim would be, lower than one
+        ctx.new_path()
+        ctx.save()
+        ctx.translate(w / 2, h * 0.48)
+        ctx.scale(w * 0.36, h * 0.43)
+        ctx.arc(0, 0, 1, PI, 2 * PI)
+        ctx.restore()
+
+    handle()
     _stroke(ctx, shade(wicker, 0.6), 6.0)
-    ctx.arc(w / 2, h * 0.48, w * 0.36, PI, 2 * PI)
+    handle()
     _stroke(ctx, wicker, 4.0)
     ctx.move_to(w * 0.06, h * 0.46)
     ctx.line_to(w * 0.94, h * 0.46)
@@ -316,7 +329,7 @@ def _basket(ctx, w, h):
 @pic("education/items/frame1.png", 158, 158, 0.65)
 def _quiz_frame(ctx, w, h):
     # one frame for all three groups of the quiz: a soft white board with a friendly edge
-    rrect(ctx, 3, 7, w - 6, h - 8, 28)
+    rrect(ctx, 3, 6, w - 6, h - 9, 28)
     paint(ctx, rgb("#b9d9f2"))
     rrect(ctx, 3, 3, w - 6, h - 8, 28)
     paint(ctx, rgb("#7cc3f0"), shade(rgb("#7cc3f0"), 0.65))

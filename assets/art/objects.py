@@ -703,18 +703,19 @@ def snail(ctx):
 
 @kind("turtle")
 def turtle(ctx):
-    for x in (-0.24, 0.24):
+    # shell and head together span the unit box, the head just short of its right side
+    for x in (-0.28, 0.2):
         ellipse(ctx, x, 0.22, 0.09, 0.12)
         paint(ctx, GREEN)
-    circle(ctx, 0.4, 0.04, 0.12)
+    circle(ctx, 0.35, 0.04, 0.11)
     paint(ctx, GREEN)
-    circle(ctx, 0.43, 0.0, 0.025)
+    circle(ctx, 0.38, 0.0, 0.025)
     fill_only(ctx, INK)
-    ctx.move_to(-0.38, 0.18)
-    ctx.curve_to(-0.38, -0.36, 0.34, -0.36, 0.34, 0.18)
+    ctx.move_to(-0.42, 0.18)
+    ctx.curve_to(-0.42, -0.36, 0.3, -0.36, 0.3, 0.18)
     ctx.close_path()
     paint(ctx, DKGREEN)
-    for x, y in ((-0.14, -0.04), (0.1, -0.04), (-0.02, -0.18)):
+    for x, y in ((-0.18, -0.04), (0.06, -0.04), (-0.06, -0.18)):
         circle(ctx, x, y, 0.08)
         fill_only(ctx, tint(DKGREEN, 0.4))
 

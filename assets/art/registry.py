@@ -1,18 +1,24 @@
 """Every picture of the game, by resource path: its size at @1x and how to draw it."""
 
 PICTURES = {}
+# Pictures meant to run off their edges (backgrounds and full-bleed strips): the build lets their
+# drawing touch the canvas; every other drawing must lie inside it.
+BLEEDING = set()
 
 
-def pic(path, w, h, scale=1.0, trim=False):
+def pic(path, w, h, scale=1.0, trim=False, bleed=False):
     """Register a drawing. w, h: pixels at @1x (content units before the game's
     scale). scale: the scale the game mostly shows it at, so that outlines come
     out the same weight on screen for every picture. trim: the picture is cut
     down to its drawing, evenly on opposite sides so that the drawing keeps its
-    centre, leaving no empty margin to lie over its neighbours on screen."""
+    centre, leaving no empty margin to lie over its neighbours on screen. bleed: the
+    drawing is meant to run off its canvas's edges."""
     def reg(fn):
         if path in PICTURES:
             raise ValueError("picture registered twice: " + path)
         PICTURES[path] = (int(w), int(h), float(scale), fn, bool(trim))
+        if bleed:
+            BLEEDING.add(path)
         return fn
     return reg
 

@@ -226,10 +226,14 @@ def darya(ctx, w, h):
         ctx.move_to(xx, h * 0.88)
         ctx.curve_to(xx - 12, h * 0.75, xx + 12, h * 0.68, xx, h * 0.56)
         _stroke(ctx, c, 3.0)
-    for x, c in ((0.3, PINK), (0.66, ORANGE)):
-        for dx in (-6, 0, 6):
-            rrect(ctx, w * x + dx * 1.5 - 3, h * 0.8 - abs(dx) * 0.8 - 14, 6, 18, 3)
-            paint(ctx, c)
+    # low rocks on the sea floor, in darker tones of the sand: ground, not things to count
+    for x, stones in ((0.3, ((-12, 0, 15, 7), (7, 2, 10, 5))),
+                      (0.66, ((-9, 1, 11, 5), (8, -1, 16, 8), (24, 2, 8, 4)))):
+        for dx, dy, rx, ry in stones:
+            ellipse(ctx, w * x + dx, h * 0.87 + dy, rx, ry)
+            paint(ctx, rgb("#e0c489"), rgb("#cdb078"), 0.8)
+            ellipse(ctx, w * x + dx - rx * 0.3, h * 0.87 + dy - ry * 0.45, rx * 0.35, ry * 0.22)
+            fill_only(ctx, rgb("#f4e2b4"), 0.8)
 
 
 def mazrae(ctx, w, h):

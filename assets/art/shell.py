@@ -286,7 +286,7 @@ def cloud(ctx, w, h, bumps=None, c=WHITE):
 
 CLOUD_BUMPS = [
     [(0.2, 0.6, 0.2), (0.4, 0.4, 0.27), (0.64, 0.36, 0.28), (0.83, 0.6, 0.19)],
-    [(0.18, 0.62, 0.19), (0.36, 0.44, 0.24), (0.56, 0.34, 0.3), (0.8, 0.56, 0.22)],
+    [(0.18, 0.62, 0.19), (0.36, 0.44, 0.24), (0.56, 0.37, 0.28), (0.8, 0.56, 0.22)],
     [(0.22, 0.56, 0.24), (0.5, 0.36, 0.3), (0.8, 0.58, 0.2)],
     [(0.16, 0.6, 0.18), (0.34, 0.42, 0.26), (0.6, 0.4, 0.24), (0.84, 0.58, 0.2)],
 ]
@@ -392,17 +392,17 @@ def _arrow(ctx, w, h):
     fill_only(ctx, WHITE, 0.45)
 
 
-@pic("main/mainmenu/home.png", 480, 360, 1.0)
+@pic("main/mainmenu/home.png", 480, 360, 1.0, bleed=True)
 def _home_bg(ctx, w, h):
     scenery.meadow(ctx, w, h, seed=1, flowers=True)
 
 
-@pic("main/mainmenu/rightmenu.png", 480, 360, 1.0)
+@pic("main/mainmenu/rightmenu.png", 480, 360, 1.0, bleed=True)
 def _rightmenu(ctx, w, h):
     scenery.sky_field(ctx, w, h, seed=2, sky=rgb("#9fdcff"), hill=rgb("#8fd46a"))
 
 
-@pic("main/mainmenu/leftmenu.png", 480, 360, 1.0)
+@pic("main/mainmenu/leftmenu.png", 480, 360, 1.0, bleed=True)
 def _leftmenu(ctx, w, h):
     scenery.sky_field(ctx, w, h, seed=3, sky=rgb("#b9e4ff"), hill=rgb("#7cc65a"), path=True)
 
@@ -455,21 +455,24 @@ for _n in range(1, 7):
     _house(_n)
 
 
-def board(ctx, w, h, c, ribbon=True):
-    rrect(ctx, w * 0.04, h * 0.08, w * 0.92, h * 0.86, h * 0.12)
+def board(ctx, w, h, c, ribbon=True, top=0.05):
+    """A framed board; top: where its upper edge lies, as a share of the height (its bottom stays)."""
+    d = top - 0.05
+    rrect(ctx, w * 0.04, h * (0.08 + d), w * 0.92, h * (0.86 - d), h * 0.12)
     paint(ctx, shade(c, 0.8))
-    rrect(ctx, w * 0.04, h * 0.05, w * 0.92, h * 0.85, h * 0.12)
+    rrect(ctx, w * 0.04, h * top, w * 0.92, h * (0.85 - d), h * 0.12)
     paint(ctx, c, shade(c, 0.55))
-    rrect(ctx, w * 0.08, h * 0.11, w * 0.84, h * 0.73, h * 0.09)
+    rrect(ctx, w * 0.08, h * (0.11 + d), w * 0.84, h * (0.73 - d), h * 0.09)
     paint(ctx, CREAM, shade(c, 0.75))
 
 
 @pic("main/mainmenu/afteredu.png", 740, 520, 0.35)
 def _afteredu(ctx, w, h):
-    board(ctx, w, h, rgb("#4fb3f0"))
-    for x, y, s, c in ((w * 0.1, h * 0.1, 90, YELLOW), (w * 0.9, h * 0.1, 90, YELLOW),
-                       (w * 0.5, h * 0.04, 110, ORANGE), (w * 0.3, h * 0.06, 50, PINK),
-                       (w * 0.7, h * 0.06, 50, PINK)):
+    # the stars stand on the board's upper edge, the middle one whole under the picture's top
+    board(ctx, w, h, rgb("#4fb3f0"), top=0.08)
+    for x, y, s, c in ((w * 0.1, h * 0.11, 90, YELLOW), (w * 0.9, h * 0.11, 90, YELLOW),
+                       (w * 0.5, h * 0.1, 100, ORANGE), (w * 0.3, h * 0.085, 50, PINK),
+                       (w * 0.7, h * 0.085, 50, PINK)):
         objects.draw(ctx, "star", x, y, s, c=c)
 
 
