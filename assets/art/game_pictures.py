@@ -331,8 +331,8 @@ def _card15(ctx, w, h):
 
 # ---- game/1-6: repeating rows ---------------------------------------------------
 
-# As narrow as the row of six pictures 55 units apart allows (328 units at 0.4).
-@pic("game/1-6/frame.png", 820, 190, 0.4)
+# Its inner line holds a row of six pictures 55 units apart (323 units at 0.4) with a little air.
+@pic("game/1-6/frame.png", 880, 190, 0.4)
 def _row_frame(ctx, w, h):
     rrect(ctx, 8, 8, w - 16, h - 16, 40)
     paint(ctx, pal("paper"), EDGE, 1.2)
