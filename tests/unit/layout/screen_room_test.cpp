@@ -57,19 +57,10 @@ const char* const countLeftLine =
 
 // Cases where the scene's own fixed places, scales or sizes leave no room.
 const std::map<std::string, std::string> forced = {
-    {"edu3 centre obj9 next_button", fruitSlots},
     {"edu3 covers obj10 obj6", fruitSlots},
     {"edu3 covers obj3 obj2", fruitSlots},
     {"edu3 covers obj7 obj5", fruitSlots},
     {"edu3 covers obj7 obj6", fruitSlots},
-    {"edu3 offscreen obj5 -", fruitSlots},
-    {"edu3 offscreen obj6 -", fruitSlots},
-    {"edu3 over obj10 next_button", fruitSlots},
-    {"edu3 over obj3 next_button", fruitSlots},
-    {"edu3 over obj6 next_button", fruitSlots},
-    {"edu3 over obj7 next_button", fruitSlots},
-    {"edu3 over obj9 next_button", fruitSlots},
-    {"edu4 offscreen dayereBanafsh - @400x320", rightQuizFrame},
     {"game1-6 over rowFrame back_button @400x320", sixPictures},
     {"game1-6 over rowFrame next_button @400x320", sixPictures},
     {"game2-2 over boardFrame back_button @400x320", sharedStrip},
