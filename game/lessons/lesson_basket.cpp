@@ -48,13 +48,36 @@ void LessonBasket::buildContent() {
         Fruit& f = fruits[static_cast<std::size_t>(k - 1)];
         f.slot = fruitSlot(k, h, ipad);
         f.image = newImage(view(), kind.picture);
-        f.image->x = f.slot.x;
-        f.image->y = f.slot.y;
-        f.image->xScale = f.image->yScale = fruitScale;
         f.image->setField("name", "obj" + std::to_string(k + 1));
         f.image->onTouch = [this, &f](const TouchEvent& e) { return onFruitTouch(f, e); };
+    }
+    fitFruits();
+    for (int k = 1; k <= fruitCount; ++k) {
+        Fruit& f = fruits[static_cast<std::size_t>(k - 1)];
+        f.image->x = f.slot.x;
+        f.image->y = f.slot.y;
+        f.image->xScale = f.image->yScale = restScale_;
         popInMenu(scope(), f.image, (k + 1) * 100.0);
     }
+}
+
+void LessonBasket::fitFruits() {
+    // The slots as one cluster, by the frame's rule: kept where they lie on the screen and off the
+    // controls, else moved and scaled as a whole. It stays on the right half and clear of the
+    // basket: above it, or beside it on a screen too low for that, whichever leaves it larger.
+    const double w = contentWidth(), h = contentHeight();
+    std::vector<Bounds> boxes;
+    for (const Fruit& f : fruits) {
+        const double fw = f.image->width() * fruitScale, fh = f.image->height() * fruitScale;
+        boxes.push_back({f.slot.x - fw / 2, f.slot.y - fh / 2, f.slot.x + fw / 2, f.slot.y + fh / 2});
+    }
+    const double bw = basket->width() * basketScale, bh = basket->height() * basketScale;
+    const Bounds above{w / 2, 0, w, basket->y - bh / 2}, beside{basket->x + bw / 2, 0, w, h};
+    const RoomFit overBasket = fitToRoom(boxes, &above), byBasket = fitToRoom(boxes, &beside);
+    const RoomFit& fit = byBasket.scale > overBasket.scale ? byBasket : overBasket;
+    for (Fruit& f : fruits) f.slot = fit.place(f.slot);
+    restScale_ = fruitScale * fit.scale;
+    grabScale_ = fruitGrabScale * fit.scale;
 }
 
 bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
@@ -71,7 +94,7 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
             f.grabbed = true;
             f.grabbedAt = {img->x, img->y};
             ctx().feedback().playSfx("sfx_select");
-            scope().to(target, TweenParams{.xScale = fruitGrabScale, .yScale = fruitGrabScale, .time = grabTime});
+            scope().to(target, TweenParams{.xScale = grabScale_, .yScale = grabScale_, .time = grabTime});
             break;
         case TouchPhase::Moved:
             if (f.grabbed) {
@@ -89,7 +112,7 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
                 drop(f);
                 break;
             }
-            f.scaleBack = scope().to(target, TweenParams{.xScale = fruitScale, .yScale = fruitScale,
+            f.scaleBack = scope().to(target, TweenParams{.xScale = restScale_, .yScale = restScale_,
                                                          .time = returnScaleTime});
             f.moveBack = scope().to(target, TweenParams{.x = f.slot.x, .y = f.slot.y, .time = returnMoveTime});
             break;

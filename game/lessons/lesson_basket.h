@@ -33,11 +33,14 @@ private:
     bool onFruitTouch(Fruit& fruit, const TouchEvent& e);
     void drop(Fruit& fruit);
     void wobble(std::size_t leg);
+    // The fruits' slots and scales on this screen.
+    void fitFruits();
 
     int n_ = 1;
     int kind_ = 1;
     int basketCount = 0;
     bool done = false;
+    double restScale_ = fruitScale, grabScale_ = fruitGrabScale;
     std::shared_ptr<Image> basket;
     std::array<Fruit, fruitCount> fruits;
     SoundPtr dropSound;

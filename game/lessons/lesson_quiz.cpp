@@ -9,31 +9,33 @@ namespace pebble {
 
 namespace {
 constexpr double popDelay = 400;
-// The pictures keep off the frame's border.
-constexpr double frameMargin = 0.16;
+// The frame's rim, as shares of its size: the pictures stand inside it.
+constexpr double rimSide = 0.1, rimTop = 0.1, rimBottom = 0.12;
 }  // namespace
 
-std::vector<Vec2> scatterOverFrame(const Bounds& inner, int count, double pictureW, double pictureH) {
-    std::vector<Vec2> out;
-    if (count <= 0 || pictureW <= 0 || pictureH <= 0) return out;
+FrameScatter scatterOverFrame(const Bounds& window, int count, double pictureW, double pictureH, double scale) {
+    FrameScatter out;
+    if (count <= 0 || pictureW <= 0 || pictureH <= 0 || scale <= 0 || window.width() <= 0 || window.height() <= 0)
+        return out;
     int bestCols = 1;
     double bestFit = -1;
     for (int cols = 1; cols <= count; ++cols) {
         const int rows = (count + cols - 1) / cols;
-        const double fit = std::min(inner.width() / cols / pictureW, inner.height() / rows / pictureH);
+        const double fit = std::min(window.width() / (cols * pictureW), window.height() / (rows * pictureH));
         if (fit > bestFit + 1e-9) {
             bestFit = fit;
             bestCols = cols;
         }
     }
+    out.scale = std::min(scale, bestFit);
     const int rows = (count + bestCols - 1) / bestCols;
-    const double cw = inner.width() / bestCols, ch = inner.height() / rows;
+    const double cw = window.width() / bestCols, ch = window.height() / rows;
     for (int i = 0; i < count; ++i) {
         const int r = i / bestCols, c = i % bestCols;
         // A short last row is centred under the others.
         const int inRow = r == rows - 1 ? count - r * bestCols : bestCols;
         const double rowOffset = (bestCols - inRow) * cw / 2;
-        out.push_back({inner.xMin + rowOffset + cw * (c + 0.5), inner.yMin + ch * (r + 0.5)});
+        out.places.push_back({window.xMin + rowOffset + cw * (c + 0.5), window.yMin + ch * (r + 0.5)});
     }
     return out;
 }
@@ -60,6 +62,7 @@ void LessonQuiz::buildContent() {
     stackHeader();
     const Quiz& quiz = lessonQuizFor(n_);
     const double h = contentHeight();
+    std::vector<Bounds> boxes;
     for (int i = 0; i < 3; ++i) {
         const QuizFrame& qf = quiz.frames[static_cast<std::size_t>(i)];
         auto f = newImage(nullptr, quizFramePicture);
@@ -77,31 +80,42 @@ void LessonQuiz::buildContent() {
             return true;
         };
         frames_[static_cast<std::size_t>(i)] = f;
-        restX_[static_cast<std::size_t>(i)] = qf.x;
+        boxes.push_back(f->boundsInParent());
+    }
+    // The row as a whole, by the frame's rule: kept where it lies on the screen and off the
+    // controls, else moved and scaled into the room between them.
+    const RoomFit fit = fitToRoom(boxes);
+    for (int i = 0; i < 3; ++i) {
+        auto& f = frames_[static_cast<std::size_t>(i)];
+        const Vec2 p = fit.place(Vec2{f->x, f->y});
+        f->x = p.x;
+        f->y = p.y;
+        f->xScale = f->yScale = f->xScale * fit.scale;
+        restX_[static_cast<std::size_t>(i)] = f->x;
     }
     // Middle, left, right: the side frames lie over the middle one's corners.
     for (int i : {1, 0, 2}) view()->insert(frames_[static_cast<std::size_t>(i)]);
     stackArrows();
     for (int i = 0; i < 3; ++i) {
-        const QuizFrame& qf = quiz.frames[static_cast<std::size_t>(i)];
+        const QuizGroup& g = quiz.frames[static_cast<std::size_t>(i)].group;
         auto& f = frames_[static_cast<std::size_t>(i)];
-        const double fw = f->width() * qf.scale, fh = f->height() * qf.scale;
-        const double left = qf.byCorner ? f->x : f->x - fw / 2, top = qf.byCorner ? f->y : f->y - fh / 2;
-        const Bounds inner{left + fw * frameMargin, top + fh * frameMargin, left + fw * (1 - frameMargin),
-                           top + fh * (1 - frameMargin)};
-        auto probe = newImage(nullptr, "education/items/" + qf.group.picture);
+        const Bounds b = f->boundsInParent();
+        const Bounds window{b.xMin + b.width() * rimSide, b.yMin + b.height() * rimTop, b.xMax - b.width() * rimSide,
+                            b.yMax - b.height() * rimBottom};
+        auto probe = newImage(nullptr, "education/items/" + g.picture);
         // A turned picture takes the room of its turned box.
-        const double rad = qf.group.rotation * 3.14159265358979 / 180;
-        const double pw0 = probe->width() * qf.group.scale, ph0 = probe->height() * qf.group.scale;
+        const double rad = g.rotation * 3.14159265358979 / 180;
+        const double pw0 = probe->width(), ph0 = probe->height();
         const double pw = std::fabs(pw0 * std::cos(rad)) + std::fabs(ph0 * std::sin(rad));
         const double ph = std::fabs(pw0 * std::sin(rad)) + std::fabs(ph0 * std::cos(rad));
-        for (const Vec2& p : scatterOverFrame(inner, qf.group.count, pw, ph)) {
-            auto img = newImage(view(), "education/items/" + qf.group.picture);
+        const FrameScatter scatter = scatterOverFrame(window, g.count, pw, ph, g.scale * fit.scale);
+        for (const Vec2& p : scatter.places) {
+            auto img = newImage(view(), "education/items/" + g.picture);
             img->x = p.x;
             img->y = p.y;
-            img->xScale = img->yScale = qf.group.scale;
-            img->rotation = qf.group.rotation;
-            img->setField("name", qf.name + "Item");
+            img->xScale = img->yScale = scatter.scale;
+            img->rotation = g.rotation;
+            img->setField("name", quiz.frames[static_cast<std::size_t>(i)].name + "Item");
             pictures_.push_back(img);
             popInMenu(scope(), img, popDelay);
         }

@@ -11,9 +11,16 @@
 
 namespace pebble {
 
-// Where each picture of a group of `count` stands, spread over a frame's box so that none hides
-// another: the grid of cells that lets the pictures be largest.
-std::vector<Vec2> scatterOverFrame(const Bounds& inner, int count, double pictureW, double pictureH);
+// Where the pictures of a group stand over a frame's window, and at what scale, so that no two
+// boxes meet and each can be seen and counted: the grid of rows and columns that lets them be
+// largest, each centred in its cell, a short last row centred under the others. `pictureW` x
+// `pictureH` is one picture's box at scale 1; the group keeps `scale` where its pictures stand
+// apart at it inside the window, else it takes the largest scale at which they do.
+struct FrameScatter {
+    double scale = 0;
+    std::vector<Vec2> places;
+};
+FrameScatter scatterOverFrame(const Bounds& window, int count, double pictureW, double pictureH, double scale);
 
 // The end of a lesson: the push tag, the scene variables, the overlay, the win sound and praise.
 void lessonHandOver(Context& context, int n);

@@ -29,15 +29,17 @@ std::vector<PresentationLesson> makeLessons() {
                           "زیردریایی", "obj zirdaryayi"),
                     group({P{"hashtpa1.png", 195, 55, B, 0.65}, P{"hashtpa2.png", 290, 55, B, 0.65}}, blink,
                           "هشت‌پا", "anim 8pa")}});
+    // The cows apart from each other and from the hens on a 400-unit-wide screen too; the chick
+    // on top stands left of the next arrow and the hen on top right of the caption on a low screen.
     all.push_back({"mazrae.jpg",
-                   {group({P{"juje1.png", 375, 35, B, 0.45}, P{"juje2.png", 420, 35, B, 0.4},
-                           P{"juje4.png", 455, 80, B, 0.45}},
+                   {group({P{"juje1.png", 428, 33, B, 0.45}, P{"juje2.png", 462, 30, B, 0.4},
+                           P{"juje4.png", 412, 102, B, 0.45}},
                           blink, "جوجه", "anim jooje"),
-                    group({P{"chicken.png", 245, 50, B, 0.55}, P{"chicken.png", 315, 50, B, 0.55},
-                           P{"chicken.png", 280, 115, B, 0.55}},
+                    group({P{"chicken.png", 298, 42, B, 0.55}, P{"chicken.png", 374, 42, B, 0.55},
+                           P{"chicken.png", 330, 120, B, 0.55}},
                           blink, "مرغ", "anim morgh"),
-                    group({P{"gaav.png", 100, 135, B, 0.45}, P{"gaav.png", 65, 55, B, 0.6},
-                           P{"gaav.png", 165, 60, B, 0.6}},
+                    group({P{"gaav.png", 128, 126, B, 0.45}, P{"gaav.png", 58, 46, B, 0.6},
+                           P{"gaav.png", 188, 46, B, 0.6}},
                           blink, "گاو", "anim gav")}});
     all.push_back({"chamanzar.jpg",
                    {group({P{"butterfly.png", 47, 95, T, 0.5}, P{"butterfly2.png", 117, 88, T, 0.5},
@@ -54,13 +56,15 @@ std::vector<PresentationLesson> makeLessons() {
                            P{"gharch1.png", 120, 40, B, 0.35}, P{"gharch1.png", 60, 80, B, 0.35},
                            P{"gharch1.png", 100, 80, B, 0.35}},
                           pulse, "قارچ", "veg gharch"),
-                    group({P{"meimun.png", 185, 50, B, 0.5}, P{"meimun2.png", 245, 50, B, 0.5},
-                           P{"meimun.png", 305, 50, B, 0.5}, P{"meimun3.png", 215, 120, B, 0.5},
-                           P{"meimun3.png", 275, 120, B, 0.5}},
+                    // The upper two under the caption on a low screen.
+                    group({P{"meimun.png", 185, 32, B, 0.5}, P{"meimun2.png", 245, 32, B, 0.5},
+                           P{"meimun.png", 305, 32, B, 0.5}, P{"meimun3.png", 215, 92, B, 0.5},
+                           P{"meimun3.png", 275, 92, B, 0.5}},
                           pulse, "میمون", "anim meymoon"),
+                    // The upper row below the next arrow on a low screen.
                     group({P{"banana.png", 370, 40, B, 0.3}, P{"banana.png", 410, 40, B, 0.3},
-                           P{"banana.png", 450, 40, B, 0.3}, P{"banana.png", 390, 80, B, 0.3},
-                           P{"banana.png", 430, 80, B, 0.3}},
+                           P{"banana.png", 450, 40, B, 0.3}, P{"banana.png", 390, 68, B, 0.3},
+                           P{"banana.png", 430, 68, B, 0.3}},
                           pulse, "موز", "veg moz")}});
     {
         std::vector<P> cherries, eggs;
@@ -96,11 +100,12 @@ std::vector<PresentationLesson> makeLessons() {
     }
     {
         // The five on the right keep to the middle line: right of the caption where the screen is
-        // low, under it where it is higher; three above the next arrow, two short of it.
+        // low, under it where it is higher; three above the next arrow and left of the home
+        // button, two short of the arrow.
         std::vector<P> pears{P{"golabi.png", 50, 95, T, 0.3},  P{"golabi.png", 92, 95, T, 0.3},
                              P{"golabi.png", 71, 135, T, 0.3}, P{"golabi.png", 336, -37, M, 0.3},
-                             P{"golabi.png", 377, -37, M, 0.3}, P{"golabi.png", 418, -37, M, 0.3},
-                             P{"golabi.png", 356, 3, M, 0.3},  P{"golabi.png", 397, 3, M, 0.3}};
+                             P{"golabi.png", 374, -37, M, 0.3}, P{"golabi.png", 412, -37, M, 0.3},
+                             P{"golabi.png", 355, 3, M, 0.3},  P{"golabi.png", 393, 3, M, 0.3}};
         std::vector<P> mushrooms;
         const char* files[] = {"gharch2.png", "gharch2.png", "gharch2.png", "gharch3.png",
                                "gharch3.png", "gharch3.png", "gharch4.png", "gharch5.png"};
@@ -108,12 +113,13 @@ std::vector<PresentationLesson> makeLessons() {
         all.push_back({"jangal.jpg",
                        {group(pears, pulse, "گلابی", "veg golabi"), group(mushrooms, blink, "قارچ", "veg gharch")}});
     }
+    // Across the lower half, by their height above the bottom edge, so that a low screen keeps them.
     all.push_back({"darya.jpg",
-                   {group({P{"mahi3.png", 80, 20, M, 0.5}, P{"mahi3.png", 210, 30, M, 0.5},
-                           P{"mahi3.png", 340, 15, M, 0.5}, P{"mahi4.png", 140, 75, M, 0.4, 0, true},
-                           P{"mahi4.png", 270, 80, M, 0.4, 0, true}, P{"mahi4.png", 400, 70, M, 0.4, 0, true},
-                           P{"mahi4.png", 60, 95, M, 0.4, 0, true}, P{"mahi2.png", 200, 110, M, 0.4},
-                           P{"mahi2.png", 420, 120, M, 0.4}},
+                   {group({P{"mahi3.png", 80, 115, B, 0.5}, P{"mahi3.png", 210, 100, B, 0.5},
+                           P{"mahi3.png", 340, 120, B, 0.5}, P{"mahi4.png", 140, 60, B, 0.4, 0, true},
+                           P{"mahi4.png", 270, 55, B, 0.4, 0, true}, P{"mahi4.png", 400, 65, B, 0.4, 0, true},
+                           P{"mahi4.png", 60, 40, B, 0.4, 0, true}, P{"mahi2.png", 200, 25, B, 0.4},
+                           P{"mahi2.png", 420, 20, B, 0.4}},
                           pulse, "ماهی", "anim mahi")}});
     return all;
 }

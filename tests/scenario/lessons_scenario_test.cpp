@@ -2,6 +2,7 @@
 // to the overlay, the overlay's ways on, the arrows, home and the back key in each step.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -397,4 +398,50 @@ TEST(LessonsScenario, LessonNinesBasketTakesAllNineFruitsAndThenMovesOn) {
     EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectTrue.mp3"), 1);  // the ninth fills it
     d.advance(3000);
     EXPECT_EQ(gotos(d), (std::vector<std::string>{"edu4 slideLeft 500"}));
+}
+
+TEST(LessonsScenario, OnEveryScreenShapeLessonNinesBasketTakesAllNineFruitsDraggedByTheirMiddles) {
+    for (const char* screen : {"1000x800", "1200x540", "1280x540"}) {
+        SCOPED_TRACE(screen);
+        TempDir dir;
+        DriverClient d(deviceArgs(dir, {"--screen", screen}));
+        toLesson(d, 9);
+        tapNamed(d, "next_button");
+        d.advance(1500);
+        ASSERT_EQ(d.tree()["scene"], "edu3");
+        Point basket = centreNamed(d, "obj1");
+        d.clearEvents();
+        // Each fruit is grabbed by the middle of its picture, which a finger can reach: on the
+        // screen (the background covers it) and off the arrows and the header buttons.
+        Json tree = d.tree();
+        auto box = [](const Json& o) {
+            return std::array<double, 4>{o["bounds"][0].get<double>(), o["bounds"][1].get<double>(),
+                                         o["bounds"][2].get<double>(), o["bounds"][3].get<double>()};
+        };
+        const auto screenBox = box(objectWithImage(d, "education/background/chamanzar.jpg"));
+        std::vector<std::array<double, 4>> controls;
+        for (auto& o : tree["objects"]) {
+            const std::string image = o.value("image", "");
+            if (image == "main/mainmenu/arrow.png" || (image.rfind("main/button/", 0) == 0 && o["alpha"] > 0))
+                controls.push_back(box(o));
+        }
+        ASSERT_EQ(controls.size(), 4u);
+        for (int i = 2; i <= 10; ++i) {
+            const std::string name = "obj" + std::to_string(i);
+            Point p = centreNamed(d, name);
+            EXPECT_TRUE(p.x > screenBox[0] && p.x < screenBox[2] && p.y > screenBox[1] && p.y < screenBox[3])
+                << name << " at " << p.x << "," << p.y;
+            for (auto& c : controls)
+                EXPECT_FALSE(p.x >= c[0] && p.x <= c[2] && p.y >= c[1] && p.y <= c[3]) << name << " on a control";
+            drag(d, name, basket.x, basket.y);
+            d.advance(400);
+        }
+        EXPECT_EQ(countNamed(d, "obj"), 1);
+        EXPECT_EQ(countPlays(d, "sounds/sfx/snd_dropToBasket.mp3"), 9);
+        EXPECT_EQ(countPlays(d, "sounds/sfx/snd_selectTrue.mp3"), 1);
+        d.advance(3000);
+        EXPECT_EQ(gotos(d), (std::vector<std::string>{"edu4 slideLeft 500"}));
+        d.advance(600);
+        EXPECT_EQ(d.tree()["scene"], "edu4");
+    }
 }

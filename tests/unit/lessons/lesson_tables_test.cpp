@@ -1,6 +1,8 @@
 // The lessons' tables against what each step has to show and ask.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "game/lessons/basket_rules.h"
@@ -59,23 +61,53 @@ TEST(LessonTables, ExactlyTheRightFrameOfEachQuizHoldsTheLessonsNumber) {
     EXPECT_DOUBLE_EQ(lessonQuizFor(5).frames[2].x, 400);
 }
 
-TEST(LessonTables, ScatteredPicturesStayInsideTheFrameAndApart) {
-    const Bounds inner{100, 50, 200, 150};
-    for (int count : {1, 2, 3, 5, 7, 9, 10}) {
-        SCOPED_TRACE(count);
-        const double pw = 12, ph = 36;  // a match at 0.3
-        auto places = scatterOverFrame(inner, count, pw, ph);
-        ASSERT_EQ(places.size(), static_cast<std::size_t>(count));
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_TRUE(inner.contains(places[i].x, places[i].y));
-            for (std::size_t j = i + 1; j < places.size(); ++j) {
-                bool apart = std::abs(places[i].x - places[j].x) >= pw || std::abs(places[i].y - places[j].y) >= ph;
-                EXPECT_TRUE(apart) << i << " and " << j;
+TEST(LessonTables, EachQuizsPicturesStandInsideTheirFrameApartAtTheirScaleWhereItLeavesRoom) {
+    // The pictures' sizes at scale 1 and the frame's 158 units; the window is the frame's box less
+    // its rim, as the quiz lays it out.
+    const std::map<std::string, std::pair<double, double>> sizes = {
+        {"candy.png", {92, 44}},   {"rubah.png", {144, 126}},  {"Bastani1.png", {54, 98}}, {"Bastani2.png", {44, 94}},
+        {"apple2.png", {88, 96}},  {"candy2.png", {58, 94}},   {"cake5.png", {92, 98}},    {"apple1.png", {120, 120}},
+        {"banana.png", {104, 74}}, {"setare.png", {86, 86}},   {"pencil.png", {30, 124}},  {"watermelon.png", {102, 68}},
+        {"gharch1.png", {96, 94}}, {"kebrit.png", {24, 104}},  {"golabi.png", {120, 120}}, {"ball1.png", {84, 84}},
+        {"ball2.png", {84, 84}}};
+    // The groups too large for their frame at their own scale: they come down to the largest that fits.
+    const std::set<std::string> smaller = {"4 setare.png", "6 gharch1.png", "7 golabi.png"};
+    for (int n = 1; n <= 9; ++n) {
+        for (const QuizFrame& f : lessonQuizFor(n).frames) {
+            const QuizGroup& g = f.group;
+            SCOPED_TRACE(std::to_string(n) + " " + g.picture);
+            const double side = 158 * f.scale;
+            const Bounds window{10, 20, 10 + side * 0.8, 20 + side * 0.78};
+            const auto [w0, h0] = sizes.at(g.picture);
+            const double rad = g.rotation * 3.14159265358979 / 180;
+            const double pw = std::abs(w0 * std::cos(rad)) + std::abs(h0 * std::sin(rad));
+            const double ph = std::abs(w0 * std::sin(rad)) + std::abs(h0 * std::cos(rad));
+            const FrameScatter s = scatterOverFrame(window, g.count, pw, ph, g.scale);
+            ASSERT_EQ(s.places.size(), static_cast<std::size_t>(g.count));
+            if (smaller.count(std::to_string(n) + " " + g.picture)) {
+                EXPECT_LT(s.scale, g.scale);
+                EXPECT_GT(s.scale, g.scale * 0.7);
+            } else {
+                EXPECT_DOUBLE_EQ(s.scale, g.scale);
+            }
+            const double w = pw * s.scale, h = ph * s.scale;
+            for (std::size_t i = 0; i < s.places.size(); ++i) {
+                const Vec2 p = s.places[i];
+                EXPECT_GE(p.x - w / 2, window.xMin - 1e-9);
+                EXPECT_LE(p.x + w / 2, window.xMax + 1e-9);
+                EXPECT_GE(p.y - h / 2, window.yMin - 1e-9);
+                EXPECT_LE(p.y + h / 2, window.yMax + 1e-9);
+                for (std::size_t j = i + 1; j < s.places.size(); ++j) {
+                    const bool apart = std::abs(p.x - s.places[j].x) >= w - 1e-9 || std::abs(p.y - s.places[j].y) >= h - 1e-9;
+                    EXPECT_TRUE(apart) << i << " and " << j;
+                }
             }
         }
     }
-    EXPECT_TRUE(scatterOverFrame(inner, 0, 10, 10).empty());
-    EXPECT_TRUE(scatterOverFrame(inner, 3, 0, 10).empty());
+    const Bounds window{100, 50, 200, 150};
+    EXPECT_TRUE(scatterOverFrame(window, 0, 10, 10, 0.3).places.empty());
+    EXPECT_TRUE(scatterOverFrame(window, 3, 0, 10, 0.3).places.empty());
+    EXPECT_TRUE(scatterOverFrame(Bounds{100, 50, 100, 150}, 3, 10, 10, 0.3).places.empty());
 }
 
 TEST(BasketRules, AFruitDropsOnlyWithItsCentreStrictlyInsideTheBasket) {
