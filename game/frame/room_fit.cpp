@@ -1,6 +1,7 @@
 #include "game/frame/room_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pebble {
 
@@ -87,23 +88,9 @@ RoomFit fitBoxInto(const Bounds& box, const Bounds& room) {
 
 }  // namespace
 
-Bounds columnBetweenHeaderButtons(double width, double height, const std::vector<Bounds>& controls) {
-    Bounds room = roomBetweenControls(width, height, controls);
-    room.yMin = 0;
-    for (const Bounds& c : controls) {
-        const double cx = (c.xMin + c.xMax) / 2, cy = (c.yMin + c.yMax) / 2;
-        if (cy >= height / 3) continue;
-        if (cx < width / 2)
-            room.xMin = std::max(room.xMin, c.xMax);
-        else
-            room.xMax = std::min(room.xMax, c.xMin);
-    }
-    return room;
-}
-
 RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
-                    const std::vector<Bounds>& controls, const Bounds* within, RoomReach reach) {
-    if (parts.empty() || clearOfControls(parts, width, height, controls)) return RoomFit{};
+                    const std::vector<Bounds>& obstacles, const Bounds* within) {
+    if (parts.empty() || clearOfControls(parts, width, height, obstacles)) return RoomFit{};
     Bounds box = parts.front();
     for (const Bounds& p : parts) {
         box.xMin = std::min(box.xMin, p.xMin);
@@ -111,15 +98,40 @@ RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double heigh
         box.xMax = std::max(box.xMax, p.xMax);
         box.yMax = std::max(box.yMax, p.yMax);
     }
-    RoomFit fit = fitBoxInto(box, narrowed(roomBetweenControls(width, height, controls), within));
-    if (fit.scale < 1 && reach == RoomReach::BetweenHeaderButtons) {
-        // A cluster that the band below the header makes smaller stands taller between the
-        // header buttons instead, if it is kept larger there.
-        const RoomFit column =
-            fitBoxInto(box, narrowed(columnBetweenHeaderButtons(width, height, controls), within));
-        if (column.scale > fit.scale) fit = column;
+    const Bounds screen = narrowed(Bounds{0, 0, width, height}, within);
+    // The free rectangles are bounded by the screen's edges and the obstacles' sides: every pair
+    // of such lines across and down that encloses no obstacle is a candidate.
+    std::vector<double> xs{screen.xMin, screen.xMax}, ys{screen.yMin, screen.yMax};
+    for (const Bounds& o : obstacles) {
+        for (double x : {o.xMin, o.xMax})
+            if (x > screen.xMin && x < screen.xMax) xs.push_back(x);
+        for (double y : {o.yMin, o.yMax})
+            if (y > screen.yMin && y < screen.yMax) ys.push_back(y);
     }
-    return fit;
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    RoomFit best;
+    double bestMove = 0;
+    bool found = false;
+    for (std::size_t x0 = 0; x0 < xs.size(); ++x0)
+        for (std::size_t x1 = x0 + 1; x1 < xs.size(); ++x1)
+            for (std::size_t y0 = 0; y0 < ys.size(); ++y0)
+                for (std::size_t y1 = y0 + 1; y1 < ys.size(); ++y1) {
+                    const Bounds room{xs[x0], ys[y0], xs[x1], ys[y1]};
+                    bool free = true;
+                    for (const Bounds& o : obstacles)
+                        if (overlaps(room, o)) free = false;
+                    if (!free) continue;
+                    const RoomFit fit = fitBoxInto(box, room);
+                    const double move = std::hypot(fit.to.x - fit.from.x, fit.to.y - fit.from.y);
+                    if (!found || fit.scale > best.scale + 1e-9 ||
+                        (fit.scale > best.scale - 1e-9 && move < bestMove - 1e-9)) {
+                        best = fit;
+                        bestMove = move;
+                        found = true;
+                    }
+                }
+    return found ? best : fitBoxInto(box, narrowed(roomBetweenControls(width, height, obstacles), within));
 }
 
 }  // namespace pebble

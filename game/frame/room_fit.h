@@ -4,11 +4,12 @@
 // they already lie on the screen and clear of every control; where they do not (a screen of
 // another shape), the cluster is moved and scaled as a whole, never piece by piece:
 //
-//   the room is the screen below the header buttons and between the two arrows; the cluster
-//   takes the largest scale, at most 1, at which its box fits there, and the smallest move that
-//   brings that box inside the room from where it stood. A cluster that may reach between the
-//   header buttons goes, where that scale is below 1 and the column between them (the full
-//   height of the screen) keeps it larger, into that column instead.
+//   the cluster's box goes into a free rectangle of the screen, one that no control (nor any
+//   other fixed thing the caller names) reaches into: the one where it keeps the largest scale,
+//   at most 1, and among those the one that needs the smallest move from where it stood. On a
+//   common screen that is the band below the header buttons and between the arrows; a tall
+//   cluster may stand between the header buttons up to the top edge, a wide and low one below
+//   the arrows.
 #include <vector>
 
 #include "runtime/display/display.h"
@@ -41,22 +42,14 @@ void placeGroup(Group& group, const RoomFit& fit);
 // stops at it on its side of the middle.
 Bounds roomBetweenControls(double width, double height, const std::vector<Bounds>& controls);
 
-// Where a cluster may stand: below the header buttons alone, or also between them up to the top
-// of the screen (a cluster narrower than the screen and too tall for the room below the header).
-enum class RoomReach { BelowHeader, BetweenHeaderButtons };
-
-// The column between the header buttons, from the top of the screen to its bottom (and between
-// the arrows): where a cluster narrower than the screen may stand taller than below the header.
-Bounds columnBetweenHeaderButtons(double width, double height, const std::vector<Bounds>& controls);
-
-// Whether every part lies on the screen and off every control.
+// Whether every part lies on the screen and off every obstacle.
 bool clearOfControls(const std::vector<Bounds>& parts, double width, double height,
                      const std::vector<Bounds>& controls);
 
-// The move of the parts, which is none when they are already clear of the controls; `within`, if
-// given, narrows the room (a cluster that belongs to one half of the screen).
+// The move of the parts, which is none when they are already on the screen and clear of the
+// obstacles (the controls, and whatever else the cluster must keep off); `within`, if given,
+// narrows the screen (a cluster that belongs to one half of it).
 RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
-                    const std::vector<Bounds>& controls, const Bounds* within = nullptr,
-                    RoomReach reach = RoomReach::BelowHeader);
+                    const std::vector<Bounds>& obstacles, const Bounds* within = nullptr);
 
 }  // namespace pebble

@@ -63,8 +63,7 @@ void LessonBasket::buildContent() {
 
 void LessonBasket::fitFruits() {
     // The slots as one cluster, by the frame's rule: kept where they lie on the screen and off the
-    // controls, else moved and scaled as a whole. It stays on the right half and clear of the
-    // basket: above it, or beside it on a screen too low for that, whichever leaves it larger.
+    // controls, else moved and scaled as a whole. It stays on the right half and off the basket.
     const double w = contentWidth(), h = contentHeight();
     std::vector<Bounds> boxes;
     for (const Fruit& f : fruits) {
@@ -72,9 +71,9 @@ void LessonBasket::fitFruits() {
         boxes.push_back({f.slot.x - fw / 2, f.slot.y - fh / 2, f.slot.x + fw / 2, f.slot.y + fh / 2});
     }
     const double bw = basket->width() * basketScale, bh = basket->height() * basketScale;
-    const Bounds above{w / 2, 0, w, basket->y - bh / 2}, beside{basket->x + bw / 2, 0, w, h};
-    const RoomFit overBasket = fitToRoom(boxes, &above), byBasket = fitToRoom(boxes, &beside);
-    const RoomFit& fit = byBasket.scale > overBasket.scale ? byBasket : overBasket;
+    const Bounds rightHalf{w / 2, 0, w, h};
+    const Bounds basketBox{basket->x - bw / 2, basket->y - bh / 2, basket->x + bw / 2, basket->y + bh / 2};
+    const RoomFit fit = fitToRoom(boxes, &rightHalf, {basketBox});
     for (Fruit& f : fruits) f.slot = fit.place(f.slot);
     restScale_ = fruitScale * fit.scale;
     grabScale_ = fruitGrabScale * fit.scale;

@@ -56,8 +56,11 @@ std::vector<Bounds> LessonFrame::controlBoxes() const {
     return controlBoxesOf({homeButton.up.get(), replayButton.up.get(), next_button.get(), back_button.get()});
 }
 
-RoomFit LessonFrame::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
-    return fitIntoRoom(parts, contentWidth(), contentHeight(), controlBoxes(), within);
+RoomFit LessonFrame::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within,
+                               const std::vector<Bounds>& alsoAvoid) const {
+    std::vector<Bounds> obstacles = controlBoxes();
+    obstacles.insert(obstacles.end(), alsoAvoid.begin(), alsoAvoid.end());
+    return fitIntoRoom(parts, contentWidth(), contentHeight(), obstacles, within);
 }
 
 void LessonFrame::stackHeader() {

@@ -68,7 +68,9 @@ protected:
     // The frame's one rule for a cluster of the step (its boxes at rest, at the places the step's
     // numbers give): none where they fit, else the move and scale that fits the cluster as a
     // whole into the room between the controls (game/frame/room_fit.h).
-    RoomFit fitToRoom(const std::vector<Bounds>& parts, const Bounds* within = nullptr) const;
+    // `alsoAvoid`: the step's own fixed things the cluster keeps off, beside the controls.
+    RoomFit fitToRoom(const std::vector<Bounds>& parts, const Bounds* within = nullptr,
+                      const std::vector<Bounds>& alsoAvoid = {}) const;
 
     LessonNarration narration;
     std::shared_ptr<Image> background;

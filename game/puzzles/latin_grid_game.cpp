@@ -230,7 +230,7 @@ void LatinGridGame::generateLevel() {
         rest.push_back(restBox(*pieces[i], x, l.paletteY, table_.paletteBounce.base));
     }
     const RoomFit fit =
-        placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+        placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()});
     // The top and bottom edges of the screen in the puzzle's own units.
     const double top = fit.unplace(Vec2{0, 0}).y, bottom = fit.unplace(Vec2{0, screenH}).y;
     rising.push_back({frame2_, l.paletteX, l.paletteY, SlideEdge::Bottom});

@@ -81,7 +81,7 @@ void PatternChoiceGame::generateLevel() {
     // The strip and the options, at rest, go into the room between the controls as one.
     std::vector<Bounds> rest{restBox(*strip_, rt().stage.contentWidth() / 2, stripY(), patternFrameScale)};
     for (int n = 1; n <= 3; ++n) rest.push_back(restBox(*options_[n - 1], optionX(n), optionsY(), patternFrameScale));
-    placeInRoom(rest, {layer(), fixedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+    placeInRoom(rest, {layer(), fixedLayer_.get()});
 
     items.push_back({strip_, rt().stage.contentWidth() / 2, stripY(), SlideEdge::Bottom});
     for (int n = 1; n <= 3; ++n) items.push_back({options_[n - 1], optionX(n), optionsY(), SlideEdge::Bottom});

@@ -130,7 +130,7 @@ void PatternRowGame::generateLevel() {
     std::vector<Bounds> rest{restBox(*boardFrame_, rt().stage.contentWidth() / 2, rowY(), frameScale)};
     for (std::size_t s = 0; s < board_->palette().size(); ++s)
         rest.push_back(restBox(*board_->palette()[s], paletteX(s), paletteY(), paletteScale));
-    placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+    placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()});
 
     // The frame and the shown cells rise from below; the blanks wait at their places.
     slideIn(rising, SlideGroup::Move);

@@ -68,7 +68,7 @@ void RepeatingRowGame::generateLevel() {
     // Both framed rows, at rest, go into the room between the controls as one.
     std::vector<Bounds> rest;
     for (int tag = 1; tag <= 2; ++tag) rest.push_back(restBox(*frames_[tag - 1], w / 2, rowY(tag), frameScale));
-    fit_ = placeInRoom(rest, {layer(), fixedLayer_.get()}, nullptr, RoomReach::BetweenHeaderButtons);
+    fit_ = placeInRoom(rest, {layer(), fixedLayer_.get()});
 
     std::vector<SlideItem> items;
     for (int tag = 1; tag <= 2; ++tag) {

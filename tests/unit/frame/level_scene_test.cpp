@@ -357,7 +357,6 @@ TEST(LevelSceneRoom, ARowOnAControlIsFittedAsAWholeAndStillSlidesInFromBeyondThe
         auto* l = static_cast<RowProbe*>(rt.scenes.find(info->name));
         const std::string at = std::to_string(c.area.width) + "x" + std::to_string(c.area.height);
         EXPECT_EQ(l->fit.moves(), c.moves) << at;
-        EXPECT_EQ(l->fit.scale < 1, c.moves) << at;
         const Bounds waiting = *l->pieces.back()->contentBounds();
         EXPECT_LE(waiting.yMax, 0) << at << ": beyond the top edge while it waits";
         rt.loop.advanceBy(2000);

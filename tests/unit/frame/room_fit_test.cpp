@@ -36,22 +36,16 @@ TEST(RoomFit, AClusterThatReachesOffOrOntoAControlMovesAsAWhole) {
     const Case cases[] = {
         {"above the top edge: moved down, not scaled", {{290, -20, 330, 20}, {390, 40, 450, 80}}, 1},
         {"on the next arrow: moved left", {{300, 100, 350, 150}, {400, 100, 450, 150}}, 1},
-        {"wider than the room: scaled to its width", {{10, 100, 60, 150}, {420, 100, 470, 150}}, 392.0 / 460},
-        {"taller than the room: scaled to its height", {{200, -10, 240, 100}, {200, 100, 240, 220}}, 168.0 / 230},
+        {"on both arrows, low enough: moved below them", {{10, 100, 60, 150}, {420, 100, 470, 150}}, 1},
+        {"wider than the screen: scaled to its width below the arrows", {{-10, 100, 60, 150}, {420, 100, 490, 150}}, 480.0 / 500},
+        {"taller than the screen: scaled to its height between the header buttons", {{200, -10, 240, 100}, {200, 100, 240, 220}}, 216.0 / 230},
     };
     for (const auto& c : cases) {
         const RoomFit fit = fitIntoRoom(c.parts, 480, 216, controls);
         EXPECT_NEAR(fit.scale, c.scale, 1e-9) << c.what;
         std::vector<Bounds> placed;
         for (const Bounds& p : c.parts) placed.push_back(fit.place(p));
-        const Bounds room = roomBetweenControls(480, 216, controls);
-        for (const Bounds& p : placed) {
-            EXPECT_GE(p.xMin, room.xMin - 1e-9) << c.what;
-            EXPECT_LE(p.xMax, room.xMax + 1e-9) << c.what;
-            EXPECT_GE(p.yMin, room.yMin - 1e-9) << c.what;
-            EXPECT_LE(p.yMax, room.yMax + 1e-9) << c.what;
-        }
-        EXPECT_TRUE(clearOfControls(placed, 480, 216, controls)) << c.what;
+        EXPECT_TRUE(clearOfControls(placed, 480, 216, controls)) << c.what;  // on the screen too
         // The parts keep their order and their distances, times the one scale.
         EXPECT_NEAR(placed[1].xMin - placed[0].xMin, (c.parts[1].xMin - c.parts[0].xMin) * fit.scale, 1e-9) << c.what;
     }
@@ -66,12 +60,20 @@ TEST(RoomFit, TheMoveIsTheSmallestThatBringsTheClusterIn) {
     EXPECT_DOUBLE_EQ(b.yMin, 100);
 }
 
-TEST(RoomFit, ANarrowerRoomKeepsAClusterOnItsHalf) {
+TEST(RoomFit, ANarrowerScreenKeepsAClusterOnItsHalfAndOffTheOtherObstacles) {
+    // 250 x 60 on the right half: below the next arrow there is room for 240 of its 250 units.
     const Bounds rightHalf{240, 0, 480, 216};
     const RoomFit fit = fitIntoRoom({{200, 60, 300, 120}, {380, 60, 450, 120}}, 480, 216, controls, &rightHalf);
     const Bounds b = fit.place(Bounds{200, 60, 300, 120});
     EXPECT_GE(b.xMin, 240 - 1e-9);
-    EXPECT_NEAR(fit.scale, 196.0 / 250, 1e-9);
+    EXPECT_NEAR(fit.scale, 240.0 / 250, 1e-9);
+    // With a basket standing there, it goes above the arrow instead, between it and the header.
+    std::vector<Bounds> withBasket = controls;
+    withBasket.push_back({240, 140, 480, 216});
+    const RoomFit up = fitIntoRoom({{200, 60, 300, 120}, {380, 60, 450, 120}}, 480, 216, withBasket, &rightHalf);
+    EXPECT_NEAR(up.scale, 196.0 / 250, 1e-9);  // x 240 to the arrow at 436, below the header
+    EXPECT_TRUE(clearOfControls({up.place(Bounds{200, 60, 300, 120}), up.place(Bounds{380, 60, 450, 120})}, 480, 216,
+                                withBasket));
 }
 
 }  // namespace
@@ -97,21 +99,19 @@ TEST(RoomFit, AGroupGivenTheFitShowsItsChildrenWhereTheFitPlacesThem) {
     EXPECT_EQ(group->xScale, 1);
 }
 
-TEST(RoomFit, ATallClusterThatTheHeaderWouldShrinkMayStandBetweenTheHeaderButtonsInstead) {
-    // 160 wide and 232 high: below the header it shrinks to 168 / 232; between the header
-    // buttons (x 48 to 432, the screen's full 216 of height) to 216 / 232.
+TEST(RoomFit, TheFreeRectangleThatKeepsTheClusterLargestWins) {
+    // 160 wide and 232 high: below the header it would shrink to 168 / 232; between the header
+    // buttons (x 48 to 432, the screen's full 216 of height) it keeps 216 / 232.
     const std::vector<Bounds> parts = {{160, -12, 320, 148}, {150, 190, 330, 220}};
-    EXPECT_NEAR(fitIntoRoom(parts, 480, 216, controls).scale, 168.0 / 232, 1e-9);
-    const auto reach = RoomReach::BetweenHeaderButtons;
-    const RoomFit fit = fitIntoRoom(parts, 480, 216, controls, nullptr, reach);
+    const RoomFit fit = fitIntoRoom(parts, 480, 216, controls);
     EXPECT_NEAR(fit.scale, 216.0 / 232, 1e-9);
-    const Bounds column = columnBetweenHeaderButtons(480, 216, controls);
-    EXPECT_DOUBLE_EQ(column.xMin, 48);
-    EXPECT_DOUBLE_EQ(column.xMax, 432);
     std::vector<Bounds> placed;
     for (const Bounds& p : parts) placed.push_back(fit.place(p));
     EXPECT_TRUE(clearOfControls(placed, 480, 216, controls));
-    // A cluster as wide as the screen gains nothing there and keeps the band below the header.
-    const RoomFit wide = fitIntoRoom({{10, 100, 60, 150}, {420, 100, 470, 150}}, 480, 216, controls, nullptr, reach);
-    EXPECT_NEAR(wide.scale, 392.0 / 460, 1e-9);
+    // Of the rooms that keep it whole, the nearest: a row on the replay button moves 8 down, under
+    // the button and above the arrow, not 18 right between the header buttons.
+    const RoomFit near = fitIntoRoom({{30, 40, 380, 70}}, 480, 216, controls);
+    EXPECT_DOUBLE_EQ(near.scale, 1);
+    EXPECT_DOUBLE_EQ(near.place(Bounds{30, 40, 380, 70}).xMin, 30);
+    EXPECT_DOUBLE_EQ(near.place(Bounds{30, 40, 380, 70}).yMin, 48);
 }
