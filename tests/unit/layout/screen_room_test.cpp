@@ -78,7 +78,6 @@ const std::map<std::string, std::string> forced = {
     {"game3-4 over boardFrame back_button @400x320", sharedStrip},
     {"game3-4 over boardFrame next_button @400x320", sharedStrip},
     {"game3-4 over shownCell back_button @400x320", sharedStrip},
-    {"game4-2 small chartCell -", chartCells},
     {"game4-3 over boardFrame back_button @400x320", sharedStrip},
     {"game4-3 over boardFrame next_button @400x320", sharedStrip},
     {"game4-3 over shownCell back_button @400x320", sharedStrip},
