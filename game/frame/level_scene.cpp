@@ -103,6 +103,14 @@ RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* wi
     return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within);
 }
 
+RoomFit LevelScene::placeInRoom(const std::vector<Bounds>& restParts, const std::vector<Group*>& groups,
+                                const Bounds* within) {
+    const RoomFit fit = fitToRoom(restParts, within);
+    for (Group* g : groups)
+        if (g) placeGroup(*g, fit);
+    return fit;
+}
+
 void LevelScene::buildPuzzle() {
     if (layer_) layer_->removeSelf();
     puzzleScope_ = scope().child();
@@ -141,7 +149,23 @@ TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double targe
 }
 
 TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove) {
-    return pebble::slideIn(puzzleScope(), items, group, std::move(onMove));
+    TimerHandle wait = pebble::slideIn(puzzleScope(), items, group, std::move(onMove));
+    // The start lies beyond the screen's edge in the parent's units; in a group fitted into the
+    // room (moved, scaled down) the same number would stand on the screen, so it is taken back
+    // through the group's move to lie beyond the screen's own edge.
+    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    for (const SlideItem& it : items) {
+        if (!it.obj || !it.obj->parent()) continue;
+        const Affine m = it.obj->parent()->worldTransform();
+        if (m.a == 1 && m.d == 1 && m.e == 0 && m.f == 0) continue;
+        DisplayObject& o = *it.obj;
+        switch (it.from) {
+            case SlideEdge::Top: o.y -= m.f / m.d; break;
+            case SlideEdge::Bottom: o.y += (h - m.f) / m.d - h; break;
+            case SlideEdge::Right: o.x += (w - m.e) / m.a - w; break;
+        }
+    }
+    return wait;
 }
 
 void LevelScene::goHome() {

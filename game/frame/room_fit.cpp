@@ -25,6 +25,17 @@ Bounds RoomFit::place(const Bounds& b) const {
     return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
 }
 
+Vec2 RoomFit::unplace(Vec2 p) const {
+    if (scale == 0) return from;
+    return {from.x + (p.x - to.x) / scale, from.y + (p.y - to.y) / scale};
+}
+
+void placeGroup(Group& group, const RoomFit& fit) {
+    group.xScale = group.yScale = fit.scale;
+    group.x = fit.to.x - fit.from.x * fit.scale;
+    group.y = fit.to.y - fit.from.y * fit.scale;
+}
+
 Bounds roomBetweenControls(double width, double height, const std::vector<Bounds>& controls) {
     Bounds room{0, 0, width, height};
     for (const Bounds& c : controls) {

@@ -9,6 +9,7 @@
 //   brings that box inside the room from where it stood.
 #include <vector>
 
+#include "runtime/display/display.h"
 #include "runtime/display/geometry.h"
 
 namespace pebble {
@@ -23,8 +24,15 @@ struct RoomFit {
 
     Vec2 place(Vec2 p) const { return {to.x + (p.x - from.x) * scale, to.y + (p.y - from.y) * scale}; }
     Bounds place(const Bounds& b) const;
+    // The point of the cluster's own units that the move brings to p (a touch, a drop place).
+    Vec2 unplace(Vec2 p) const;
     bool moves() const { return scale != 1 || from.x != to.x || from.y != to.y; }
 };
+
+// Gives a group that holds a cluster at its rest places (in the group's own units) the fit's move
+// and scale, so that its children stand where fit.place puts them; a fit that moves nothing sets
+// the group back to no move at all.
+void placeGroup(Group& group, const RoomFit& fit);
 
 // The room on a screen `width` x `height` in units: a control whose centre lies in the top third
 // is a header button and the room starts below it; any other control is an arrow and the room

@@ -304,3 +304,76 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     setRuntime(nullptr);
     setMedia(nullptr);
 }
+
+namespace {
+
+// A kind whose row of pieces (x 70 to 410 at rest) lies clear of the arrows on a 480-unit-wide
+// screen and is wider than the room between them on a 400-unit-wide one; its last piece slides in
+// from the top.
+class RowProbe : public LevelScene {
+public:
+    using LevelScene::LevelScene;
+    std::vector<std::shared_ptr<Rect>> pieces;
+    RoomFit fit;
+    int taps = 0;
+    std::vector<Bounds> controls() const { return controlBoxes(); }
+
+protected:
+    void generateLevel() override {
+        std::vector<Bounds> rest;
+        for (double x = 90; x <= 390; x += 75) {
+            auto r = newRect(layer(), x, 200, 40, 40);
+            r->setField("name", "piece");
+            pieces.push_back(r);
+            if (pieces.size() == 2) onAnswerTap(*r, [this] { ++taps; });
+            rest.push_back(r->boundsInParent());
+        }
+        fit = placeInRoom(rest, {layer()});
+        slideIn({{pieces.back(), 390, 200, SlideEdge::Top}}, SlideGroup::Frame);
+    }
+};
+
+}  // namespace
+
+TEST(LevelSceneRoom, ARowOnAControlIsFittedAsAWholeAndStillSlidesInFromBeyondTheScreen) {
+    FixedMedia media;
+    setMedia(&media);
+    struct Case {
+        ContentArea area;
+        bool moves;
+    } cases[] = {{{480, 270}, false}, {{400, 320}, true}};
+    for (const auto& c : cases) {
+        Runtime rt{Options{}, c.area};
+        setRuntime(&rt);
+        HeardContext shell{rt};
+        const LevelInfo* info = findLevel("game1-3");
+        rt.scenes.registerScene(info->name, [&shell, info]() -> std::unique_ptr<Scene> {
+            auto level = std::make_unique<RowProbe>(*info);
+            level->setContext(shell.context);
+            return level;
+        });
+        rt.scenes.gotoScene(info->name);
+        rt.loop.advanceBy(10);
+        auto* l = static_cast<RowProbe*>(rt.scenes.find(info->name));
+        const std::string at = std::to_string(c.area.width) + "x" + std::to_string(c.area.height);
+        EXPECT_EQ(l->fit.moves(), c.moves) << at;
+        EXPECT_EQ(l->fit.scale < 1, c.moves) << at;
+        const Bounds waiting = *l->pieces.back()->contentBounds();
+        EXPECT_LE(waiting.yMax, 0) << at << ": beyond the top edge while it waits";
+        rt.loop.advanceBy(2000);
+        std::vector<Bounds> shown;
+        for (auto& p : l->pieces) shown.push_back(*p->contentBounds());
+        EXPECT_TRUE(clearOfControls(shown, c.area.width, c.area.height, l->controls())) << at;
+        if (!c.moves) {
+            EXPECT_DOUBLE_EQ(shown.front().xMin, 70) << at << ": the numbers kept";
+        }
+        // A tap where a piece shows reaches it.
+        const Bounds& b = shown[1];
+        rt.stage.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        EXPECT_EQ(l->taps, 1) << at;
+        rt.scenes.scope().cancelAll();
+        rt.appScope.cancelAll();
+        setRuntime(nullptr);
+    }
+    setMedia(nullptr);
+}

@@ -75,3 +75,24 @@ TEST(RoomFit, ANarrowerRoomKeepsAClusterOnItsHalf) {
 }
 
 }  // namespace
+
+TEST(RoomFit, AGroupGivenTheFitShowsItsChildrenWhereTheFitPlacesThem) {
+    const std::vector<Bounds> parts = {{10, 100, 60, 150}, {420, 100, 470, 150}};
+    const RoomFit fit = fitIntoRoom(parts, 480, 216, controls);
+    ASSERT_TRUE(fit.moves());
+    auto group = newGroup();
+    auto child = newRect(group.get(), 445, 125, 50, 50);  // the second part at rest
+    placeGroup(*group, fit);
+    const Bounds want = fit.place(parts[1]), got = *child->contentBounds();
+    EXPECT_NEAR(got.xMin, want.xMin, 1e-9);
+    EXPECT_NEAR(got.yMax, want.yMax, 1e-9);
+    // A touch where the child shows is the child's rest place in the group's own units.
+    const Vec2 back = fit.unplace(fit.place(Vec2{445, 125}));
+    EXPECT_NEAR(back.x, 445, 1e-9);
+    EXPECT_NEAR(back.y, 125, 1e-9);
+    // A fit that moves nothing sets a group placed before back to no move.
+    placeGroup(*group, fitIntoRoom({{200, 100, 240, 150}}, 480, 216, controls));
+    EXPECT_EQ(group->x, 0);
+    EXPECT_EQ(group->y, 0);
+    EXPECT_EQ(group->xScale, 1);
+}
