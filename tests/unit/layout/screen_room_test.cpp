@@ -89,8 +89,6 @@ const std::map<std::string, std::string> forced = {
     {"game5-7 over frame2 next_button @400x320", gridAndPalette},
     {"game5-7 over palettePiece next_button @400x320", gridAndPalette},
     {"game5-7 over shownCell back_button @400x320", gridAndPalette},
-    {"game6-1 over faded next_button @400x320", countLeftLine},
-    {"game6-1 over model back_button @400x320", countLeftLine},
 };
 
 // Cases still to mend.
