@@ -99,13 +99,13 @@ std::vector<Bounds> LevelScene::controlBoxes() const {
     return boxes;
 }
 
-RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
-    return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within);
+RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within, RoomReach reach) const {
+    return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within, reach);
 }
 
 RoomFit LevelScene::placeInRoom(const std::vector<Bounds>& restParts, const std::vector<Group*>& groups,
-                                const Bounds* within) {
-    const RoomFit fit = fitToRoom(restParts, within);
+                                const Bounds* within, RoomReach reach) {
+    const RoomFit fit = fitToRoom(restParts, within, reach);
     for (Group* g : groups)
         if (g) placeGroup(*g, fit);
     return fit;

@@ -67,14 +67,15 @@ protected:
     // The frame's one rule for a cluster of the puzzle (its boxes at rest, at the places the
     // kind's numbers give): none where they fit, else the move and scale that fits the cluster
     // as a whole into the room between the controls (game/frame/room_fit.h).
-    RoomFit fitToRoom(const std::vector<Bounds>& parts, const Bounds* within = nullptr) const;
+    RoomFit fitToRoom(const std::vector<Bounds>& parts, const Bounds* within = nullptr,
+                      RoomReach reach = RoomReach::BelowHeader) const;
     // The same rule applied to the groups that hold the cluster (the puzzle's layer, a group of
     // the kind's fixed objects, the group of its placed pieces): `restParts` are the cluster's
     // boxes at rest in the groups' own units, the places the kind's numbers give. Every group gets
     // the fit (none where the parts fit as they are); the fit is returned. Call it before the
     // entrance: slideIn then starts the cluster's objects beyond the screen's own edge.
     RoomFit placeInRoom(const std::vector<Bounds>& restParts, const std::vector<Group*>& groups,
-                        const Bounds* within = nullptr);
+                        const Bounds* within = nullptr, RoomReach reach = RoomReach::BelowHeader);
 
     // The kind's table entry for the puzzle being built; the entry after it is drawn and kept.
     // A table that does not match the level's row is a fault of the tables: it throws.

@@ -62,10 +62,48 @@ bool clearOfControls(const std::vector<Bounds>& parts, double width, double heig
     return true;
 }
 
-RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
-                    const std::vector<Bounds>& controls, const Bounds* within) {
+namespace {
+
+Bounds narrowed(Bounds room, const Bounds* within) {
+    if (within) {
+        room.xMin = std::max(room.xMin, within->xMin);
+        room.yMin = std::max(room.yMin, within->yMin);
+        room.xMax = std::min(room.xMax, within->xMax);
+        room.yMax = std::min(room.yMax, within->yMax);
+    }
+    return room;
+}
+
+RoomFit fitBoxInto(const Bounds& box, const Bounds& room) {
     RoomFit fit;
-    if (parts.empty() || clearOfControls(parts, width, height, controls)) return fit;
+    if (box.width() > 0) fit.scale = std::min(fit.scale, room.width() / box.width());
+    if (box.height() > 0) fit.scale = std::min(fit.scale, room.height() / box.height());
+    fit.scale = std::max(fit.scale, 0.0);
+    fit.from = {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+    fit.to = {keepInside(fit.from.x, box.width() * fit.scale, room.xMin, room.xMax),
+              keepInside(fit.from.y, box.height() * fit.scale, room.yMin, room.yMax)};
+    return fit;
+}
+
+}  // namespace
+
+Bounds columnBetweenHeaderButtons(double width, double height, const std::vector<Bounds>& controls) {
+    Bounds room = roomBetweenControls(width, height, controls);
+    room.yMin = 0;
+    for (const Bounds& c : controls) {
+        const double cx = (c.xMin + c.xMax) / 2, cy = (c.yMin + c.yMax) / 2;
+        if (cy >= height / 3) continue;
+        if (cx < width / 2)
+            room.xMin = std::max(room.xMin, c.xMax);
+        else
+            room.xMax = std::min(room.xMax, c.xMin);
+    }
+    return room;
+}
+
+RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
+                    const std::vector<Bounds>& controls, const Bounds* within, RoomReach reach) {
+    if (parts.empty() || clearOfControls(parts, width, height, controls)) return RoomFit{};
     Bounds box = parts.front();
     for (const Bounds& p : parts) {
         box.xMin = std::min(box.xMin, p.xMin);
@@ -73,19 +111,14 @@ RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double heigh
         box.xMax = std::max(box.xMax, p.xMax);
         box.yMax = std::max(box.yMax, p.yMax);
     }
-    Bounds room = roomBetweenControls(width, height, controls);
-    if (within) {
-        room.xMin = std::max(room.xMin, within->xMin);
-        room.yMin = std::max(room.yMin, within->yMin);
-        room.xMax = std::min(room.xMax, within->xMax);
-        room.yMax = std::min(room.yMax, within->yMax);
+    RoomFit fit = fitBoxInto(box, narrowed(roomBetweenControls(width, height, controls), within));
+    if (fit.scale < 1 && reach == RoomReach::BetweenHeaderButtons) {
+        // A cluster that the band below the header makes smaller stands taller between the
+        // header buttons instead, if it is kept larger there.
+        const RoomFit column =
+            fitBoxInto(box, narrowed(columnBetweenHeaderButtons(width, height, controls), within));
+        if (column.scale > fit.scale) fit = column;
     }
-    if (box.width() > 0) fit.scale = std::min(fit.scale, room.width() / box.width());
-    if (box.height() > 0) fit.scale = std::min(fit.scale, room.height() / box.height());
-    fit.scale = std::max(fit.scale, 0.0);
-    fit.from = {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
-    fit.to = {keepInside(fit.from.x, box.width() * fit.scale, room.xMin, room.xMax),
-              keepInside(fit.from.y, box.height() * fit.scale, room.yMin, room.yMax)};
     return fit;
 }
 

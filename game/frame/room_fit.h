@@ -6,7 +6,9 @@
 //
 //   the room is the screen below the header buttons and between the two arrows; the cluster
 //   takes the largest scale, at most 1, at which its box fits there, and the smallest move that
-//   brings that box inside the room from where it stood.
+//   brings that box inside the room from where it stood. A cluster that may reach between the
+//   header buttons goes, where that scale is below 1 and the column between them (the full
+//   height of the screen) keeps it larger, into that column instead.
 #include <vector>
 
 #include "runtime/display/display.h"
@@ -39,6 +41,14 @@ void placeGroup(Group& group, const RoomFit& fit);
 // stops at it on its side of the middle.
 Bounds roomBetweenControls(double width, double height, const std::vector<Bounds>& controls);
 
+// Where a cluster may stand: below the header buttons alone, or also between them up to the top
+// of the screen (a cluster narrower than the screen and too tall for the room below the header).
+enum class RoomReach { BelowHeader, BetweenHeaderButtons };
+
+// The column between the header buttons, from the top of the screen to its bottom (and between
+// the arrows): where a cluster narrower than the screen may stand taller than below the header.
+Bounds columnBetweenHeaderButtons(double width, double height, const std::vector<Bounds>& controls);
+
 // Whether every part lies on the screen and off every control.
 bool clearOfControls(const std::vector<Bounds>& parts, double width, double height,
                      const std::vector<Bounds>& controls);
@@ -46,6 +56,7 @@ bool clearOfControls(const std::vector<Bounds>& parts, double width, double heig
 // The move of the parts, which is none when they are already clear of the controls; `within`, if
 // given, narrows the room (a cluster that belongs to one half of the screen).
 RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
-                    const std::vector<Bounds>& controls, const Bounds* within = nullptr);
+                    const std::vector<Bounds>& controls, const Bounds* within = nullptr,
+                    RoomReach reach = RoomReach::BelowHeader);
 
 }  // namespace pebble

@@ -96,3 +96,22 @@ TEST(RoomFit, AGroupGivenTheFitShowsItsChildrenWhereTheFitPlacesThem) {
     EXPECT_EQ(group->y, 0);
     EXPECT_EQ(group->xScale, 1);
 }
+
+TEST(RoomFit, ATallClusterThatTheHeaderWouldShrinkMayStandBetweenTheHeaderButtonsInstead) {
+    // 160 wide and 232 high: below the header it shrinks to 168 / 232; between the header
+    // buttons (x 48 to 432, the screen's full 216 of height) to 216 / 232.
+    const std::vector<Bounds> parts = {{160, -12, 320, 148}, {150, 190, 330, 220}};
+    EXPECT_NEAR(fitIntoRoom(parts, 480, 216, controls).scale, 168.0 / 232, 1e-9);
+    const auto reach = RoomReach::BetweenHeaderButtons;
+    const RoomFit fit = fitIntoRoom(parts, 480, 216, controls, nullptr, reach);
+    EXPECT_NEAR(fit.scale, 216.0 / 232, 1e-9);
+    const Bounds column = columnBetweenHeaderButtons(480, 216, controls);
+    EXPECT_DOUBLE_EQ(column.xMin, 48);
+    EXPECT_DOUBLE_EQ(column.xMax, 432);
+    std::vector<Bounds> placed;
+    for (const Bounds& p : parts) placed.push_back(fit.place(p));
+    EXPECT_TRUE(clearOfControls(placed, 480, 216, controls));
+    // A cluster as wide as the screen gains nothing there and keeps the band below the header.
+    const RoomFit wide = fitIntoRoom({{10, 100, 60, 150}, {420, 100, 470, 150}}, 480, 216, controls, nullptr, reach);
+    EXPECT_NEAR(wide.scale, 392.0 / 460, 1e-9);
+}
