@@ -99,12 +99,13 @@ void PictureChartGame::generateLevel() {
 
     pictureFrame_->fill = entry.frameTint;
     // The picture and the chart are each fitted into the room on their own: a screen too low for
-    // the picture shrinks it, never the chart's cells.
+    // the picture shrinks it, never the chart's cells. The picture takes no taps and may stand
+    // between the header buttons, where it keeps more of its size.
     pictureSpot_ = newGroup(layer());
     chartSpot_ = newGroup(layer());
     const Bounds chart = chartRest();
     const Bounds leftOfChart{0, 0, chart.xMin, rt().stage.contentHeight()};
-    placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfChart);
+    placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfChart, RoomReach::BetweenHeaderButtons);
     placeInRoom({chart}, {chartSpot_.get(), chartFixed_.get()});
     generateBlocks();
     std::vector<int> targets;

@@ -112,12 +112,13 @@ void TallyTableGame::generateLevel() {
     written_ = {};
 
     // The picture and the table with its boxes are each fitted into the room on their own, before
-    // the boxes' slide, which then starts beyond the screen's own edge.
+    // the boxes' slide, which then starts beyond the screen's own edge. The picture takes no taps
+    // and may stand between the header buttons, where it keeps more of its size.
     pictureSpot_ = newGroup(layer());
     tableSpot_ = newGroup(layer());
     const std::vector<Bounds> table = tableRest();
     const Bounds leftOfTable{0, 0, table.front().xMin, rt().stage.contentHeight()};
-    placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfTable);
+    placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfTable, RoomReach::BetweenHeaderButtons);
     placeInRoom(table, {tableFixed_.get(), tableSpot_.get()});
 
     // The frame moves from the old picture into the new one.
