@@ -90,6 +90,7 @@ void CountLeftGame::generateLevel() {
     litCount_ = 0;
 
     line_ = newGroup(nullptr);
+    line_->setField("name", "line");
     model_ = newModelRow(entry.model, entry.shown, countLeftModelScale);
     for (std::size_t i = 0; i < model_.size(); ++i) {
         model_[i]->setField("entry", index);

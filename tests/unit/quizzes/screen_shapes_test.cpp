@@ -1,0 +1,34 @@
+// The two-panel quizzes on every screen shape: on a low screen the pictures rest clear of the
+// row of boxes below them and of the header buttons; where the levels' places fit, nothing moves.
+#include "tests/unit/marking/screen_shapes.h"
+
+using namespace pebble;
+using namespace pebble::screen_shapes;
+
+namespace {
+const std::vector<std::string> twoPanelLevels = {"game1-7", "game2-4", "game3-1", "game3-6", "game4-1",
+                                                 "game4-4", "game4-6", "game5-6", "game6-2"};
+
+void expectPicturesOffTheBoxes(const Built& b) {
+    for (const Piece& p : b.pieces) {
+        if (p.name != "panelPicture" && p.name != "pictureFrame") continue;
+        for (const Piece& box : b.pieces) {
+            if (box.name != "box") continue;
+            EXPECT_FALSE(overlaps(p.box, box.box)) << b.where << ": a " << p.name << " lies on a box";
+        }
+    }
+}
+}  // namespace
+
+TEST_F(ScreenShapes, TwoPanelPicturesLieClearOfTheBoxesAndTheControlsOnEveryShape) {
+    auto look = [](const Built& b) {
+        expectWholeAndClear(b);
+        expectPicturesOffTheBoxes(b);
+    };
+    for (auto screen : fitting) walk(screen, twoPanelLevels, look);
+    for (auto screen : odd) walk(screen, twoPanelLevels, look);
+}
+
+TEST_F(ScreenShapes, TwoPanelLevelsKeepTheirPlacesWhereTheyFit) {
+    for (auto screen : fitting) walk(screen, twoPanelLevels, expectNothingMoved);
+}
