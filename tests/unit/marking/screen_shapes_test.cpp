@@ -7,8 +7,8 @@ using namespace pebble;
 using namespace pebble::screen_shapes;
 
 namespace {
-const std::vector<std::string> markingLevels = {"game1-2", "game4-2", "game1-5", "game2-3", "game3-5",
-                                                "game5-1", "game6-1", "game6-5"};
+const std::vector<std::string> markingLevels = {"game1-2", "game4-2", "game1-3", "game2-1", "game1-5", "game2-3",
+                                                "game3-5", "game5-1", "game6-1", "game6-3", "game6-5"};
 }  // namespace
 
 TEST_F(ScreenShapes, MarkingLevelsLieWholeAndClearOfTheControlsOnEveryShape) {

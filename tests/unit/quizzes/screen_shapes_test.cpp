@@ -1,5 +1,6 @@
-// The two-panel quizzes on every screen shape: on a low screen the pictures rest clear of the
-// row of boxes below them and of the header buttons; where the levels' places fit, nothing moves.
+// The counting quizzes on every screen shape: on a low screen the two-panel pictures rest clear of
+// the row of boxes below them and of the header buttons, and the hand-card quantities with their
+// frames fit above the cards; where the levels' places fit, nothing moves.
 #include "tests/unit/marking/screen_shapes.h"
 
 using namespace pebble;
@@ -8,6 +9,8 @@ using namespace pebble::screen_shapes;
 namespace {
 const std::vector<std::string> twoPanelLevels = {"game1-7", "game2-4", "game3-1", "game3-6", "game4-1",
                                                  "game4-4", "game4-6", "game5-6", "game6-2"};
+const std::vector<std::string> otherQuizLevels = {"game1-4", "game2-5", "game2-6", "game3-3",
+                                                  "game4-5", "game5-2", "game5-4"};
 
 void expectPicturesOffTheBoxes(const Built& b) {
     for (const Piece& p : b.pieces) {
@@ -31,4 +34,13 @@ TEST_F(ScreenShapes, TwoPanelPicturesLieClearOfTheBoxesAndTheControlsOnEveryShap
 
 TEST_F(ScreenShapes, TwoPanelLevelsKeepTheirPlacesWhereTheyFit) {
     for (auto screen : fitting) walk(screen, twoPanelLevels, expectNothingMoved);
+}
+
+TEST_F(ScreenShapes, TheOtherQuizzesLieWholeAndClearOfTheControlsOnEveryShape) {
+    for (auto screen : fitting) walk(screen, otherQuizLevels, expectWholeAndClear);
+    for (auto screen : odd) walk(screen, otherQuizLevels, expectWholeAndClear);
+}
+
+TEST_F(ScreenShapes, TheOtherQuizzesKeepTheirPlacesWhereTheyFit) {
+    for (auto screen : fitting) walk(screen, otherQuizLevels, expectNothingMoved);
 }
