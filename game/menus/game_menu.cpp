@@ -1,5 +1,6 @@
 #include "game/menus/game_menu.h"
 
+#include "game/frame/room_fit.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
@@ -45,26 +46,29 @@ void GameMenu::create(const SceneEvent&) {
         return true;
     };
 
-    // The houses touch, to leave room for the arrow at the right edge.
-    const double step = 72, firstX = 38;
+    // The houses touch, and the row stands in the room between the left edge and the arrow.
     const double bottom = cy + 80 + (ipad ? 25 : 0);
+    const Bounds room = roomBetweenControls(w, h, {*backArrow->contentBounds()});
+    constexpr double margin = 1;
     for (const Home& home : homes) {
         int i = home.number - 1;
         auto house = newImage(v, home.house);
+        if (i == 0) row = houseRow(room.xMin + margin, room.xMax - margin, house->width());
         house->anchorY = 1;
-        house->xScale = house->yScale = houseScale;
-        house->x = firstX + step * i;
+        house->xScale = house->yScale = row.scale;
+        house->x = row.firstX + row.step * i;
         house->y = bottom;
         house->visible = false;
         houses[i] = house;
     }
+    const double shrink = row.scale / houseScale;
     for (const Home& home : homes) {
         int i = home.number - 1;
         auto cloud = newImage(v, home.cloud);
-        cloud->xScale = cloud->yScale = houseScale;
+        cloud->xScale = cloud->yScale = row.scale;
         cloud->x = houses[i]->x;
-        cloud->y = bottom - houses[i]->height() * houseScale - cloud->height() * houseScale / 2 - home.cloudRise +
-                   (ipad ? 20 : 0);
+        cloud->y = bottom - houses[i]->height() * row.scale - cloud->height() * row.scale / 2 -
+                   home.cloudRise * shrink + (ipad ? 20 : 0);
         cloud->visible = false;
         cloud->alpha = 0;
         clouds[i] = cloud;
@@ -88,9 +92,9 @@ void GameMenu::create(const SceneEvent&) {
 void GameMenu::growHouse(int n) {
     auto& house = houses[n - 1];
     house->visible = true;
-    house->xScale = house->yScale = houseScale * 0.001;
-    scope().to(std::weak_ptr<TweenTarget>(house), TweenParams{.xScale = houseScale,
-                                                               .yScale = houseScale,
+    house->xScale = house->yScale = row.scale * 0.001;
+    scope().to(std::weak_ptr<TweenTarget>(house), TweenParams{.xScale = row.scale,
+                                                               .yScale = row.scale,
                                                                .time = 500,
                                                                .easing = Easing::OutBack,
                                                                .tag = "scaleTransition"});

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "game/menus/menu_tables.h"
 #include "game/shell/context.h"
 #include "runtime/display/display.h"
 #include "runtime/scene/scene.h"
@@ -30,6 +31,7 @@ private:
     Context& ctx;
     std::shared_ptr<Image> background, backArrow;
     std::array<std::shared_ptr<Image>, 6> houses, clouds;
+    HouseRow row{houseScale, 0, 0};
 };
 
 }  // namespace pebble

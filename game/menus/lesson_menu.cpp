@@ -1,5 +1,7 @@
 #include "game/menus/lesson_menu.h"
 
+#include <algorithm>
+
 #include "game/frame/pop_in.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
@@ -81,12 +83,17 @@ void LessonMenu::create(const SceneEvent&) {
     cloud2->y = 30;
     for (auto* c : {cloud1.get(), cloud2.get()}) c->xScale = c->yScale = 0.35;
 
-    // Three rows of three; the middle row stands off to the right.
-    const double colStep = 84, rowStep = h * 0.3;
+    // Three rows of three; the middle row stands off to the right by half a column. On a low
+    // screen, where the rows come closer than most of a balloon's height, the columns stand wider,
+    // so that balloons of neighbouring rows share no more than a strip along their sides.
+    const double rowStep = h * 0.3;
+    double colStep = 84;
     for (int n = 1; n <= 9; ++n) {
         int row = (n - 1) / 3, col = (n - 1) % 3;
         auto b = newImage(v, balloonImage(n));
         b->xScale = b->yScale = balloonScale;
+        if (n == 1 && rowStep < 0.85 * b->height() * balloonScale)
+            colStep = std::max(colStep, 2 * 0.9 * b->width() * balloonScale);
         b->x = cx - colStep + col * colStep + (row == 1 ? colStep / 2 : 0) - 10;
         b->y = cy + (row - 1) * rowStep;
         b->setField("num", n);

@@ -1,5 +1,6 @@
 #include "game/menus/main_menu.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "game/bridge/bridge.h"
@@ -31,6 +32,27 @@ const char* const volumeText = "صدای گوشیتو بلند تر کن که ص
 constexpr double signScale = 0.3;
 constexpr double signX = 96;
 constexpr double captionRise = 26;  // the caption sits on the board, above the post
+constexpr double logoScale = 0.31;
+constexpr double logoLeastScale = 0.25;  // the logo drawn smaller on a low screen, never below this
+constexpr double edgeGap = 2;            // between the menu's pictures and the edge or the buttons
+
+// The logo comes to rest at centerY - 80 where it lies whole there; on a low screen (20:9, 21:9)
+// it is drawn smaller until its top is on the screen, and where even its least size does not
+// reach, it rests lower, its top at the edge.
+double logoScaleFor(double pictureHeight) {
+    const double room = 2 * (rt().area.centerY() - 80 - edgeGap);
+    return std::clamp(room / pictureHeight, logoLeastScale, logoScale);
+}
+
+double logoRestY(const Image& logo) {
+    return std::max(rt().area.centerY() - 80, edgeGap + logo.height() * logo.yScale / 2);
+}
+
+// The top of the row of buttons along the bottom edge.
+double bottomRowTop() {
+    auto probe = newImage(nullptr, bottomButtons.front().up);
+    return rt().stage.contentHeight() - probe->height() * bottomButtonScale;
+}
 
 std::string localHour() {
     std::time_t t = static_cast<std::time_t>(rt().wallSeconds());
@@ -115,10 +137,8 @@ void MainMenu::create(const SceneEvent&) {
     background->x = cx;
     background->y = cy;
 
-    makeSigns(ctx.records().loadSettings());
-
     logo = newImage(nullptr, "main/mainmenu/logo.png");
-    logo->xScale = logo->yScale = 0.31;
+    logo->xScale = logo->yScale = logoScaleFor(logo->height());
     logo->x = cx;
     logo->y = -100;
     logo->setField("name", "logo");
@@ -127,6 +147,8 @@ void MainMenu::create(const SceneEvent&) {
         ctx.tags().log("clicked on tulaBloom or pebbleHop Logo");
         return true;
     };
+    makeSigns(ctx.records().loadSettings());
+
     sun = newImage(nullptr, "main/mainmenu/sun.png");
     sun->xScale = sun->yScale = 0.4;
     sun->x = w - 52;
@@ -160,6 +182,17 @@ void MainMenu::create(const SceneEvent&) {
 
 void MainMenu::makeSigns(const nlohmann::json& settings) {
     const double w = rt().stage.contentWidth(), cy = rt().area.centerY();
+    // A sign stands at centerY + 4, lower where its board would meet the logo at rest (a 5:4
+    // screen), higher where its post would reach the buttons along the bottom (20:9, 21:9).
+    const double logoHalfW = logo->width() * logo->xScale / 2, logoBottom = logoRestY(*logo) + logo->height() * logo->yScale / 2;
+    const double buttonsTop = bottomRowTop();
+    auto signY = [&](const Image& sign, double x) {
+        const double halfW = sign.width() * signScale / 2, halfH = sign.height() * signScale / 2;
+        double y = cy + 4;
+        if (x + halfW > rt().area.centerX() - logoHalfW + 1 && x - halfW < rt().area.centerX() + logoHalfW - 1)
+            y = std::max(y, logoBottom + edgeGap + halfH);
+        return std::min(y, buttonsTop - edgeGap - halfH);
+    };
     const std::string link = textField(settings, "pebbleHop2Link");
     const bool partTwo = !link.empty();
     if (partTwo) {
@@ -184,13 +217,13 @@ void MainMenu::makeSigns(const nlohmann::json& settings) {
     gameSign->xScale = partTwo ? signScale : -signScale;
     gameSign->yScale = signScale;
     gameSign->x = signX;
-    gameSign->y = partTwo ? cy - 40 : cy + 4;
+    gameSign->y = partTwo ? cy - 40 : signY(*gameSign, signX);
     gameSign->setField("name", "gameSign");
     gameCaption = newEmbossedText(nullptr, "بخش اول بازی", signX, gameSign->y - captionRise, "BHoma.ttf", 16);
     lessonSign = newImage(nullptr, "main/mainmenu/tablo2.png");
     lessonSign->xScale = lessonSign->yScale = signScale;
     lessonSign->x = w - signX;
-    lessonSign->y = cy + 4;
+    lessonSign->y = signY(*lessonSign, w - signX);
     lessonSign->setField("name", "lessonSign");
     lessonCaption = newEmbossedText(nullptr, "بخش آموزش", w - signX, lessonSign->y - captionRise, "BHoma.ttf", 16);
     gameSign->onTouch = [this](const TouchEvent& e) { return gotoGameMenu(ctx, e); };
@@ -371,10 +404,10 @@ void MainMenu::volumeHint() {
 
 void MainMenu::logoDrop() {
     std::weak_ptr<TweenTarget> target = logo;
-    const double cy = rt().area.centerY();
-    scope().after(1800, [this, target, cy] {
-        scope().sequence({{target, TweenParams{.y = cy - 50, .time = 1000, .easing = Easing::InQuart}},
-                          {target, TweenParams{.y = cy - 80, .time = 200, .easing = Easing::OutBack}}});
+    const double rest = logoRestY(*logo);
+    scope().after(1800, [this, target, rest] {
+        scope().sequence({{target, TweenParams{.y = rest + 30, .time = 1000, .easing = Easing::InQuart}},
+                          {target, TweenParams{.y = rest, .time = 200, .easing = Easing::OutBack}}});
     });
 }
 

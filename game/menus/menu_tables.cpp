@@ -28,6 +28,14 @@ const std::array<Home, 6> homes{{
     {6, "main/mainmenu/khune6.png", "main/mainmenu/khune6 abr.png", 20},
 }};
 
+HouseRow houseRow(double left, double right, double pictureWidth) {
+    constexpr double step = 72, overlap = 0.1;
+    const double room = right - left, width = pictureWidth * houseScale;
+    const double k = std::min(1.0, room / (5 * (1 - overlap) * width + width));
+    const double w = width * k;
+    return {houseScale * k, left + w / 2, std::min(step * k, (room - w) / 5)};
+}
+
 std::string firstLevel(int home) { return "game" + std::to_string(home) + "-1"; }
 
 bool isLastLevel(const std::string& scene) {

@@ -29,6 +29,14 @@ struct Home {
 };
 extern const std::array<Home, 6> homes;
 inline constexpr double houseScale = 0.37;
+// The row of houses in the room [left, right] of a screen, for a house picture `pictureWidth`
+// wide: at their scale the houses stand 72 units apart, closing up to a tenth of a house's width
+// overlapping where the room is narrower; where even that does not fit (a 5:4 screen) the whole
+// row is drawn smaller. The first house's left edge lies on `left`.
+struct HouseRow {
+    double scale, firstX, step;
+};
+HouseRow houseRow(double left, double right, double pictureWidth);
 // The first level of home n.
 std::string firstLevel(int home);
 // The levels that end a home; the game menu does not remember them as the last one played.

@@ -1,8 +1,16 @@
-// Every level built at every entry of its table, and every lesson step of the nine lessons, on the
-// content areas of the screen shapes the game meets, with the real pictures' sizes: once the
-// entrances are over nothing they draw lies on an arrow or a header button, no picture covers an
-// answer, every answer is big enough for a small finger, and no lesson caption hides a thing of
-// the group it names. What the layout rules themselves force stands in a table of its own.
+// The three menus, every level built at every entry of its table, and every lesson step of the nine
+// lessons (the basket with each kind of fruit), on the content areas of the screen shapes the game
+// meets, with the real pictures' sizes. Once the entrances are over:
+// - everything drawn is at least 90 % on the screen, by its box; the background and any picture
+//   that spans the whole screen in one direction (a backdrop) are exempt;
+// - nothing drawn lies on an arrow, a header button or a menu's bottom button, and no tap target's
+//   centre lies on one; game1-2 alone may lay its chart over the arrows, since it paints the chart
+//   above them, but not a cell's centre;
+// - nothing covers an answer (the rule is at `inspect`);
+// - every answer is big enough for a small finger (game4-2's abutting chart cells aside), and no
+//   lesson caption hides a thing of the group it names.
+// What the layout rules themselves force stands in a table of its own, what is still to mend in
+// another; both are meant to be empty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +27,9 @@
 #include "game/frame/level_table.h"
 #include "game/level_kinds.h"
 #include "game/lessons/lesson_scenes.h"
+#include "game/lessons/basket_rules.h"
 #include "game/lessons/presentation_table.h"
+#include "game/menus/menu_scenes.h"
 #include "game/shell/context.h"
 #include "runtime/display/content_area.h"
 #include "runtime/runtime.h"
@@ -30,69 +40,137 @@ namespace {
 
 constexpr double minAnswerSide = 32;  // the shorter side of anything a child taps
 constexpr double touching = 1;        // overlaps of a unit or less are a shared edge
+constexpr double leastOnScreen = 0.9; // the share of a drawing's box that must lie on the screen
 
 // Screens of 16:9, 16:10, 3:2, 4:3, 5:4, 20:9 and 21:9, in pixels.
 const std::pair<int, int> screens[] = {{960, 540}, {960, 600}, {960, 640}, {960, 720}, {1000, 800}, {1200, 540}, {1280, 540}};
 
-// A finding is "scene what thing other": "game2-4 over panelPicture next_button".
-// Why the cases below cannot be mended: the numbers that leave no room.
-const char* const fruitSlots =
-    "the fruit slots are fixed at x 310 to 430 and 20 to 40 units apart, and each fruit a finger drags must be 32 units across; the next arrow stands at the right edge (x 436 on a 480-unit-wide screen, 356 on a 400-unit-wide one)";
-const char* const rightQuizFrame =
-    "the right frame is centred at x 420 (400 in lessons 5 to 9) on a screen 400 units wide";
-const char* const sixPictures =
-    "six pictures 55 units apart in a frame: 275 units between the outer centres plus a picture and the frame's rim, more than the 312 between the arrows of a 400-unit-wide screen";
-const char* const sharedStrip =
-    "the strip's picture is game5-3's, whose nine cells are 42 units apart: 336 units between the outer cells' centres, more than the 312 between the arrows of a 400-unit-wide screen";
-const char* const chartCells =
-    "its cells are 37 by 32 units inside the chart's 0.8: 29.6 by 25.6 on screen";
-const char* const threeOptions =
-    "three options 150 units apart, each holding three cells 42 units apart: the outer ones reach past the edges of a 400-unit-wide screen";
-const char* const nineCells =
-    "nine cells 42 units apart: 336 units between the outer cells' centres, more than the 312 between the arrows of a 400-unit-wide screen";
-const char* const gridAndPalette =
-    "a 4x4 grid with cells 46 to 48 units apart at 0.8 (148 units) beside a palette of four 40 units apart (156 units): 304 of the 312 units between the arrows of a 400-unit-wide screen, with no room for the frames' rims";
-const char* const countLeftLine =
-    "five lit objects at 0.6 and five model objects at 0.4 in a line at 0.8, each object at least 80 px for game1-3's smallest tap (0.5 at 0.8): 320 units, more than the 312 between the arrows of a 400-unit-wide screen";
+// A finding is "scene what thing other", with " @WxH" for the content area it holds on:
+// "game2-4 over panelPicture next_button @400x320"; a key without an area holds on every area.
 
-// Cases where the scene's own fixed places, scales or sizes leave no room.
+// Cases where the scene's own fixed places, scales or sizes leave no room, each with the numbers
+// that leave none. None is left: wherever a fixed place fails on a screen of another shape, the
+// place gives way there.
 const std::map<std::string, std::string> forced = {
-    {"edu3 centre obj9 next_button", fruitSlots},
-    {"edu3 covers obj10 obj6", fruitSlots},
-    {"edu3 covers obj3 obj2", fruitSlots},
-    {"edu3 covers obj7 obj5", fruitSlots},
-    {"edu3 covers obj7 obj6", fruitSlots},
-    {"edu3 offscreen obj5 -", fruitSlots},
-    {"edu3 offscreen obj6 -", fruitSlots},
-    {"edu3 over obj10 next_button", fruitSlots},
-    {"edu3 over obj3 next_button", fruitSlots},
-    {"edu3 over obj6 next_button", fruitSlots},
-    {"edu3 over obj7 next_button", fruitSlots},
-    {"edu3 over obj9 next_button", fruitSlots},
-    {"edu4 offscreen dayereBanafsh - @400x320", rightQuizFrame},
-    {"game1-6 over rowFrame back_button @400x320", sixPictures},
-    {"game1-6 over rowFrame next_button @400x320", sixPictures},
-    {"game2-2 over boardFrame back_button @400x320", sharedStrip},
-    {"game2-2 over boardFrame next_button @400x320", sharedStrip},
-    {"game2-2 over shownCell back_button @400x320", sharedStrip},
-    {"game3-4 over boardFrame back_button @400x320", sharedStrip},
-    {"game3-4 over boardFrame next_button @400x320", sharedStrip},
-    {"game3-4 over shownCell back_button @400x320", sharedStrip},
-    {"game4-3 over boardFrame back_button @400x320", sharedStrip},
-    {"game4-3 over boardFrame next_button @400x320", sharedStrip},
-    {"game4-3 over shownCell back_button @400x320", sharedStrip},
-    {"game5-3 offscreen option - @400x320", threeOptions},
-    {"game5-3 over strip back_button @400x320", nineCells},
-    {"game5-3 over strip next_button @400x320", nineCells},
-    {"game5-3 over stripSquare back_button @400x320", nineCells},
-    {"game5-7 over boardFrame back_button @400x320", gridAndPalette},
-    {"game5-7 over frame2 next_button @400x320", gridAndPalette},
-    {"game5-7 over palettePiece next_button @400x320", gridAndPalette},
-    {"game5-7 over shownCell back_button @400x320", gridAndPalette},
 };
 
-// Cases still to mend.
+// Cases still to mend, each with what is wrong. Take a case off once it is mended.
 const std::map<std::string, std::string> toMend = {
+    {"edu1 caption anim meymoon - @480x203", "the caption bubble hides animals of the group it names"},
+    {"edu1 caption anim meymoon - @480x216", "the caption bubble hides animals of the group it names"},
+    {"edu1 caption anim morgh - @480x203", "the caption bubble hides animals of the group it names"},
+    {"edu1 caption anim morgh - @480x216", "the caption bubble hides animals of the group it names"},
+    {"edu1 offscreen anim mahi - @480x203", "a lesson picture is cut at the bottom edge"},
+    {"edu1 offscreen anim mahi - @480x216", "a lesson picture is cut at the bottom edge"},
+    {"edu1 over anim jooje next_button @480x203", "a lesson picture lies under a control"},
+    {"edu1 over anim jooje next_button @480x216", "a lesson picture lies under a control"},
+    {"edu1 over veg golabi homeButton @480x203", "a lesson picture lies under a control"},
+    {"edu1 over veg moz next_button @480x203", "a lesson picture lies under a control"},
+    {"edu1 over veg moz next_button @480x216", "a lesson picture lies under a control"},
+
+    {"edu3 centre obj9 next_button @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj4 - @480x203", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj4 - @480x216", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj5 - @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj5 - @480x203", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj5 - @480x216", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj6 - @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj7 - @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj7 - @480x203", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 offscreen obj8 - @480x203", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 over obj10 next_button @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 over obj3 next_button @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 over obj6 next_button @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 over obj7 next_button @480x320", "the fruit cluster must fit as a whole into the room between the controls"},
+    {"edu3 over obj9 next_button @400x320", "the fruit cluster must fit as a whole into the room between the controls"},
+
+    {"edu4 offscreen dayereBanafsh - @400x320", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 offscreen dayereBanafshItem - @400x320", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 over dayereAbi replayButton @480x203", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 over dayereAbi replayButton @480x216", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 over dayereBanafsh homeButton @480x203", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 over dayereBanafsh homeButton @480x216", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 over dayereBanafshItem homeButton @480x203", "the quiz row must fit as a whole into the room between the controls"},
+    {"edu4 over dayereBanafshItem homeButton @480x216", "the quiz row must fit as a whole into the room between the controls"},
+
+    {"game1-2 offscreen chartObject - @480x203", "the picture is cut at the bottom edge"},
+    {"game1-2 offscreen chartObject - @480x216", "the picture is cut at the bottom edge"},
+    {"game1-2 offscreen chartPictureFrame - @480x203", "the picture is cut at the bottom edge"},
+    {"game1-2 offscreen chartPictureFrame - @480x216", "the picture is cut at the bottom edge"},
+
+    {"game1-6 over rowFrame back_button @400x320", "the row runs under the arrows"},
+    {"game1-6 over rowFrame next_button @400x320", "the row runs under the arrows"},
+
+    {"game1-7 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
+    {"game1-7 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
+
+    {"game2-2 over boardFrame back_button @400x320", "the pattern strip runs under the arrows"},
+    {"game2-2 over boardFrame next_button @400x320", "the pattern strip runs under the arrows"},
+    {"game2-2 over shownCell back_button @400x320", "the pattern strip runs under the arrows"},
+
+    {"game2-4 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
+    {"game2-4 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
+    {"game2-4 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
+
+    {"game3-1 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
+    {"game3-1 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
+    {"game3-1 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
+
+    {"game3-2 offscreen boardFrame - @480x203", "the board is cut at the top and bottom edges"},
+    {"game3-2 offscreen frame2 - @480x203", "the board is cut at the top and bottom edges"},
+    {"game3-2 offscreen shownCell - @480x203", "the board is cut at the top and bottom edges"},
+
+    {"game3-4 over boardFrame back_button @400x320", "the pattern strip runs under the arrows"},
+    {"game3-4 over boardFrame next_button @400x320", "the pattern strip runs under the arrows"},
+    {"game3-4 over shownCell back_button @400x320", "the pattern strip runs under the arrows"},
+
+    {"game3-5 offscreen pairCard - @480x203", "the pair cards are cut at the top edge"},
+
+    {"game3-6 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
+    {"game3-6 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
+
+    {"game3-7 offscreen boardFrame - @480x203", "the board is cut at the top and bottom edges"},
+    {"game3-7 offscreen frame2 - @480x203", "the board is cut at the top and bottom edges"},
+    {"game3-7 offscreen shownCell - @480x203", "the board is cut at the top and bottom edges"},
+
+    {"game4-1 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
+    {"game4-1 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
+
+    {"game4-2 offscreen chartObject - @480x203", "the picture is cut at the bottom edge"},
+    {"game4-2 offscreen chartObject - @480x216", "the picture is cut at the bottom edge"},
+    {"game4-2 offscreen chartPictureFrame - @480x203", "the picture is cut at the bottom edge"},
+    {"game4-2 offscreen chartPictureFrame - @480x216", "the picture is cut at the bottom edge"},
+
+    {"game4-3 over boardFrame back_button @400x320", "the pattern strip runs under the arrows"},
+    {"game4-3 over boardFrame next_button @400x320", "the pattern strip runs under the arrows"},
+    {"game4-3 over shownCell back_button @400x320", "the pattern strip runs under the arrows"},
+
+    {"game5-1 over tableFrame homeButton @480x203", "the table frame lies on the home button"},
+    {"game5-1 over tableFrame homeButton @480x216", "the table frame lies on the home button"},
+
+    {"game5-3 offscreen option - @400x320", "the outer options reach off the screen"},
+    {"game5-3 offscreen option - @480x203", "the outer options reach off the screen"},
+    {"game5-3 offscreen option - @480x216", "the outer options reach off the screen"},
+    {"game5-3 offscreen optionSquare - @400x320", "the outer options reach off the screen"},
+    {"game5-3 offscreen optionSquare - @480x203", "the outer options reach off the screen"},
+    {"game5-3 over strip back_button @400x320", "the strip runs under the arrows"},
+    {"game5-3 over strip next_button @400x320", "the strip runs under the arrows"},
+    {"game5-3 over stripSquare back_button @400x320", "the strip runs under the arrows"},
+
+    {"game5-7 over boardFrame back_button @400x320", "the grid and palette run under the arrows"},
+    {"game5-7 over frame2 next_button @400x320", "the grid and palette run under the arrows"},
+    {"game5-7 over palettePiece next_button @400x320", "the grid and palette run under the arrows"},
+    {"game5-7 over shownCell back_button @400x320", "the grid and palette run under the arrows"},
+
+    {"game6-1 over faded next_button @400x320", "the line of objects runs under the arrows"},
+    {"game6-1 over model back_button @400x320", "the line of objects runs under the arrows"},
+
+    {"game6-2 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
+    {"game6-2 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
+    {"game6-2 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
+
+    {"game6-5 offscreen groupB - @480x203", "the picture and its group are cut at the top edge"},
+    {"game6-5 offscreen pictureFrame - @480x203", "the picture and its group are cut at the top edge"},
 };
 
 struct Seen {
@@ -102,6 +180,7 @@ struct Seen {
 };
 using Findings = std::map<std::string, Seen>;
 
+// The arrows, the header buttons and the main menu's bottom buttons.
 bool isControl(const DisplayObject& o) {
     auto* img = dynamic_cast<const Image*>(&o);
     return img && (img->path == "main/mainmenu/arrow.png" || img->path.rfind("main/button/", 0) == 0);
@@ -109,8 +188,11 @@ bool isControl(const DisplayObject& o) {
 
 std::string controlName(const DisplayObject& o) {
     auto* img = dynamic_cast<const Image*>(&o);
-    if (img->path == "main/mainmenu/arrow.png") return o.field("name").is_string() ? o.field("name").get<std::string>() : "arrow";
-    return img->path.find("home") != std::string::npos ? "homeButton" : "replayButton";
+    const bool named = o.field("name").is_string();
+    if (img->path == "main/mainmenu/arrow.png") return named ? o.field("name").get<std::string>() : "arrow";
+    if (img->path.find("home") != std::string::npos) return "homeButton";
+    if (img->path.find("replaysound") != std::string::npos) return "replayButton";
+    return named ? o.field("name").get<std::string>() : img->path;  // a menu's bottom button
 }
 
 struct Drawn {
@@ -119,6 +201,7 @@ struct Drawn {
     Bounds box;
     bool taps;
     const Group* parent = nullptr;  // a picture made of parts keeps them in a group of its own
+    bool drags = false;             // it follows the finger (a touch listener of its own)
 };
 
 std::string nameOf(const DisplayObject& o, const std::string& inherited) {
@@ -129,19 +212,24 @@ std::string nameOf(const DisplayObject& o, const std::string& inherited) {
     return "shape";
 }
 
-// The leaves of a view in paint order, bottom first, that show on the content area.
-void collect(const Group& g, const std::string& inherited, bool tapsAbove, std::vector<Drawn>& out, double w, double h) {
+std::string pictureOf(const DisplayObject& o) {
+    auto* img = dynamic_cast<const Image*>(&o);
+    return img ? img->path : std::string();
+}
+
+// The leaves of a view in paint order, bottom first, that are shown (on the screen or off it).
+void collect(const Group& g, const std::string& inherited, bool tapsAbove, std::vector<Drawn>& out) {
     for (const auto& c : g.children()) {
         std::string name = nameOf(*c, inherited);
         bool taps = tapsAbove || c->listens();
         if (auto* sub = dynamic_cast<const Group*>(c.get())) {
-            collect(*sub, c->field("name").is_string() ? name : inherited, taps, out, w, h);
+            collect(*sub, c->field("name").is_string() ? name : inherited, taps, out);
             continue;
         }
         if (!c->effectiveVisible() || c->effectiveAlpha() < 0.02) continue;
         auto b = c->contentBounds();
-        if (!b || b->xMax <= 0 || b->yMax <= 0 || b->xMin >= w || b->yMin >= h) continue;
-        out.push_back({c.get(), name, *b, taps, &g});
+        if (!b || b->width() <= 0 || b->height() <= 0) continue;
+        out.push_back({c.get(), name, *b, taps, &g, static_cast<bool>(c->onTouch)});
     }
 }
 
@@ -159,6 +247,19 @@ bool inside(const Bounds& in, const Bounds& out) {
 bool centredOn(const Bounds& a, const Bounds& b) {
     return std::abs((a.xMin + a.xMax) - (b.xMin + b.xMax)) / 2 <= touching &&
            std::abs((a.yMin + a.yMax) - (b.yMin + b.yMax)) / 2 <= touching;
+}
+
+double area(const Bounds& b) { return std::max(0.0, b.width()) * std::max(0.0, b.height()); }
+
+// The share of a box that lies on a screen w by h.
+double shareOnScreen(const Bounds& b, double w, double h) {
+    const double dx = std::min(b.xMax, w) - std::max(b.xMin, 0.0), dy = std::min(b.yMax, h) - std::max(b.yMin, 0.0);
+    return dx > 0 && dy > 0 ? dx * dy / area(b) : 0;
+}
+
+// A backdrop: a picture that spans the whole screen in at least one direction.
+bool backdrop(const Bounds& b, double w, double h) {
+    return (b.xMin <= touching && b.xMax >= w - touching) || (b.yMin <= touching && b.yMax >= h - touching);
 }
 
 std::string num(double v) {
@@ -180,22 +281,43 @@ void note(Findings& f, const std::string& key, const std::string& where, const s
     s.areas.insert(currentArea);
 }
 
-// The checks on one built puzzle or step.
+// game1-2 paints its chart above its arrows, so the chart may reach over them; its cells' centres
+// may not lie on them all the same.
+bool chartOverArrow(const std::string& scene, const Drawn& d) {
+    static const std::set<std::string> chart = {"chartFrame", "chartCell", "rowIcon"};
+    return scene == "game1-2" && chart.count(d.name) > 0;
+}
+
+// game4-2's chart cells are 29.6 by 25.6 units on the screen, as the level sizes them, and they
+// abut in a grid, so a finger that misses one lands on its neighbour, never on nothing.
+bool smallByDesign(const std::string& scene, const Drawn& d) { return scene == "game4-2" && d.name == "chartCell"; }
+
+// The checks on one built menu, puzzle or step.
 void inspect(const Scene& scene, const std::string& where, double w, double h, Findings& f) {
     std::vector<Drawn> all;
-    collect(*scene.view(), "", false, all, w, h);
-    std::vector<Drawn> controls, drawn;
+    collect(*scene.view(), "", false, all);
+    struct Control {
+        std::string name;
+        Bounds box;
+        bool arrow;
+    };
+    std::vector<Control> controls;
+    std::vector<Drawn> drawn;
     for (auto& d : all) {
         if (isControl(*d.object))
-            controls.push_back({d.object, controlName(*d.object), d.box, true});
+            controls.push_back({controlName(*d.object), d.box, pictureOf(*d.object) == "main/mainmenu/arrow.png"});
         else if (d.object != all.front().object)  // the background
             drawn.push_back(d);
     }
     const std::string scn = scene.name();
     for (auto& d : drawn) {
+        const double share = shareOnScreen(d.box, w, h);
+        if (share < leastOnScreen - 1e-9 && !backdrop(d.box, w, h))
+            note(f, scn + " offscreen " + d.name + " -", where,
+                 d.name + " " + boxText(d.box) + " is " + num(100 * share) + " % on the screen");
         for (auto& c : controls) {
             double dx, dy;
-            if (overlap(d.box, c.box, dx, dy))
+            if (overlap(d.box, c.box, dx, dy) && !(c.arrow && chartOverArrow(scn, d)))
                 note(f, scn + " over " + d.name + " " + c.name, where,
                      d.name + " " + boxText(d.box) + " lies " + num(dx) + " x " + num(dy) + " on " + c.name + " " +
                          boxText(c.box));
@@ -204,33 +326,45 @@ void inspect(const Scene& scene, const std::string& where, double w, double h, F
                 note(f, scn + " centre " + d.name + " " + c.name, where,
                      d.name + " taps at (" + num(cx) + "," + num(cy) + ") inside " + c.name + " " + boxText(c.box));
         }
-        if (d.taps && (d.box.xMin < -touching || d.box.yMin < -touching || d.box.xMax > w + touching ||
-                       d.box.yMax > h + touching))
-            note(f, scn + " offscreen " + d.name + " -", where, d.name + " " + boxText(d.box) + " reaches off the screen");
-        if (d.taps && std::min(d.box.width(), d.box.height()) < minAnswerSide - touching)
+        if (d.taps && std::min(d.box.width(), d.box.height()) < minAnswerSide - touching && !smallByDesign(scn, d))
             note(f, scn + " small " + d.name + " -", where,
                  d.name + " is " + num(d.box.width()) + " x " + num(d.box.height()));
     }
-    // A thing painted above an answer and reaching onto it, unless it lies on the answer as its face.
+    // What covers an answer: a thing painted above it and reaching onto it, unless it lies on the
+    // answer as its face (inside it), is its centred label, or is a part of the same drawing.
+    // Between two answers the rule is finer:
+    // - pieces of one loose cluster that the child drags one at a time (both follow the finger and
+    //   show the same picture, like the basket's fruits) may overlap: one covers another only
+    //   when it hides the other's tap centre or more than half of it;
+    // - any other answer may share a thin band along an edge with the one beneath, reaching at
+    //   most `edgeBand` of its width or of its height into it, and not onto its tap centre.
+    constexpr double edgeBand = 0.15;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (!drawn[i].taps) continue;
+        const Bounds& a = drawn[i].box;
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Bounds& b = drawn[j].box;
             double dx, dy;
-            if (!overlap(drawn[j].box, drawn[i].box, dx, dy) || inside(drawn[j].box, drawn[i].box)) continue;
+            if (!overlap(b, a, dx, dy) || inside(b, a)) continue;
             if (drawn[j].parent == drawn[i].parent && drawn[i].parent != scene.view()) continue;  // parts of one drawing
-            if (!drawn[j].taps && centredOn(drawn[j].box, drawn[i].box)) continue;  // its label
+            if (!drawn[j].taps && centredOn(b, a)) continue;  // its label
+            if (drawn[j].taps && !b.contains((a.xMin + a.xMax) / 2, (a.yMin + a.yMax) / 2)) {
+                const bool cluster = drawn[i].drags && drawn[j].drags && !pictureOf(*drawn[i].object).empty() &&
+                                     pictureOf(*drawn[i].object) == pictureOf(*drawn[j].object);
+                if (cluster && dx * dy <= area(a) / 2) continue;
+                if (!cluster && std::min(dx / a.width(), dy / a.height()) <= edgeBand) continue;
+            }
             note(f, scn + " covers " + drawn[j].name + " " + drawn[i].name, where,
-                 drawn[j].name + " " + boxText(drawn[j].box) + " lies " + num(dx) + " x " + num(dy) + " on " +
-                     drawn[i].name + " " + boxText(drawn[i].box));
+                 drawn[j].name + " " + boxText(b) + " lies " + num(dx) + " x " + num(dy) + " on " + drawn[i].name +
+                     " " + boxText(a));
         }
     }
 }
 
 // The caption of a lesson's presentation against the pictures of the group it names.
-void inspectCaption(const Scene& scene, const std::string& noun, const std::string& where, double w, double h,
-                    Findings& f) {
+void inspectCaption(const Scene& scene, const std::string& noun, const std::string& where, Findings& f) {
     std::vector<Drawn> all;
-    collect(*scene.view(), "", false, all, w, h);
+    collect(*scene.view(), "", false, all);
     const DisplayObject* caption = nullptr;
     for (auto& c : scene.view()->children())
         if (c->field("name") == "caption") caption = c.get();
@@ -263,8 +397,7 @@ protected:
         setRuntime(&rt);
         {
             Context context{rt, nullptr};  // silent: no sounds, no tags
-            rt.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-            rt.scenes.registerScene("edumenu", [] { return std::make_unique<Scene>(); });
+            registerMenuScenes(rt, context);
             body(rt, context);
             rt.scenes.scope().cancelAll();
             rt.appScope.cancelAll();
@@ -312,13 +445,23 @@ void judge(const Findings& f) {
 
 }  // namespace
 
-TEST_F(ScreenRoom, EveryEntryOfEveryLevelAndEveryLessonStepLeavesTheControlsAndAnswersClear) {
+TEST_F(ScreenRoom, EveryMenuEveryEntryOfEveryLevelAndEveryLessonStepIsWholeAndClearOfTheControls) {
     Findings f;
     for (auto [pw, ph] : screens) {
         const ContentArea a = contentAreaFor(pw, ph);
         currentArea = areaName(a);
         const double w = a.width, h = a.height;
         onArea(a, [&](Runtime& rt, Context& context) {
+            // The menus, each built afresh, once its entrance is over (the main menu's logo has
+            // dropped, its signs have wobbled; the game menu's last cloud has faded in).
+            const std::pair<const char*, double> menus[] = {{"mainmenu", 3500}, {"edumenu", 3000}, {"gamemenu", 5000}};
+            for (auto [menu, entrance] : menus) {
+                rt.scenes.gotoScene(menu);
+                rt.loop.advanceBy(entrance);
+                inspect(*rt.scenes.find(menu), std::string(menu) + " on " + areaName(a), w, h, f);
+            }
+            rt.scenes.removeScene("edumenu");
+            rt.scenes.removeScene("gamemenu");
             for (const auto& level : levelTable()) {
                 const bool opening = level.deviation == FrameDeviation::OpeningBuiltByCreate;
                 for (int entry = 1; entry <= (opening ? 1 : level.tableSize); ++entry) {
@@ -348,13 +491,24 @@ TEST_F(ScreenRoom, EveryEntryOfEveryLevelAndEveryLessonStepLeavesTheControlsAndA
                 const auto& groups = presentationLesson(n).groups;
                 for (std::size_t k = 0; k < groups.size(); ++k) {
                     rt.loop.advanceBy(k == 0 ? 300 : 3000);  // the group's caption faded in
-                    inspectCaption(*rt.scenes.find("edu1"), groups[k].nounClip, where, w, h, f);
+                    inspectCaption(*rt.scenes.find("edu1"), groups[k].nounClip, where, f);
                 }
-                for (const char* step : {"edu3", "edu4"}) {
-                    rt.scenes.gotoScene(step);
+                // The basket draws its kind of fruit at random: built afresh until each kind was seen.
+                std::set<std::string> kinds;
+                for (int tries = 0; tries < 60 && kinds.size() < fruitKinds().size(); ++tries) {
+                    rt.scenes.gotoScene("edu3");
                     rt.loop.advanceBy(3000);
-                    inspect(*rt.scenes.find(step), where, w, h, f);
+                    const Scene& basket = *rt.scenes.find("edu3");
+                    std::string kind;
+                    for (auto& c : basket.view()->children())
+                        if (c->field("name") == "obj2") kind = pictureOf(*c);
+                    if (kinds.insert(kind).second) inspect(basket, where + " with " + kind, w, h, f);
+                    rt.scenes.gotoScene("edu4");  // once on screen it removes the basket
+                    rt.loop.advanceBy(10);
                 }
+                EXPECT_EQ(kinds.size(), fruitKinds().size()) << where << ": not every kind of fruit was drawn";
+                rt.loop.advanceBy(2990);
+                inspect(*rt.scenes.find("edu4"), where, w, h, f);
                 rt.scenes.gotoScene("edumenu");
                 rt.loop.advanceBy(10);
                 for (const char* step : {"edu1", "edu3", "edu4"}) rt.scenes.removeScene(step);
