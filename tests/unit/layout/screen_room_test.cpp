@@ -93,28 +93,12 @@ const std::map<std::string, std::string> toMend = {
     {"edu4 over dayereBanafshItem homeButton @480x203", "the quiz row must fit as a whole into the room between the controls"},
     {"edu4 over dayereBanafshItem homeButton @480x216", "the quiz row must fit as a whole into the room between the controls"},
 
-    {"game1-2 offscreen chartObject - @480x203", "the picture is cut at the bottom edge"},
-    {"game1-2 offscreen chartObject - @480x216", "the picture is cut at the bottom edge"},
-    {"game1-2 offscreen chartPictureFrame - @480x203", "the picture is cut at the bottom edge"},
-    {"game1-2 offscreen chartPictureFrame - @480x216", "the picture is cut at the bottom edge"},
-
     {"game1-6 over rowFrame back_button @400x320", "the row runs under the arrows"},
     {"game1-6 over rowFrame next_button @400x320", "the row runs under the arrows"},
-
-    {"game1-7 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
-    {"game1-7 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
 
     {"game2-2 over boardFrame back_button @400x320", "the pattern strip runs under the arrows"},
     {"game2-2 over boardFrame next_button @400x320", "the pattern strip runs under the arrows"},
     {"game2-2 over shownCell back_button @400x320", "the pattern strip runs under the arrows"},
-
-    {"game2-4 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game2-4 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game2-4 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
-
-    {"game3-1 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game3-1 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game3-1 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
 
     {"game3-2 offscreen boardFrame - @480x203", "the board is cut at the top and bottom edges"},
     {"game3-2 offscreen frame2 - @480x203", "the board is cut at the top and bottom edges"},
@@ -124,29 +108,13 @@ const std::map<std::string, std::string> toMend = {
     {"game3-4 over boardFrame next_button @400x320", "the pattern strip runs under the arrows"},
     {"game3-4 over shownCell back_button @400x320", "the pattern strip runs under the arrows"},
 
-    {"game3-5 offscreen pairCard - @480x203", "the pair cards are cut at the top edge"},
-
-    {"game3-6 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
-    {"game3-6 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
-
     {"game3-7 offscreen boardFrame - @480x203", "the board is cut at the top and bottom edges"},
     {"game3-7 offscreen frame2 - @480x203", "the board is cut at the top and bottom edges"},
     {"game3-7 offscreen shownCell - @480x203", "the board is cut at the top and bottom edges"},
 
-    {"game4-1 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
-    {"game4-1 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
-
-    {"game4-2 offscreen chartObject - @480x203", "the picture is cut at the bottom edge"},
-    {"game4-2 offscreen chartObject - @480x216", "the picture is cut at the bottom edge"},
-    {"game4-2 offscreen chartPictureFrame - @480x203", "the picture is cut at the bottom edge"},
-    {"game4-2 offscreen chartPictureFrame - @480x216", "the picture is cut at the bottom edge"},
-
     {"game4-3 over boardFrame back_button @400x320", "the pattern strip runs under the arrows"},
     {"game4-3 over boardFrame next_button @400x320", "the pattern strip runs under the arrows"},
     {"game4-3 over shownCell back_button @400x320", "the pattern strip runs under the arrows"},
-
-    {"game5-1 over tableFrame homeButton @480x203", "the table frame lies on the home button"},
-    {"game5-1 over tableFrame homeButton @480x216", "the table frame lies on the home button"},
 
     {"game5-3 offscreen option - @400x320", "the outer options reach off the screen"},
     {"game5-3 offscreen option - @480x203", "the outer options reach off the screen"},
@@ -162,15 +130,6 @@ const std::map<std::string, std::string> toMend = {
     {"game5-7 over palettePiece next_button @400x320", "the grid and palette run under the arrows"},
     {"game5-7 over shownCell back_button @400x320", "the grid and palette run under the arrows"},
 
-    {"game6-1 over faded next_button @400x320", "the line of objects runs under the arrows"},
-    {"game6-1 over model back_button @400x320", "the line of objects runs under the arrows"},
-
-    {"game6-2 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game6-2 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game6-2 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
-
-    {"game6-5 offscreen groupB - @480x203", "the picture and its group are cut at the top edge"},
-    {"game6-5 offscreen pictureFrame - @480x203", "the picture and its group are cut at the top edge"},
 };
 
 struct Seen {
