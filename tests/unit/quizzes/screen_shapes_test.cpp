@@ -3,11 +3,15 @@
 // frames fit above the cards; where the levels' places fit, nothing moves.
 #include "tests/unit/marking/screen_shapes.h"
 
+#include <cmath>
+
+#include "game/quizzes/two_panel_levels.h"
+
 using namespace pebble;
 using namespace pebble::screen_shapes;
 
 namespace {
-const std::vector<std::string> twoPanelLevels = {"game1-7", "game2-4", "game3-1", "game3-6", "game4-1",
+const std::vector<std::string> twoPanelNames = {"game1-7", "game2-4", "game3-1", "game3-6", "game4-1",
                                                  "game4-4", "game4-6", "game5-6", "game6-2"};
 const std::vector<std::string> otherQuizLevels = {"game1-4", "game2-5", "game2-6", "game3-3",
                                                   "game4-5", "game5-2", "game5-4"};
@@ -28,12 +32,24 @@ TEST_F(ScreenShapes, TwoPanelPicturesLieClearOfTheBoxesAndTheControlsOnEveryShap
         expectWholeAndClear(b);
         expectPicturesOffTheBoxes(b);
     };
-    for (auto screen : fitting) walk(screen, twoPanelLevels, look);
-    for (auto screen : odd) walk(screen, twoPanelLevels, look);
+    for (auto screen : fitting) walk(screen, twoPanelNames, look);
+    for (auto screen : odd) walk(screen, twoPanelNames, look);
 }
 
 TEST_F(ScreenShapes, TwoPanelLevelsKeepTheirPlacesWhereTheyFit) {
-    for (auto screen : fitting) walk(screen, twoPanelLevels, expectNothingMoved);
+    auto look = [](const Built& b) {
+        expectNothingMoved(b);
+        // The pictures rest at the level's own height.
+        const std::string name = b.where.substr(0, b.where.find(' '));
+        double rise = 0;
+        for (const auto& level : pebble::twoPanelLevels())
+            if (level.name == name) rise = level.restAboveCentre;
+        for (const Piece& p : b.pieces) {
+            if (p.name != "panelPicture") continue;
+            EXPECT_NEAR((p.box.yMin + p.box.yMax) / 2, b.height / 2 - rise, 1e-6) << b.where;
+        }
+    };
+    for (auto screen : fitting) walk(screen, twoPanelNames, look);
 }
 
 TEST_F(ScreenShapes, TheOtherQuizzesLieWholeAndClearOfTheControlsOnEveryShape) {
