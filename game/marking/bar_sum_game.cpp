@@ -26,8 +26,9 @@ double framesY() { return std::min(rt().stage.contentHeight() / 2 - barSumFrames
 BarSumGame::BarSumGame(const LevelInfo& info) : LevelScene(info) {}
 
 void BarSumGame::makeFixedObjects() {
-    frameB_ = newImage(view(), pictureFrame('b'));
-    frameA_ = newImage(view(), pictureFrame('a'));
+    fixed_ = newGroup(view());
+    frameB_ = newImage(fixed_.get(), pictureFrame('b'));
+    frameA_ = newImage(fixed_.get(), pictureFrame('a'));
     for (auto* f : {frameA_.get(), frameB_.get()}) {
         f->xScale = f->yScale = barSumFrameScale;
         f->y = framesY();
@@ -39,11 +40,13 @@ void BarSumGame::makeFixedObjects() {
     frameB_->x = cx() + apart;
     frameA_->setField("frame", "a");
     frameB_->setField("frame", "b");
-    barFrame_ = newImage(view(), "game/6-5/frame5.png");
+    barFrame_ = newImage(fixed_.get(), "game/6-5/frame5.png");
     barFrame_->xScale = barFrame_->yScale = barFrameScale;
     barFrame_->x = cx();
     barFrame_->y = barY();
     barFrame_->setField("name", "barFrame");
+    // The two frames and the bar at rest are the cluster the room's fit moves.
+    rest_ = {frameA_->boundsInParent(), frameB_->boundsInParent(), barFrame_->boundsInParent()};
 }
 
 void BarSumGame::generateBlocks() {
@@ -57,6 +60,9 @@ void BarSumGame::generateBlocks() {
 
 void BarSumGame::generateLevel() {
     yellowCount_ = 0;
+    // The frames and this puzzle's pictures and squares take the room's fit (the arrows stand by
+    // now), before the bar's slide, which then starts beyond the screen's own edge.
+    placeInRoom(rest_, {fixed_.get(), layer()});
     const BarSumEntry& entry = this->entry(barSumTable());
     int index = entryNumber();
     sumTarget_ = entry.sumTarget;

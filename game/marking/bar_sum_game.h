@@ -27,6 +27,8 @@ private:
     std::shared_ptr<Image> frameA_, frameB_, barFrame_;
     std::shared_ptr<Image> pictureA_, pictureB_;
     std::vector<BarSquare> squares_;
+    std::shared_ptr<Group> fixed_;  // the frames and the bar's frame, fitted into the room
+    std::vector<Bounds> rest_;      // their boxes at rest
 };
 
 inline constexpr double barSumFrameScale = 0.7;

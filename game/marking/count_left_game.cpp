@@ -24,13 +24,38 @@ double boxY() {
     double h = rt().stage.contentHeight();
     return std::min(h / 2 + countLeftBoxDrop, h - 48);
 }
+
+double lineX() { return rt().stage.contentWidth() / 2; }
+double lineY() { return rt().stage.contentHeight() / 2 - countLeftLineRise; }
+
+// The boxes of the line's ten slots at rest, in the scene's units, each as large as the largest
+// picture the table puts there: one fit serves every puzzle, so the boxes never shift.
+std::vector<Bounds> lineRest() {
+    double modelSide = 0, fadedSide = 0;
+    for (const CountLeftEntry& e : countLeftTable()) {
+        auto m = newImage(nullptr, e.model), f = newImage(nullptr, e.faded);
+        modelSide = std::max({modelSide, m->width(), m->height()});
+        fadedSide = std::max({fadedSide, f->width(), f->height()});
+    }
+    std::vector<Bounds> parts;
+    auto slot = [&](double x, double side) {
+        double cx = lineX() + x * toggleLineScale, half = side * toggleLineScale / 2;
+        parts.push_back({cx - half, lineY() - half, cx + half, lineY() + half});
+    };
+    for (int i = 0; i < 5; ++i) {
+        slot(modelMiddle + (i - 2) * modelSpacing, modelSide * countLeftModelScale);
+        slot(fadedMiddle + (i - 2) * fadedSpacing, fadedSide * toggleRowScale);
+    }
+    return parts;
+}
 }  // namespace
 
 CountLeftGame::CountLeftGame(const LevelInfo& info) : LevelScene(info) {}
 
 void CountLeftGame::makeFixedObjects() {
+    fixed_ = newGroup(view());
     for (std::size_t i = 0; i < countLeftBoxes; ++i) {
-        auto box = newImage(view(), numberBoxPicture);
+        auto box = newImage(fixed_.get(), numberBoxPicture);
         box->xScale = box->yScale = countLeftBoxScale;
         box->x = boxX(i);
         box->y = boxY();
@@ -41,6 +66,9 @@ void CountLeftGame::makeFixedObjects() {
         onAnswerTap(*box, [this, i] { onBoxTap(i); });
         boxes_.push_back(box);
     }
+    // The line and the boxes at rest are the cluster the room's fit moves.
+    rest_ = lineRest();
+    for (auto& b : boxes_) rest_.push_back(b->boundsInParent());
 }
 
 void CountLeftGame::generateLevel() {
@@ -54,12 +82,15 @@ void CountLeftGame::generateLevel() {
         boxes_[i]->xScale = boxes_[i]->yScale = countLeftBoxScale;
     }
 
+    // The boxes and this puzzle's line and digits take the room's fit (the arrows stand by now).
+    placeInRoom(rest_, {fixed_.get(), layer()});
     const CountLeftEntry& entry = this->entry(countLeftTable());
     int index = entryNumber();
     targetCount_ = entry.count;
     litCount_ = 0;
 
     line_ = newGroup(nullptr);
+    line_->setField("name", "line");
     model_ = newModelRow(entry.model, entry.shown, countLeftModelScale);
     for (std::size_t i = 0; i < model_.size(); ++i) {
         model_[i]->setField("entry", index);
@@ -76,8 +107,8 @@ void CountLeftGame::generateLevel() {
         line_->insert(faded_[i]);
     }
     line_->xScale = line_->yScale = toggleLineScale;
-    line_->x = rt().stage.contentWidth() / 2;
-    line_->y = rt().stage.contentHeight() / 2 - countLeftLineRise;
+    line_->x = lineX();
+    line_->y = lineY();
     layer()->insert(line_);
 
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -27,6 +27,8 @@ private:
     std::vector<std::shared_ptr<Image>> model_, digits_;
     FadedRow faded_;
     std::vector<std::shared_ptr<Image>> boxes_;  // made once
+    std::shared_ptr<Group> fixed_;  // the boxes, fitted into the room
+    std::vector<Bounds> rest_;      // the line's and the boxes' boxes at rest
 };
 
 inline constexpr double countLeftModelScale = 0.4;

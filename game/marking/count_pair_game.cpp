@@ -43,9 +43,11 @@ double CountPairGame::cardY(int card) const {
 }
 
 void CountPairGame::makeFixedObjects() {
+    auto board = newGroup(view());
+    boardGroup_ = board;
     cardWidth_ = newImage(nullptr, settings_.cardImages[0][0])->width() * settings_.cardScale;
     if (settings_.layout == CountPairLayout::Grids) {
-        divider_ = newImage(view(), "game/2-3/mile.png");
+        divider_ = newImage(board.get(), "game/2-3/mile.png");
         divider_->fill = {0, 0, 0};
         divider_->xScale = dividerAcross;
         divider_->yScale = dividerUp;
@@ -56,7 +58,7 @@ void CountPairGame::makeFixedObjects() {
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < perSide(); ++k) {
             int i = side * perSide() + k;
-            auto c = newImage(view(), settings_.cardImages[side][k]);
+            auto c = newImage(board.get(), settings_.cardImages[side][k]);
             c->xScale = c->yScale = settings_.cardScale;
             c->x = cardX(i);
             c->y = cardY(i);
@@ -68,6 +70,9 @@ void CountPairGame::makeFixedObjects() {
             cards_.push_back(c);
         }
     }
+    // The cards (and the divider) at rest are the cluster the room's fit moves.
+    for (auto& c : cards_) rest_.push_back(c->boundsInParent());
+    if (divider_) rest_.push_back(divider_->boundsInParent());
 }
 
 void CountPairGame::generateLevel() {
@@ -97,6 +102,8 @@ void CountPairGame::generateLevel() {
             popIn(cards_[i], settings_.popInDelayMs, settings_.cardScale);
         }
     }
+    // The cards and this puzzle's pictures take the room's fit (the arrows stand by now).
+    placeInRoom(rest_, {boardGroup_.get(), layer()});
     for (auto& p : pictures_) layer()->insert(p);
 }
 

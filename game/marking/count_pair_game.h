@@ -37,6 +37,8 @@ private:
     std::vector<std::shared_ptr<Image>> pictures_;  // the current puzzle's, one a card
     std::vector<TweenHandle> enlargements_;
     std::shared_ptr<Image> divider_;
+    std::shared_ptr<Group> boardGroup_;  // the cards and the divider, fitted into the room
+    std::vector<Bounds> rest_;           // their boxes at rest
 };
 
 }  // namespace pebble

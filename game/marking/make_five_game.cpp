@@ -42,6 +42,7 @@ void MakeFiveGame::generateBlocks() {
 void MakeFiveGame::generateLevel() {
     faded_ = {};
     group_ = newGroup(layer());
+    group_->setField("name", "line");
     const MakeFiveEntry& entry = this->entry(makeFiveTable());
     int index = entryNumber();
     fingerCount_ = entry.fingerCount;

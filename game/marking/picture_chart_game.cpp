@@ -18,13 +18,14 @@ constexpr double threeRowScale = 0.55;
 constexpr double threeRowCell = 35;
 constexpr double threeRowHalfW = 180;
 
-constexpr std::array<double, 4> fourRowCellX{-144, -46, 52, 150};
-constexpr std::array<double, 4> fourRowY{-129, -43, 43, 129};
-constexpr double fourRowIconX = -236, fourRowDigitX = 238;
+constexpr std::array<double, 4> fourRowCellX{-157, -51, 55, 161};
+constexpr std::array<double, 4> fourRowY{-159, -53, 53, 159};
+constexpr double fourRowIconX = -261, fourRowDigitX = 263;
 constexpr double fourRowFrameScale = 0.4;
 constexpr double fourRowGroupScale = 0.8;
-constexpr double fourRowCellW = 37, fourRowCellH = 32;
-constexpr double fourRowHalfW = 292;
+// The boxes are 100 px: 40 units in the chart, 32 on screen, what a small finger needs.
+constexpr double fourRowCellW = 40, fourRowCellH = 40;
+constexpr double fourRowHalfW = 325;
 
 constexpr double iconScale = 0.25;
 constexpr double digitScale = 0.23;
@@ -56,11 +57,26 @@ double PictureChartGame::rowY(std::size_t row) const {
     return chartY() + threeRowY[row] * threeRowScale;
 }
 
-Group* PictureChartGame::chartParent() { return counted() ? chartGroup_.get() : layer(); }
+Group* PictureChartGame::chartParent() { return counted() ? chartGroup_.get() : chartSpot_.get(); }
+
+// Boxes at rest, in the scene's units: the framed picture and the chart, each around its middle.
+Bounds PictureChartGame::pictureRest() const {
+    double s = chartFrameScale * chartPictureScale;
+    double hw = pictureFrame_->width() * s / 2, hh = pictureFrame_->height() * s / 2;
+    return {pictureX() - hw, chartY() - hh, pictureX() + hw, chartY() + hh};
+}
+Bounds PictureChartGame::chartRest() const {
+    double s = counted() ? fourRowFrameScale * fourRowGroupScale : threeRowScale;
+    double hw = chartFrame_->width() * s / 2, hh = chartFrame_->height() * s / 2;
+    return {chartX() - hw, chartY() - hh, chartX() + hw, chartY() + hh};
+}
 
 void PictureChartGame::makeFixedObjects() {
     pictureFrame_ = newChartFrame(view());
-    chartFrame_ = newImage(view(), counted() ? "game/4-2/frame1.png" : "game/1-2/frame2.png");
+    // The three-row chart's frame stands in the scene; the group only carries the room's fit,
+    // which is none wherever the chart lies clear of the controls.
+    chartFixed_ = newGroup(view());
+    chartFrame_ = newImage(counted() ? view() : chartFixed_.get(), counted() ? "game/4-2/frame1.png" : "game/1-2/frame2.png");
     chartFrame_->setField("name", "chartFrame");
     if (counted()) {
         chartFrame_->xScale = chartFrame_->yScale = fourRowFrameScale;
@@ -82,13 +98,22 @@ void PictureChartGame::generateLevel() {
     int index = entryNumber();
 
     pictureFrame_->fill = entry.frameTint;
+    // The picture and the chart are each fitted into the room on their own: a screen too low for
+    // the picture shrinks it, never the chart's cells. The picture takes no taps and may stand
+    // between the header buttons, where it keeps more of its size.
+    pictureSpot_ = newGroup(layer());
+    chartSpot_ = newGroup(layer());
+    const Bounds chart = chartRest();
+    const Bounds leftOfChart{0, 0, chart.xMin, rt().stage.contentHeight()};
+    placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfChart);
+    placeInRoom({chart}, {chartSpot_.get(), chartFixed_.get()});
     generateBlocks();
     std::vector<int> targets;
     for (std::size_t r = 0; r < rowCount(); ++r) targets.push_back(r < entry.rows.size() ? entry.rows[r].target : 0);
     rows_ = ChartRows(targets, 4);
 
     // The frame moves from the old picture into the new one.
-    ChartPicture pic = buildChartPicture(layer(), pictureFrame_, entry.objects, pictureX(), chartY());
+    ChartPicture pic = buildChartPicture(pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), chartY());
     picture_ = pic.group;
     objects_ = pic.objects;
     picture_->setField("entry", index);
@@ -112,7 +137,7 @@ void PictureChartGame::generateBlocks() {
     cells_.clear();
     if (counted()) {
         // The frame moves from the old chart into the new one.
-        chartGroup_ = newGroup(layer());
+        chartGroup_ = newGroup(chartSpot_.get());
         chartGroup_->setField("name", "chart");
         chartGroup_->insert(chartFrame_);
     }

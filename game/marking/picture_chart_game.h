@@ -39,11 +39,16 @@ private:
     double pictureX() const;
     double chartX() const;
     double chartY() const;
+    Bounds pictureRest() const;
+    Bounds chartRest() const;
 
     const PictureChartLevel& settings_;
     ChartRows rows_;
     std::shared_ptr<Image> pictureFrame_, chartFrame_;
     std::shared_ptr<Group> picture_, chartGroup_;
+    // What the room's fit moves: the fixed chart frame's group, and in each puzzle's layer the
+    // picture's and the chart's.
+    std::shared_ptr<Group> chartFixed_, pictureSpot_, chartSpot_;
     std::vector<std::shared_ptr<Image>> objects_, icons_;
     std::vector<std::vector<std::shared_ptr<Rect>>> cells_;
     std::vector<std::shared_ptr<Image>> digits_;  // one place a row, empty while its count is 0

@@ -41,6 +41,23 @@ double TallyTableGame::columnX(std::size_t c) const { return tableX() + columnPx
 double TallyTableGame::boxX(std::size_t c) const { return tableX() + (static_cast<double>(c) - 1.5) * boxSpacing; }
 double TallyTableGame::tableY() const { return rt().stage.contentHeight() / 2 - 10; }
 double TallyTableGame::boxY() const { return tableY() + columnH / 2 + 38; }
+double TallyTableGame::pictureY() const { return rt().stage.contentHeight() / 2 + 10; }
+
+// Boxes at rest, in the scene's units.
+Bounds TallyTableGame::pictureRest() const {
+    double s = chartFrameScale * chartPictureScale;
+    double hw = pictureFrame_->width() * s / 2, hh = pictureFrame_->height() * s / 2;
+    return {pictureX() - hw, pictureY() - hh, pictureX() + hw, pictureY() + hh};
+}
+// The table's frame first, then its four boxes.
+std::vector<Bounds> TallyTableGame::tableRest() const {
+    std::vector<Bounds> parts;
+    double hw = tableFrame_->width() * tableScale / 2, hh = tableFrame_->height() * tableScale / 2;
+    parts.push_back({tableX() - hw, tableY() - hh, tableX() + hw, tableY() + hh});
+    double bw = boxes_[0]->width() * tallyBoxScale / 2, bh = boxes_[0]->height() * tallyBoxScale / 2;
+    for (std::size_t c = 0; c < tallyColumns; ++c) parts.push_back({boxX(c) - bw, boxY() - bh, boxX(c) + bw, boxY() + bh});
+    return parts;
+}
 
 SelectThenPlace::Rules TallyTableGame::rules() {
     SelectThenPlace::Rules r;
@@ -61,14 +78,17 @@ SelectThenPlace::Rules TallyTableGame::rules() {
 void TallyTableGame::makeFixedObjects() {
     board_ = std::make_unique<SelectThenPlace>(scope(), ctx().feedback(), rules(), &puzzle());
     pictureFrame_ = newChartFrame(view());
-    tableFrame_ = newImage(view(), "game/5-1/frame1.png");
+    // The table and its boxes stand in the scene; the group only carries the room's fit, which is
+    // none wherever they lie clear of the controls.
+    tableFixed_ = newGroup(view());
+    tableFrame_ = newImage(tableFixed_.get(), "game/5-1/frame1.png");
     tableFrame_->xScale = tableFrame_->yScale = tableScale;
     tableFrame_->x = tableX();
     tableFrame_->y = tableY();
     tableFrame_->fill = white;
     tableFrame_->setField("name", "tableFrame");
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto box = newImage(view(), numberBoxPicture);
+        auto box = newImage(tableFixed_.get(), numberBoxPicture);
         box->xScale = box->yScale = tallyBoxScale;
         box->x = boxX(c);
         box->y = boxY();
@@ -91,9 +111,18 @@ void TallyTableGame::generateLevel() {
     counts_ = entry.counts;
     written_ = {};
 
+    // The picture and the table with its boxes are each fitted into the room on their own, before
+    // the boxes' slide, which then starts beyond the screen's own edge. The picture takes no taps
+    // and may stand between the header buttons, where it keeps more of its size.
+    pictureSpot_ = newGroup(layer());
+    tableSpot_ = newGroup(layer());
+    const std::vector<Bounds> table = tableRest();
+    const Bounds leftOfTable{0, 0, table.front().xMin, rt().stage.contentHeight()};
+    placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfTable);
+    placeInRoom(table, {tableFixed_.get(), tableSpot_.get()});
+
     // The frame moves from the old picture into the new one.
-    ChartPicture pic = buildChartPicture(layer(), pictureFrame_, entry.objects, pictureX(),
-                                         rt().stage.contentHeight() / 2 + 10);
+    ChartPicture pic = buildChartPicture(pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), pictureY());
     picture_ = pic.group;
     picture_->setField("entry", index);
     popIn(picture_, 500, chartPictureScale);
@@ -101,7 +130,7 @@ void TallyTableGame::generateLevel() {
     // The blocks first: headers and entries lie above them, so a tap on either reaches the column.
     std::vector<ObjectPtr> blanks;
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto block = newRect(layer(), columnX(c), tableY(), columnW, columnH);
+        auto block = newRect(tableSpot_.get(), columnX(c), tableY(), columnW, columnH);
         block->fill = wrongTint;
         block->alpha = 0;
         block->setField("name", "block");
@@ -112,7 +141,7 @@ void TallyTableGame::generateLevel() {
         blanks.push_back(block);
     }
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto h = newImage(layer(), chartItemPicture(entry.headers[c]));
+        auto h = newImage(tableSpot_.get(), chartItemPicture(entry.headers[c]));
         double s = headerScale * (c == tallyColumns - 1 ? entry.lastHeaderFactor : 1);
         h->xScale = h->yScale = s;
         h->x = columnX(c);
@@ -129,7 +158,7 @@ void TallyTableGame::generateLevel() {
     for (std::size_t c = 0; c < tallyColumns; ++c) {
         auto& box = boxes_[c];
         box->setField("no", static_cast<int>(c) + 1);
-        auto d = newImage(layer(), countDigit(static_cast<int>(c) + 1));
+        auto d = newImage(tableSpot_.get(), countDigit(static_cast<int>(c) + 1));
         d->xScale = d->yScale = boxDigitScale;
         d->setField("name", "num" + std::to_string(c + 1));
         digits_.push_back(d);
@@ -137,6 +166,8 @@ void TallyTableGame::generateLevel() {
         rising.push_back({d, boxX(c), boxY(), SlideEdge::Bottom});
     }
     slideIn(rising, SlideGroup::Frame);
+    // The written numbers go above everything of the table.
+    entries_ = newGroup(tableSpot_.get());
 }
 
 void TallyTableGame::selectLook(const ObjectPtr& box) {
@@ -155,7 +186,7 @@ ObjectPtr TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
     for (std::size_t c = 0; c < tallyColumns; ++c)
         if (boxes_[c] == box) no = static_cast<int>(c) + 1;
     if (column < tallyColumns) written_[column] = no;
-    auto e = newImage(view(), countDigit(no));
+    auto e = newImage(entries_ ? entries_.get() : view(), countDigit(no));
     e->xScale = e->yScale = entryScale;
     e->x = columnX(column);
     e->y = tableY() + entryPx * tableScale;

@@ -37,10 +37,16 @@ private:
     double boxX(std::size_t c) const;
     double tableY() const;
     double boxY() const;
+    double pictureY() const;
+    Bounds pictureRest() const;
+    std::vector<Bounds> tableRest() const;
 
     std::shared_ptr<Image> pictureFrame_, tableFrame_;
     std::array<std::shared_ptr<Image>, tallyColumns> boxes_;
     std::shared_ptr<Group> picture_;
+    // What the room's fit moves: the table's frame and boxes, and in each puzzle's layer the
+    // picture's group and the table's (headers, blanks, box digits, written numbers).
+    std::shared_ptr<Group> tableFixed_, pictureSpot_, tableSpot_, entries_;
     std::vector<std::shared_ptr<Image>> headers_, digits_;
     std::vector<std::shared_ptr<Rect>> blocks_;
     // The puzzle's counts, column by column, and the number written into each column (0: none).

@@ -1,6 +1,7 @@
 #include "game/quizzes/hand_card_game.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/frame/picture_sets.h"
 #include "game/frame/slide_in.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr double framesApart = 88;   // from the middle to each of two frames
 constexpr double slotSpacing = 80;   // the five slots of the object row, at most
 constexpr double arrowRoom = 46;     // an arrow's width at the side and a little air
+
+// An image's box where it will rest, at its own scale.
+Bounds restBox(const Image& img, double x, double y) {
+    double hw = img.width() * std::abs(img.xScale) / 2, hh = img.height() * std::abs(img.yScale) / 2;
+    return {x - hw, y - hh, x + hw, y + hh};
+}
 }  // namespace
 
 HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings)
@@ -31,8 +38,10 @@ void HandCardGame::makeFixedObjects() {
     std::vector<char> which;
     if (settings_.quantity == HandCardQuantity::OneGroup) which = {'a'};
     if (settings_.quantity == HandCardQuantity::TwoGroups) which = {'a', 'b'};
+    // The frames stand in the scene; the group only carries the room's fit of the quantity.
+    framesGroup_ = newGroup(view());
     for (std::size_t k = 0; k < which.size(); ++k) {
-        auto f = newImage(view(), pictureFrame(which[k]));
+        auto f = newImage(framesGroup_.get(), pictureFrame(which[k]));
         f->xScale = f->yScale = handCardFrameScale;
         f->x = pictureX(k, which.size());
         f->y = restY();
@@ -47,6 +56,7 @@ void HandCardGame::generateLevel() {
     pictures_.clear();
 
     const HandCardEntry& entry = this->entry(settings_.table);
+    pictureSpot_ = newGroup(layer());
 
     if (settings_.quantity == HandCardQuantity::SlotRow)
         makeSlotRow(entry);
@@ -55,8 +65,20 @@ void HandCardGame::generateLevel() {
     dealCards(entry.cards, entry.answer);
 
     // Cards above the pictures, pictures above their frames.
-    for (auto& p : pictures_) layer()->insert(p);
+    for (auto& p : pictures_) pictureSpot_->insert(p);
     raiseCards();
+}
+
+// The quantity and its frames at rest are the cluster the room's fit moves, in the room above the
+// cards; it takes no taps and may stand between the header buttons. Before the entrance, so that
+// a slide starts beyond the screen's own edge.
+void HandCardGame::placeQuantity(std::vector<Bounds> rest) {
+    for (auto& f : frames_) {
+        double hw = f->width() * handCardFrameScale / 2, hh = f->height() * handCardFrameScale / 2;
+        rest.push_back({f->x - hw, restY() - hh, f->x + hw, restY() + hh});
+    }
+    const Bounds aboveCards{0, 0, rt().stage.contentWidth(), cardsTop()};
+    placeInRoom(rest, {framesGroup_.get(), pictureSpot_.get()}, &aboveCards);
 }
 
 void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
@@ -81,12 +103,16 @@ void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
         img->setField("shown", on);
         pictures_.push_back(img);
     }
+    std::vector<Bounds> rest;
+    for (auto& img : pictures_) rest.push_back(restBox(*img, img->x, img->y));
+    placeQuantity(rest);
     // A hidden slot is not fully visible, so the pop-in leaves it hidden.
     for (auto& img : pictures_) popIn(img, slotPopInWait, scale);
 }
 
 void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
     std::vector<SlideItem> items;
+    std::vector<Bounds> rest;
     for (std::size_t k = 0; k < entry.pictures.size(); ++k) {
         const QuantityPicture& pic = entry.pictures[k];
         auto img = newImage(nullptr, pic.path);
@@ -96,8 +122,10 @@ void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
         img->setField("count", count);
         double x = pictureX(k, entry.pictures.size());
         items.push_back({img, x, restY(), SlideEdge::Top});
+        rest.push_back(restBox(*img, x, restY()));
         pictures_.push_back(img);
     }
+    placeQuantity(rest);
     for (auto& f : frames_) items.push_back({f, f->x, restY(), SlideEdge::Top});
     slideIn(items, SlideGroup::Frame);
 }

@@ -23,10 +23,13 @@ private:
     void makeSlidingPictures(const HandCardEntry& entry);
     double pictureX(std::size_t k, std::size_t of) const;
     double restY() const;
+    void placeQuantity(std::vector<Bounds> rest);
 
     const HandCardLevel& settings_;
     std::vector<std::shared_ptr<Image>> frames_;  // `ghab1` (and the second frame), made once
     std::vector<std::shared_ptr<Image>> pictures_;
+    // What the room's fit moves: the frames, and in each puzzle's layer its quantity.
+    std::shared_ptr<Group> framesGroup_, pictureSpot_;
 };
 
 }  // namespace pebble

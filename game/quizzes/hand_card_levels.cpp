@@ -119,11 +119,13 @@ std::vector<HandCardEntry> gameFourFive() {
 
 }  // namespace
 
-double aboveCardsMiddle() {
+double cardsTop() {
     // A resting card reaches this far above its centre.
     constexpr double cardHalfHeight = 47;
-    return (handCardY() - cardHalfHeight) / 2;
+    return handCardY() - cardHalfHeight;
 }
+
+double aboveCardsMiddle() { return cardsTop() / 2; }
 
 std::vector<int> shownSlotsFor(int n) {
     switch (n) {

@@ -46,7 +46,8 @@ inline constexpr double slotRowScale = 0.6;
 inline constexpr double quantitySlideWait = 800;  // tmr_frameTransition
 inline constexpr double slotPopInWait = 500;
 
-// The middle of the space between the top edge and the resting cards.
+// The top of the resting cards, and the middle of the space between the top edge and them.
+double cardsTop();
 double aboveCardsMiddle();
 
 // Which of the five slots (numbered from the right, 3 in the middle) show the object for n.

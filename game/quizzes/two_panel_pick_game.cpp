@@ -46,6 +46,20 @@ double TwoPanelPickGame::widestPanelHalf() const {
     return half;
 }
 
+double TwoPanelPickGame::tallestPanelHalf() const {
+    double half = 0;
+    if (settings_.frames)
+        half = newImage(nullptr, pictureFrame((*settings_.frames)[0]))->height() * twoPanelFrameScale / 2;
+    for (const auto& entry : settings_.table)
+        for (const auto& pics : entry.pictures)
+            for (const auto& pic : pics) {
+                auto img = newImage(nullptr, pic.path);
+                applyScale(*img, settings_.pictureScale, pic.extra);
+                half = std::max(half, img->height() * std::abs(img->yScale) / 2);
+            }
+    return half;
+}
+
 double TwoPanelPickGame::boxX(int box) const {
     // Three to a half around the panel's middle, spread as far as the half allows without touching.
     double w = rt().stage.contentWidth();
@@ -56,7 +70,15 @@ double TwoPanelPickGame::boxX(int box) const {
 
 double TwoPanelPickGame::boxY() const { return rt().stage.contentHeight() - boxRowInset; }
 
-double TwoPanelPickGame::pictureY() const { return rt().stage.contentHeight() / 2 - settings_.restAboveCentre; }
+// The level's resting height; on a screen too low for it the pictures rise just clear of the row
+// of boxes below them, so that no picture lies on a box.
+double TwoPanelPickGame::pictureY() const {
+    return std::min(rt().stage.contentHeight() / 2 - settings_.restAboveCentre, boxTop() - boxGap / 2 - panelHalfUp_);
+}
+
+double TwoPanelPickGame::boxTop() const {
+    return boxY() - newImage(nullptr, numberBoxPicture)->height() * twoPanelBoxScale / 2;
+}
 
 const Color& TwoPanelPickGame::restingTint(int box) const {
     return panelOfBox(box) == 0 ? numberBoxBlue : numberBoxPink;
@@ -64,6 +86,7 @@ const Color& TwoPanelPickGame::restingTint(int box) const {
 
 void TwoPanelPickGame::makeFixedObjects() {
     panelHalf_ = widestPanelHalf();
+    panelHalfUp_ = tallestPanelHalf();
     bool rising = settings_.entrance == TwoPanelEntrance::GrowAndRise;
     for (int i = 0; i < 6; ++i) {
         auto b = newImage(view(), numberBoxPicture);
@@ -80,9 +103,11 @@ void TwoPanelPickGame::makeFixedObjects() {
         b->setField("num", 0);
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
     }
+    // The frames stand in the scene; the group only carries the room's fit of the pictures.
+    framesGroup_ = newGroup(view());
     if (settings_.frames) {
         for (int p = 0; p < 2; ++p) {
-            auto f = newImage(view(), pictureFrame((*settings_.frames)[p]));
+            auto f = newImage(framesGroup_.get(), pictureFrame((*settings_.frames)[p]));
             f->xScale = f->yScale = twoPanelFrameScale;
             f->x = panelX(p);
             f->y = pictureY();
@@ -104,7 +129,9 @@ void TwoPanelPickGame::generateLevel() {
 
     const TwoPanelEntry& entry = this->entry(settings_.table);
     board_.reset(entry.boxes, entry.panelAnswer);
+    pictureSpot_ = newGroup(layer());
     makePictures(entry);
+    placePictures();
     makeLabels(entry);
     for (int i = 0; i < 6; ++i) boxes_[i]->setField("num", entry.boxes[i]);
 
@@ -130,6 +157,20 @@ void TwoPanelPickGame::makePictures(const TwoPanelEntry& entry) {
             pictures_.push_back({img, x});
         }
     }
+}
+
+// The pictures and frames at rest are the cluster the room's fit moves, in the room above the row
+// of boxes; before the entrance, so that a slide starts beyond the screen's own edge.
+void TwoPanelPickGame::placePictures() {
+    std::vector<Bounds> rest;
+    for (auto& p : pictures_) rest.push_back(p.picture->boundsInParent());
+    for (int p = 0; p < 2; ++p) {
+        if (!frames_[p]) continue;
+        double hw = frames_[p]->width() * twoPanelFrameScale / 2, hh = frames_[p]->height() * twoPanelFrameScale / 2;
+        rest.push_back({panelX(p) - hw, pictureY() - hh, panelX(p) + hw, pictureY() + hh});
+    }
+    const Bounds aboveBoxes{0, 0, rt().stage.contentWidth(), boxTop() - boxGap / 2};
+    placeInRoom(rest, {framesGroup_.get(), pictureSpot_.get()}, &aboveBoxes);
 }
 
 void TwoPanelPickGame::makeLabels(const TwoPanelEntry& entry) {
@@ -161,7 +202,7 @@ void TwoPanelPickGame::slideDownEntrance() {
         items.push_back({frames_[p], panelX(p), pictureY(), SlideEdge::Top});
     }
     slideIn(items, SlideGroup::Frame);
-    for (auto& p : pictures_) layer()->insert(p.picture);
+    for (auto& p : pictures_) pictureSpot_->insert(p.picture);
     for (auto& l : labels_) layer()->insert(l);
     for (int i = 0; i < 6; ++i) {
         bool digit = dynamic_cast<Image*>(labels_[i].get()) != nullptr;
@@ -171,7 +212,7 @@ void TwoPanelPickGame::slideDownEntrance() {
 }
 
 void TwoPanelPickGame::growAndRiseEntrance() {
-    for (auto& p : pictures_) layer()->insert(p.picture);
+    for (auto& p : pictures_) pictureSpot_->insert(p.picture);
     for (auto& l : labels_) layer()->insert(l);
     for (auto& p : pictures_) popIn(p.picture, growDelay, p.picture->yScale);
     for (auto& f : frames_)

@@ -30,6 +30,9 @@ private:
 
     double panelX(int panel) const;
     double widestPanelHalf() const;
+    double tallestPanelHalf() const;
+    double boxTop() const;
+    void placePictures();
     double boxX(int box) const;
     double boxY() const;
     double pictureY() const;
@@ -45,7 +48,10 @@ private:
         double x;
     };
     std::vector<Placed> pictures_;
-    double panelHalf_ = 0;  // half the width of the widest thing a panel shows
+    double panelHalf_ = 0;    // half the width of the widest thing a panel shows
+    double panelHalfUp_ = 0;  // half the height of the tallest
+    // What the room's fit moves: the frames, and in each puzzle's layer its pictures.
+    std::shared_ptr<Group> framesGroup_, pictureSpot_;
 };
 
 }  // namespace pebble
