@@ -56,58 +56,6 @@ const std::map<std::string, std::string> forced = {
 
 // Cases still to mend, each with what is wrong. Take a case off once it is mended.
 const std::map<std::string, std::string> toMend = {
-
-
-
-    {"game1-2 offscreen chartObject - @480x203", "the picture is cut at the bottom edge"},
-    {"game1-2 offscreen chartObject - @480x216", "the picture is cut at the bottom edge"},
-    {"game1-2 offscreen chartPictureFrame - @480x203", "the picture is cut at the bottom edge"},
-    {"game1-2 offscreen chartPictureFrame - @480x216", "the picture is cut at the bottom edge"},
-
-
-    {"game1-7 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
-    {"game1-7 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
-
-
-    {"game2-4 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game2-4 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game2-4 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
-
-    {"game3-1 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game3-1 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game3-1 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
-
-
-
-    {"game3-5 offscreen pairCard - @480x203", "the pair cards are cut at the top edge"},
-
-    {"game3-6 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
-    {"game3-6 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
-
-
-    {"game4-1 covers panelPicture box @480x203", "the panel picture reaches onto the number box"},
-    {"game4-1 covers panelPicture box @480x216", "the panel picture reaches onto the number box"},
-
-    {"game4-2 offscreen chartObject - @480x203", "the picture is cut at the bottom edge"},
-    {"game4-2 offscreen chartObject - @480x216", "the picture is cut at the bottom edge"},
-    {"game4-2 offscreen chartPictureFrame - @480x203", "the picture is cut at the bottom edge"},
-    {"game4-2 offscreen chartPictureFrame - @480x216", "the picture is cut at the bottom edge"},
-
-
-    {"game5-1 over tableFrame homeButton @480x203", "the table frame lies on the home button"},
-    {"game5-1 over tableFrame homeButton @480x216", "the table frame lies on the home button"},
-
-
-
-    {"game6-1 over faded next_button @400x320", "the line of objects runs under the arrows"},
-    {"game6-1 over model back_button @400x320", "the line of objects runs under the arrows"},
-
-    {"game6-2 covers panelPicture box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game6-2 covers pictureFrame box @480x203", "the panel picture and its frame reach onto the number boxes"},
-    {"game6-2 covers pictureFrame box @480x216", "the panel picture and its frame reach onto the number boxes"},
-
-    {"game6-5 offscreen groupB - @480x203", "the picture and its group are cut at the top edge"},
-    {"game6-5 offscreen pictureFrame - @480x203", "the picture and its group are cut at the top edge"},
 };
 
 struct Seen {
