@@ -514,15 +514,13 @@ for _n in range(1, 6):
         digit(ctx, w, h, n)
 
 # 4x4 chart: icons left, digits right, each column no wider than it needs.
-# Box centres x 168, 274, 380, 486; y 66, 172, 278, 384; boxes 100 x 100; digits at x 588.
-# Shown at 0.32 (0.4 in a chart at 0.8): the boxes are 32 units, what a small finger needs.
-CHART42 = dict(w=650, h=450, icon_x=64, xs=(168, 274, 380, 486), ys=(66, 172, 278, 384), box=100, boxh=100,
-               digit_x=588)
+# Box centres x 148, 246, 344, 442; y 56, 142, 228, 314; boxes 92 x 80; digits at x 530.
+CHART42 = dict(w=584, h=370, icon_x=56, xs=(148, 246, 344, 442), ys=(56, 142, 228, 314), box=92, boxh=80)
 
 
 @pic("game/4-2/frame1.png", CHART42["w"], CHART42["h"], 0.32)
 def _chart42(ctx, w, h):
-    chart(ctx, CHART42, extra_col=CHART42["digit_x"])
+    chart(ctx, CHART42, extra_col=530)
 
 
 # ---- game/4-3: leaf and apples ---------------------------------------------------

@@ -18,14 +18,13 @@ constexpr double threeRowScale = 0.55;
 constexpr double threeRowCell = 35;
 constexpr double threeRowHalfW = 180;
 
-constexpr std::array<double, 4> fourRowCellX{-157, -51, 55, 161};
-constexpr std::array<double, 4> fourRowY{-159, -53, 53, 159};
-constexpr double fourRowIconX = -261, fourRowDigitX = 263;
+constexpr std::array<double, 4> fourRowCellX{-144, -46, 52, 150};
+constexpr std::array<double, 4> fourRowY{-129, -43, 43, 129};
+constexpr double fourRowIconX = -236, fourRowDigitX = 238;
 constexpr double fourRowFrameScale = 0.4;
 constexpr double fourRowGroupScale = 0.8;
-// The boxes are 100 px: 40 units in the chart, 32 on screen, what a small finger needs.
-constexpr double fourRowCellW = 40, fourRowCellH = 40;
-constexpr double fourRowHalfW = 325;
+constexpr double fourRowCellW = 37, fourRowCellH = 32;
+constexpr double fourRowHalfW = 292;
 
 constexpr double iconScale = 0.25;
 constexpr double digitScale = 0.23;
