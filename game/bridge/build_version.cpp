@@ -12,4 +12,14 @@ namespace pebble {
 std::string buildVersionName() { return PEBBLE_VERSION_NAME; }
 std::string buildVersionCode() { return PEBBLE_VERSION_CODE; }
 
+AppVersion::AppVersion(const Options& options)
+    : name(options.versionName.empty() ? buildVersionName() : options.versionName),
+      code(options.versionCode.empty() ? buildVersionCode() : options.versionCode) {}
+
+std::string AppVersion::answer(int which) const {
+    if (which == 1) return name;
+    if (which == 2) return code;
+    return "0";
+}
+
 }  // namespace pebble

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "game/bridge/build_version.h"
 #include "runtime/core/trace.h"
 
 namespace pebble {
@@ -11,8 +10,7 @@ using nlohmann::json;
 
 DesktopBridge::DesktopBridge(const Options& options, const Settings& settings, FileSystem& files,
                              AppControl& control)
-    : versionName_(options.versionName.empty() ? buildVersionName() : options.versionName),
-      versionCode_(options.versionCode.empty() ? buildVersionCode() : options.versionCode),
+    : version_(options),
       settings_(settings),
       files_(files),
       control_(control),
@@ -22,9 +20,7 @@ DesktopBridge::DesktopBridge(const Options& options, const Settings& settings, F
 }
 
 std::string DesktopBridge::versions(int which) {
-    if (which == 1) return versionName_;
-    if (which == 2) return versionCode_;
-    return "0";
+    return version_.answer(which);
 }
 
 std::string DesktopBridge::secureJson(bool encipher, const std::string& text, const std::string& key, bool keyMode) {

@@ -6,6 +6,7 @@
 
 #include "game/bridge/bridge.h"
 #include "game/bridge/bridge_cipher.h"
+#include "game/bridge/build_version.h"
 #include "runtime/platform/app_control.h"
 #include "runtime/platform/options.h"
 #include "runtime/platform/settings.h"
@@ -38,8 +39,7 @@ private:
     void logLine(const char* kind, const std::string& tag, const nlohmann::json& value);
     void openSetting(const std::string& link, const char* what);
 
-    std::string versionName_;
-    std::string versionCode_;
+    AppVersion version_;
     Settings settings_;
     FileSystem& files_;
     AppControl& control_;

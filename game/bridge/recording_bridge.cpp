@@ -1,6 +1,5 @@
 #include "game/bridge/recording_bridge.h"
 
-#include "game/bridge/build_version.h"
 #include "runtime/core/trace.h"
 #include "runtime/net/secret_mask.h"
 
@@ -9,8 +8,7 @@ namespace pebble {
 using nlohmann::json;
 
 RecordingBridge::RecordingBridge(const Options& options, SecretText settingsMaterial, FileSystem& files)
-    : versionName_(options.versionName.empty() ? buildVersionName() : options.versionName),
-      versionCode_(options.versionCode.empty() ? buildVersionCode() : options.versionCode),
+    : version_(options),
       storeAvailable_(options.storeAvailable),
       musicVolume_(options.musicVolume),
       cipher_(std::move(settingsMaterial), files) {}
@@ -19,9 +17,7 @@ void RecordingBridge::report(const char* op, json args) { Trace::emit("bridge", 
 
 std::string RecordingBridge::versions(int which) {
     report("versions", json::array({which}));
-    if (which == 1) return versionName_;
-    if (which == 2) return versionCode_;
-    return "0";
+    return version_.answer(which);
 }
 
 std::string RecordingBridge::secureJson(bool encipher, const std::string& text, const std::string& key,

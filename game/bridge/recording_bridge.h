@@ -4,6 +4,7 @@
 // shown as "***".
 #include "game/bridge/bridge.h"
 #include "game/bridge/bridge_cipher.h"
+#include "game/bridge/build_version.h"
 #include "runtime/platform/options.h"
 
 namespace pebble {
@@ -27,8 +28,7 @@ public:
 private:
     void report(const char* op, nlohmann::json args);
 
-    std::string versionName_;
-    std::string versionCode_;
+    AppVersion version_;
     bool storeAvailable_;
     double musicVolume_;
     BridgeCipher cipher_;

@@ -34,20 +34,14 @@ AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& 
 }
 
 void AfterEduOverlay::create(const SceneEvent& e) {
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
     const double cx = rt().area.centerX(), cy = rt().area.centerY();
     Group* v = view();
-    auto dim = newRect(v, cx, cy, w, h);
-    dim->setFillColor(0, 0, 0);
-    dim->alpha = 0.3;
+    dimBelow();
     auto stars = newEmitter(v, "im_seeing_stars.json", scope());
     stars->xScale = stars->yScale = 0.5;
     stars->x = cx;
     stars->y = cy;
-    auto frame = newImage(v, "main/mainmenu/afteredu.png");
-    frame->xScale = frame->yScale = frameScale;
-    frame->x = cx;
-    frame->y = cy;
+    auto frame = newBoard("main/mainmenu/afteredu.png", frameScale);
     popInMenu(scope(), frame, 300);
     const std::string under = e.parent;
     for (const OverlayButton& def : afterEduButtons) {
@@ -56,8 +50,7 @@ void AfterEduOverlay::create(const SceneEvent& e) {
         popInMenu(scope(), b.up, 300);
         popInMenu(scope(), b.down, 300);
     }
-    auto praise = newText(v, "آفرین به تو", cx, cy - 22, "BHoma.ttf", 20);
-    praise->setFillColor(0.45, 0.25, 0.1);
+    newCaption("آفرین به تو", -22, 20);
 }
 
 void AfterEduOverlay::onButton(const std::string& type, const std::string& under) {

@@ -3,22 +3,19 @@
 // next. Built afresh at every showing; its buttons read `numberToLearn` and `isGame` on release.
 #include <string>
 
-#include "game/shell/context.h"
-#include "runtime/scene/scene.h"
+#include "game/menus/menu_overlay.h"
 
 namespace pebble {
 
-class AfterEduOverlay : public Scene {
+class AfterEduOverlay : public MenuOverlay {
 public:
-    explicit AfterEduOverlay(Context& context) : ctx(context) {}
+    using MenuOverlay::MenuOverlay;
     void create(const SceneEvent&) override;
 
 private:
     // `under` is the scene the overlay was shown over: the one its buttons remove.
     void onButton(const std::string& type, const std::string& under);
     void leaveToMenu(bool isGame);
-
-    Context& ctx;
 };
 
 // What the overlay follows, read from the scene variables: unset `isGame` means a lesson, and a

@@ -14,16 +14,10 @@ constexpr double exitScale = 0.4;
 }
 
 void ExitOverlay::create(const SceneEvent&) {
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
     const double cx = rt().area.centerX(), cy = rt().area.centerY();
     Group* v = view();
-    auto dim = newRect(v, cx, cy, w, h);
-    dim->setFillColor(0, 0, 0);
-    dim->alpha = 0.3;
-    auto frame = newImage(v, "main/mainmenu/exitframe.png");
-    frame->xScale = frame->yScale = exitScale;
-    frame->x = cx;
-    frame->y = cy;
+    dimBelow();
+    newBoard("main/mainmenu/exitframe.png", exitScale);
     // Made in the order they stack: yes, no, star.
     for (const char* type : {"yes", "no", "comment"}) {
         for (const OverlayButton& def : exitButtons) {
@@ -32,8 +26,7 @@ void ExitOverlay::create(const SceneEvent&) {
                            [this](const std::string& t) { onButton(t); });
         }
     }
-    auto question = newText(v, "می خوای از برنامه خارج بشی؟", cx, cy - 28, "BHoma.ttf", 17);
-    question->setFillColor(0.45, 0.25, 0.1);
+    newCaption("می خوای از برنامه خارج بشی؟", -28, 17);
 }
 
 void ExitOverlay::onButton(const std::string& type) {

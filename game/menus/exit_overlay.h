@@ -3,20 +3,17 @@
 // the store's rating page.
 #include <string>
 
-#include "game/shell/context.h"
-#include "runtime/scene/scene.h"
+#include "game/menus/menu_overlay.h"
 
 namespace pebble {
 
-class ExitOverlay : public Scene {
+class ExitOverlay : public MenuOverlay {
 public:
-    explicit ExitOverlay(Context& context) : ctx(context) {}
+    using MenuOverlay::MenuOverlay;
     void create(const SceneEvent&) override;
 
 private:
     void onButton(const std::string& type);
-
-    Context& ctx;
 };
 
 }  // namespace pebble

@@ -1,9 +1,11 @@
 #include "game/menus/lesson_menu.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "game/frame/pop_in.h"
 #include "game/menus/menu_calls.h"
+#include "game/menus/menu_clouds.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
 #include "game/shell/house_ads.h"
@@ -75,13 +77,7 @@ void LessonMenu::create(const SceneEvent&) {
         rt().scenes.gotoScene("mainmenu", SceneChange{Effect::SlideRight, 1000});
         return true;
     };
-    cloud1 = newImage(v, "main/mainmenu/cloud1.png");
-    cloud2 = newImage(v, "main/mainmenu/cloud2.png");
-    cloud1->x = 62;
-    cloud1->y = 30;
-    cloud2->x = w - 62;
-    cloud2->y = 30;
-    for (auto* c : {cloud1.get(), cloud2.get()}) c->xScale = c->yScale = 0.35;
+    std::tie(cloud1, cloud2) = newMenuClouds(v, {62, 30}, {w - 62, 30});
 
     // Three rows of three; the middle row stands off to the right by half a column. On a low
     // screen, where the rows come closer than most of a balloon's height, the columns stand wider,

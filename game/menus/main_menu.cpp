@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <tuple>
 
 #include "game/bridge/bridge.h"
 #include "game/frame/pop_in.h"
 #include "game/menus/back_key.h"
 #include "game/menus/house_ad_board.h"
 #include "game/menus/menu_calls.h"
+#include "game/menus/menu_clouds.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
 #include "game/menus/toast.h"
@@ -156,13 +158,7 @@ void MainMenu::create(const SceneEvent&) {
     sun->y = 44;
     sun->setField("name", "sun");
     logoDrop();
-    cloud1 = newImage(nullptr, "main/mainmenu/cloud1.png");
-    cloud2 = newImage(nullptr, "main/mainmenu/cloud2.png");
-    cloud1->x = 70;
-    cloud1->y = 34;
-    cloud2->x = w - 150;
-    cloud2->y = 58;
-    for (auto* c : {cloud1.get(), cloud2.get()}) c->xScale = c->yScale = 0.35;
+    std::tie(cloud1, cloud2) = newMenuClouds(nullptr, {70, 34}, {w - 150, 58});
     cloud1->setField("name", "cloud1");
     cloud2->setField("name", "cloud2");
 

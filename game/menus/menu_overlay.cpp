@@ -1,0 +1,27 @@
+#include "game/menus/menu_overlay.h"
+
+#include "runtime/runtime.h"
+
+namespace pebble {
+
+void MenuOverlay::dimBelow() {
+    auto dim = newRect(view(), rt().area.centerX(), rt().area.centerY(), rt().stage.contentWidth(),
+                       rt().stage.contentHeight());
+    dim->setFillColor(0, 0, 0);
+    dim->alpha = 0.3;
+}
+
+std::shared_ptr<Image> MenuOverlay::newBoard(const std::string& path, double scale) {
+    auto board = newImage(view(), path);
+    board->xScale = board->yScale = scale;
+    board->x = rt().area.centerX();
+    board->y = rt().area.centerY();
+    return board;
+}
+
+void MenuOverlay::newCaption(const std::string& text, double dy, double size) {
+    auto caption = newText(view(), text, rt().area.centerX(), rt().area.centerY() + dy, "BHoma.ttf", size);
+    caption->setFillColor(0.45, 0.25, 0.1);
+}
+
+}  // namespace pebble
