@@ -30,7 +30,10 @@ void fitTextHeight(Text& t, const std::string& full, double maxHeight) {
         if (t.height() <= maxHeight) lo = mid;
         else hi = mid;
     }
-    t.setText(full.substr(0, starts[lo]) + ellipsis);
+    // The ellipsis follows the last word kept, not the blank after it.
+    std::string kept = full.substr(0, starts[lo]);
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\n')) kept.pop_back();
+    t.setText(kept + ellipsis);
 }
 
 double lineHeight(const Text& t) {
