@@ -150,7 +150,9 @@ TEST(TextLayout, ADamagedFaceFallsBackToTheSpareFontWithOneConsoleLine) {
             if (e["ev"] == "print") printed.push_back(e["text"]);
         });
         {
-            TextLayout layout([&folder](const std::string& name) { return folder / name; });
+            // The resource folder holds the damaged face, as the game would find it.
+            SdlMedia media([&folder](Folder, const std::string& name) { return folder / name; });
+            TextLayout& layout = media.text();
             for (double size : {15.0, 30.0}) {
                 auto [w, h] = layout.measure("۱۲۳ بعدا", style(0, size));
                 EXPECT_GT(w, size);
