@@ -274,8 +274,16 @@ StageRenderer::Tex* StageRenderer::text(const Text& t, double pixelsPerUnit) {
     int px = std::max(1, static_cast<int>(std::lround(t.style().size * pixelsPerUnit)));
     TextKey key{t.text(), t.style().font, px, static_cast<int>(t.style().width * 100), t.style().align};
     if (auto it = texts_.find(key); it != texts_.end()) return used(&it->second);
+    // Never a picture larger than the target: a text bigger than the screen (a long line, a tall
+    // page) is drawn at a lower resolution instead, and stretched to its box.
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    tw = std::max(tw, 1);
+    th = std::max(th, 1);
+    double wantW = t.width() * pixelsPerUnit, wantH = t.height() * pixelsPerUnit;
+    double fit = std::min({1.0, wantW > 0 ? tw / wantW : 1.0, wantH > 0 ? th / wantH : 1.0});
     Tex tex;
-    if (SDL_Surface* s = media_.text().render(t.text(), t.style(), pixelsPerUnit)) {
+    if (SDL_Surface* s = media_.text().render(t.text(), t.style(), pixelsPerUnit * fit, tw, th)) {
         tex.tex = SDL_CreateTextureFromSurface(renderer_, s);
         tex.w = s->w;
         tex.h = s->h;
@@ -290,6 +298,19 @@ StageRenderer::Tex* StageRenderer::text(const Text& t, double pixelsPerUnit) {
     auto& slot = texts_[key];
     slot = tex;
     return used(&slot);
+}
+
+void StageRenderer::oneToOne(const Tex& tex) {
+    // A text's picture is made at its box's size, give or take the rounding to whole pixels: put
+    // upright on whole pixels it is a plain copy. A stretched copy would be blended through a
+    // scratch picture, and every change beside it would repaint all of it (see changedRegions).
+    DrawOp& op = ops_.back();
+    if (!op.copy || !op.scaled || op.angle != 0 || op.flip != SDL_FLIP_NONE) return;
+    if (std::fabs(op.dst.w - static_cast<float>(tex.w)) > 1.01f || std::fabs(op.dst.h - static_cast<float>(tex.h)) > 1.01f)
+        return;
+    op.dst = SDL_FRect{std::round(op.dst.x), std::round(op.dst.y), static_cast<float>(tex.w), static_cast<float>(tex.h)};
+    op.scaled = false;
+    op.box = boxOfCopy(op.dst, 0);
 }
 
 void StageRenderer::quad(const Tex& tex, const Affine& m, const Bounds& r, const Color& c, double alpha) {
@@ -425,9 +446,12 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
                     Affine down = m * Affine{1, 0, 0, 1, 1, 1};
                     Affine up = m * Affine{1, 0, 0, 1, -1, -1};
                     quad(*tex, down, r, Color{1, 1, 1}, alpha * 0.6);
+                    oneToOne(*tex);
                     quad(*tex, up, r, Color{0, 0, 0}, alpha * 0.35);
+                    oneToOne(*tex);
                 }
                 quad(*tex, m, r, o.fill, alpha);
+                oneToOne(*tex);
             }
             break;
         }

@@ -67,6 +67,7 @@ private:
     Tex* image(const Image& img);
     Tex* fitted(const Image& img, const Tex& t, const Affine& m, const Bounds& r, int& w, int& h);
     Tex* text(const Text& t, double pixelsPerUnit);
+    void oneToOne(const Tex& tex);
     void build(const Stage& stage, const Letterbox& box);
     void trim();
     Tex* used(Tex* t);

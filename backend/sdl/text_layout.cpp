@@ -70,6 +70,23 @@ TextLayout::~TextLayout() {
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
+namespace {
+
+// Whether a face opens and gives the size of a digit: a file cut short or filled with junk may
+// still open, and then draws nothing.
+bool faceWorks(const std::string& path) {
+    TTF_Font* f = TTF_OpenFont(path.c_str(), 24);
+    if (!f) return false;
+    int w = 0, h = 0;
+    bool ok = TTF_SizeUTF8(f, "1", &w, &h) == 0 && w > 0 && h > 0;
+    TTF_CloseFont(f);
+    return ok;
+}
+
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+}  // namespace
+
 TTF_Font* TextLayout::font(const std::string& name, int pixelSize) {
     if (!ttfReady()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 2000);
@@ -78,10 +95,16 @@ TTF_Font* TextLayout::font(const std::string& name, int pixelSize) {
     if (name == "\x01spare" && !paths_.count(name)) paths_[name] = spareFont();
     auto pit = paths_.find(name);
     if (pit == paths_.end()) {
+        // Decided once for each name, so the console hears of a missing or broken face once.
         std::string path = findFont_ ? findFont_(name) : "";
+        std::string spare = fallbackPersianFont();
+        std::string instead = spare.empty() ? "no spare font is installed" : "using " + fileName(spare);
         if (path.empty()) {
-            path = fallbackPersianFont();
-            consoleLine("Font \"" + name + "\" not found; using " + std::filesystem::path(path).filename().string());
+            consoleLine("Font \"" + name + "\" not found; " + instead);
+            path = spare;
+        } else if (!faceWorks(path)) {
+            consoleLine("Font \"" + name + "\" cannot be read (" + path + "); " + instead);
+            path = spare;
         }
         pit = paths_.emplace(name, path).first;
     }
@@ -198,6 +221,39 @@ int TextLayout::lineWidth(TTF_Font* f, int pixelSize, const std::string& line) {
     return total;
 }
 
+std::vector<std::string> TextLayout::breakWord(TTF_Font* f, int pixelSize, const std::string& word, int limit,
+                                               std::string& rest) {
+    // Whole characters: the longest start that fits, found by doubling and then halving, so
+    // that a long word costs a few measurements a line rather than one a character.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80 || i == 0) starts.push_back(i);
+    starts.push_back(word.size());
+    std::vector<std::string> out;
+    std::size_t from = 0;  // index into starts
+    const std::size_t last = starts.size() - 1;
+    auto fits = [&](std::size_t to) {
+        return lineWidth(f, pixelSize, word.substr(starts[from], starts[to] - starts[from])) <= limit;
+    };
+    while (from < last && !fits(last)) {
+        std::size_t good = from + 1, step = 1;  // one character always goes, even when it is wider
+        while (good + step <= last && fits(good + step)) {
+            good += step;
+            step *= 2;
+        }
+        std::size_t bad = std::min(good + step, last);
+        while (bad - good > 1) {
+            std::size_t mid = (good + bad) / 2;
+            if (fits(mid)) good = mid;
+            else bad = mid;
+        }
+        out.push_back(word.substr(starts[from], starts[good] - starts[from]));
+        from = good;
+    }
+    rest = word.substr(starts[from]);
+    return out;
+}
+
 std::vector<std::string> TextLayout::lines(const std::string& text, const TextStyle& style) {
     auto paragraphs = splitLines(text);
     if (style.width <= 0) return paragraphs;
@@ -214,9 +270,12 @@ std::vector<std::string> TextLayout::lines(const std::string& text, const TextSt
             if (sp == std::string::npos) sp = p.size();
             std::string word = p.substr(i, sp - i);
             std::string trial = cur.empty() ? word : cur + " " + word;
-            if (!cur.empty() && lineWidth(f, kMeasurePx, trial) > limit) {
-                out.push_back(cur);
-                cur = word;
+            if (lineWidth(f, kMeasurePx, trial) > limit) {
+                if (!cur.empty()) out.push_back(cur);
+                // A word wider than the line by itself is broken between its characters.
+                std::string rest;
+                for (auto& piece : breakWord(f, kMeasurePx, word, limit, rest)) out.push_back(std::move(piece));
+                cur = rest;
             } else {
                 cur = trial;
             }
@@ -275,22 +334,27 @@ SDL_Surface* TextLayout::renderLine(TTF_Font* f, int pixelSize, const std::strin
     return out;
 }
 
-SDL_Surface* TextLayout::render(const std::string& text, const TextStyle& style, double pixelsPerUnit) {
+SDL_Surface* TextLayout::render(const std::string& text, const TextStyle& style, double pixelsPerUnit, int maxWidth,
+                               int maxHeight) {
     int px = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
     TTF_Font* f = font(style.font, px);
     if (!f) return nullptr;
     auto [cw, ch] = measure(text, style);
     auto ls = lines(text, style);
-    int skip = TTF_FontLineSkip(f);
-    int width = std::max(1, static_cast<int>(std::ceil(cw * pixelsPerUnit)));
-    int height = std::max(1, skip * static_cast<int>(ls.size()));
-    (void)ch;
+    // The lines stand where measuring put them, so the picture has the size of the text's box
+    // at this resolution and is copied one to one, not stretched.
+    const double advance = ls.empty() ? 0 : ch * pixelsPerUnit / static_cast<double>(ls.size());
+    int width = std::max(1, static_cast<int>(std::ceil(cw * pixelsPerUnit - 0.01)));
+    int height = std::max(1, static_cast<int>(std::ceil(ch * pixelsPerUnit - 0.01)));
+    if (maxWidth > 0) width = std::min(width, maxWidth);
+    if (maxHeight > 0) height = std::min(height, maxHeight);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
-    int y = 0;
-    for (auto& l : ls) {
-        if (SDL_Surface* s = renderLine(f, px, l)) {
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        int y = static_cast<int>(std::lround(static_cast<double>(i) * advance));
+        if (y >= height) break;  // lines below the picture's edge are not drawn at all
+        if (SDL_Surface* s = renderLine(f, px, ls[i])) {
             int x = 0;
             if (style.align == "center") x = (width - s->w) / 2;
             else if (style.align == "right") x = width - s->w;
@@ -299,7 +363,6 @@ SDL_Surface* TextLayout::render(const std::string& text, const TextStyle& style,
             SDL_BlitSurface(s, nullptr, out, &dst);
             SDL_FreeSurface(s);
         }
-        y += skip;
     }
     return out;
 }

@@ -23,8 +23,11 @@ public:
 
     // Size in content units, measured at a fixed resolution so that every backend agrees.
     std::pair<double, double> measure(const std::string& text, const TextStyle& style);
-    // White glyphs on transparency, `pixelsPerUnit` pixels for each content unit; caller frees.
-    SDL_Surface* render(const std::string& text, const TextStyle& style, double pixelsPerUnit);
+    // White glyphs on transparency, `pixelsPerUnit` pixels for each content unit, the size of the
+    // measured box at that resolution; caller frees. A positive `maxWidth` or `maxHeight` bounds the
+    // picture: what lies beyond is left out.
+    SDL_Surface* render(const std::string& text, const TextStyle& style, double pixelsPerUnit, int maxWidth = 0,
+                        int maxHeight = 0);
 
     // Lines after "\n" splits and wrapping to the style's width.
     std::vector<std::string> lines(const std::string& text, const TextStyle& style);
@@ -44,6 +47,10 @@ private:
     std::vector<Run> visualRuns(const std::string& line) const;
     std::vector<Piece> pieces(_TTF_Font* f, int pixelSize, const std::string& line);
     int lineWidth(_TTF_Font* f, int pixelSize, const std::string& line);
+    // Lines of at most `limit` pixels cut from the start of a word too wide for one; what is left
+    // over (it fits) goes into `rest`.
+    std::vector<std::string> breakWord(_TTF_Font* f, int pixelSize, const std::string& word, int limit,
+                                       std::string& rest);
     SDL_Surface* renderLine(_TTF_Font* f, int pixelSize, const std::string& line);
 
     std::function<std::string(const std::string&)> findFont_;

@@ -7,7 +7,9 @@
 #include "game/frame/pop_in.h"
 #include "game/shell/context.h"
 #include "game/shell/house_ads.h"
+#include "game/shell/server_text.h"
 #include "runtime/display/picture_header.h"
+#include "runtime/display/text_fit.h"
 #include "runtime/platform/app_control.h"
 #include "runtime/platform/file_system.h"
 #include "runtime/runtime.h"
@@ -20,6 +22,8 @@ constexpr double kPictureWidth = 160, kPictureHeight = 85;
 constexpr double kPictureDrop = 15;     // a little below the centre of the screen
 constexpr double kCaptionDrop = 56;     // in the frame's lower band
 constexpr double kShadeDrop = 76;       // under the frame's lower edge
+constexpr double kCaptionWidth = 150;   // within the frame's band, a little inside the picture's width
+constexpr double kCaptionSize = 13;
 constexpr double kFrameScale = 0.26, kShadeScale = 0.23;
 constexpr double kFirstBuildDelayMs = 5000;
 constexpr double kRotationMs = 4000;
@@ -102,7 +106,15 @@ void build() {
         b.shade->x = x;
         b.shade->y = y + kShadeDrop;
         b.shade->xScale = b.shade->yScale = kShadeScale;
-        b.caption = newText(nullptr, textOf(record, "adsAppName"), x, y + kCaptionDrop, "BHoma.ttf", 13);
+        // One line across the band: a longer name is cut with an ellipsis. The stored name is
+        // bounded again here, as it may have been saved by an older build that took any length.
+        TextStyle style;
+        style.font = "BHoma.ttf";
+        style.size = kCaptionSize;
+        style.width = kCaptionWidth;
+        b.caption = newText(nullptr, "", x, y + kCaptionDrop, style);
+        fitTextHeight(*b.caption, capText(textOf(record, "adsAppName"), kMaxCaptionChars),
+                      lineHeight(*b.caption) * 1.5);
         b.caption->setFillColor(0.35, 0.2, 0.08);
         for (const ObjectPtr& o : std::initializer_list<ObjectPtr>{b.picture, b.frame, b.shade, b.caption}) {
             group->insert(o);

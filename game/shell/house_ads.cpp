@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/shell/records.h"
+#include "game/shell/server_text.h"
 #include "runtime/platform/file_system.h"
 #include "runtime/core/bounded_json.h"
 #include "runtime/net/http.h"
@@ -37,7 +38,9 @@ std::vector<std::string> photoLinks(const json& ad) {
     if (it == ad.end() || !it->is_array()) return links;
     for (const json& photo : *it) {
         // The chain stops at the first entry that is not a link.
-        if (links.size() == 3 || !photo.is_string() || photo.get_ref<const std::string&>().empty()) break;
+        if (links.size() == 3 || !photo.is_string()) break;
+        const std::string& link = photo.get_ref<const std::string&>();
+        if (link.empty() || !linkFits(link)) break;
         links.push_back(photo.get<std::string>());
     }
     return links;
@@ -88,8 +91,9 @@ std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::f
     if (!ad.is_object()) return std::nullopt;
     const std::string* title = textMember(ad, "title");
     const std::string* url = textMember(ad, "url");
-    if (!title || !url) return std::nullopt;
-    HouseAdChoice choice{*title, *url, {}};
+    if (!title || !url || !linkFits(*url)) return std::nullopt;
+    // The caption is laid out, drawn and saved: a name of any length would cost all of those.
+    HouseAdChoice choice{capText(*title, kMaxCaptionChars), *url, {}};
     const std::string* market = textMember(ad, "market");
     if (market && *market == "cafebazaar") choice.photos = photoLinks(ad);
     return choice;

@@ -32,7 +32,8 @@ struct HouseAdChoice {
 
 // Reads an answer and chooses one ad with pick(n), which gives an index from 0 to n - 1.
 // Nothing when the answer is unusable: no object, an `error`, no or an empty `ads`, or a chosen
-// entry whose title or link is not text. Never throws.
+// entry whose title or link is not text or whose link is too long. The title comes cut to a
+// caption's length. Never throws.
 std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::function<int(int n)>& pick);
 
 // The chosen ad's caption and link go into the settings record of `records`.

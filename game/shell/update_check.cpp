@@ -5,6 +5,7 @@
 
 #include "game/menus/version_alerts.h"
 #include "game/shell/context.h"
+#include "game/shell/server_text.h"
 #include "runtime/core/bounded_json.h"
 #include "runtime/net/http.h"
 #include "runtime/platform/settings.h"
@@ -71,10 +72,12 @@ UpdateVerdict readUpdateAnswer(const std::string& body, const json& versionName,
     if (!settingsRecord.is_object()) settingsRecord = json::object();
 
     // A package name counts only beside a link; a link alone keeps the name stored before.
-    if (const std::string* link = textMember(answer, "pebbleHop2Link")) {
+    // Either is too long to be a real one only when a server sends junk: then it is not taken.
+    const std::string* link = textMember(answer, "pebbleHop2Link");
+    if (link && linkFits(*link)) {
         settingsRecord["pebbleHop2Link"] = *link;
-        if (const std::string* package = textMember(answer, "pebbleHop2PackageName"))
-            settingsRecord["pebbleHop2PackageName"] = *package;
+        const std::string* package = textMember(answer, "pebbleHop2PackageName");
+        if (package && linkFits(*package)) settingsRecord["pebbleHop2PackageName"] = *package;
     }
 
     if (const json* error = member(answer, "error")) {
@@ -94,7 +97,8 @@ UpdateVerdict readUpdateAnswer(const std::string& body, const json& versionName,
     if (!newest || !installed || !message) return verdict;
     if (*installed < *newest) {
         verdict.alert = UpdateAlert::NewVersion;
-        verdict.message = *message;
+        // The notes are laid out in the alert: bounded before they get there.
+        verdict.message = capText(*message, kMaxNoteChars);
     }
     return verdict;
 }

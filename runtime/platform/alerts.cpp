@@ -6,6 +6,7 @@
 
 #include "runtime/core/trace.h"
 #include "runtime/display/display.h"
+#include "runtime/display/text_fit.h"
 #include "runtime/runtime.h"
 
 namespace pebble {
@@ -118,32 +119,6 @@ std::shared_ptr<Text> addText(Group* g, const std::string& text, double size, do
     return t;
 }
 
-// Byte offsets where UTF-8 characters begin, and the end.
-std::vector<std::size_t> characterStarts(const std::string& text) {
-    std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) out.push_back(i);
-    }
-    out.push_back(text.size());
-    return out;
-}
-
-// A message too long for the screen (change notes come from a server) is cut short with an
-// ellipsis, so that the buttons always stay on screen.
-void fitHeight(Text& t, const std::string& full, double maxHeight) {
-    if (t.height() <= maxHeight) return;
-    const std::string ellipsis = "…";
-    auto starts = characterStarts(full);
-    std::size_t lo = 0, hi = starts.size() - 1;  // characters kept: lo fits (or is 0), hi does not
-    while (hi - lo > 1) {
-        std::size_t mid = (lo + hi) / 2;
-        t.setText(full.substr(0, starts[mid]) + ellipsis);
-        if (t.height() <= maxHeight) lo = mid;
-        else hi = mid;
-    }
-    t.setText(full.substr(0, starts[lo]) + ellipsis);
-}
-
 GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons) {
     Runtime& r = rt();
@@ -229,7 +204,9 @@ GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::s
 
     if (messageText) {
         double others = 2 * kPad + (titleText ? titleText->height() + 6 : 0) + (made.empty() ? 0 : 14 + buttonsH);
-        fitHeight(*messageText, message, h - 2 * kMargin - others);
+        // A message too long for the screen (change notes come from a server) is cut short with
+        // an ellipsis, so that the buttons always stay on screen.
+        fitTextHeight(*messageText, message, h - 2 * kMargin - others);
     }
 
     double contentH = 0;

@@ -555,3 +555,101 @@ TEST(ServersScenario, FourAdsAreChosenAboutEquallyOften) {
         EXPECT_LE(n, 32) << title;
     }
 }
+
+namespace {
+
+// The most memory the process has held so far (VmHWM), in MiB.
+double peakMiB(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+std::size_t characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string repeated(const std::string& s, std::size_t bytes) {
+    std::string out;
+    while (out.size() + s.size() <= bytes) out += s;
+    return out;
+}
+
+}  // namespace
+
+TEST(ServersScenario, LongTextsFromTheServersShowBoundedInBoundedMemory) {
+    struct Case {
+        const char* what;
+        std::string title;  // the ad's
+        std::string notes;  // the new version's
+    } cases[] = {
+        {"short texts, for the measure", "ماهی", "ماهی های تازه"},
+        {"a title of 300 kB of words", repeated("ماهی قرمز ", 300'000), "ماهی های تازه"},
+        {"a title of 400 kB with no blank", repeated("ب", 400'000), "ماهی های تازه"},
+        {"notes of 480,000 letters with no blank", "ماهی", std::string(480'000, 'x')},
+    };
+    double shortPeak = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Servers s;
+        s.adAnswer = adList({ad(c.title, "https://example.org/fish", {s.server.url("/img/1.png")})});
+        s.servePicture("/img/1.png", picture(1));
+        s.updateAnswer = Json{{"name", "LastVersion"}, {"title", 99}, {"message", c.notes}}.dump();
+        GameRun run;
+        s.point(run);
+        DriverClient d(run.args({"--simulator"}));
+        d.advance(0);
+        REQUIRE_SERVERS(d);
+        netWait(d);
+        netWait(d);
+        d.advance(6200);
+
+        // The board stands, its caption one line no wider than the picture.
+        ASSERT_EQ(boardPictures(d), std::vector<std::string>{"tmp/ads1.png"});
+        Json caption;
+        for (auto& o : d.tree()["objects"])
+            if (o["kind"] == "text" && o.value("size", 0.0) == 13 && o["layer"] == "scene" &&
+                o["y"].get<double>() > 135 && o["y"].get<double>() < 230)
+                caption = o;
+        ASSERT_FALSE(caption.is_null());
+        std::string shown = caption["text"];
+        EXPECT_LE(characters(shown), 300u);
+        EXPECT_EQ(shown.rfind(c.title.substr(0, 8), 0), 0u) << "it starts as the title does";
+        EXPECT_LE(caption["bounds"][2].get<double>() - caption["bounds"][0].get<double>(), 160.5);
+        EXPECT_LE(caption["bounds"][3].get<double>() - caption["bounds"][1].get<double>(), 30);
+        // What is saved is bounded too.
+        EXPECT_LE(characters(run.settings()["adsAppName"].get<std::string>()), 300u);
+
+        // The alert stands with its notes cut to the screen.
+        auto shownAlerts = alertsShown(d);
+        ASSERT_EQ(shownAlerts.size(), 1u);
+        EXPECT_LE(shownAlerts[0]["message"].get<std::string>().size(), 3000u * 4 + 200);
+        bool messageOnScreen = false;
+        for (auto& o : d.tree()["objects"]) {
+            if (o["layer"] != "top" || o["fields"].value("alertPart", "") != "message") continue;
+            messageOnScreen = true;
+            EXPECT_GE(o["bounds"][1].get<double>(), 0);
+            EXPECT_LE(o["bounds"][3].get<double>(), 270);
+        }
+        EXPECT_TRUE(messageOnScreen);
+
+        // A frame of it all, and back to the main menu from the lesson menu.
+        TempDir shots;
+        EXPECT_EQ(d.send({{"cmd", "screenshot"}, {"path", shots.path + "/frame.png"}})["ok"], true);
+        EXPECT_EQ(d.send({{"cmd", "alert"}, {"button", 2}})["ok"], true);
+        tapCentre(d, d.find("name", "lessonSign"));
+        d.advance(1500);
+        d.key("back");
+        d.advance(6000);
+        EXPECT_EQ(d.tree()["scene"], "mainmenu");
+        EXPECT_EQ(d.send({{"cmd", "screenshot"}, {"path", shots.path + "/again.png"}})["ok"], true);
+
+        double peak = peakMiB(d.pid());
+        if (shortPeak == 0) shortPeak = peak;
+        else EXPECT_LT(peak, shortPeak + 128) << "MiB at the peak, against " << shortPeak << " with short texts";
+    }
+}

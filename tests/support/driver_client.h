@@ -42,6 +42,8 @@ public:
     int quit();  // returns the exit status
     // How long a reply may take before the game counts as hung (the default is two minutes).
     void setReplyTimeout(int ms) { replyTimeoutMs_ = ms; }
+    // The game's process, to read its memory from /proc.
+    int pid() const { return pid_; }
 
     std::vector<Json> events;  // every event so far, in order
     // The events named `ev` seen so far.

@@ -7,10 +7,13 @@ runs, with the ratios of the medians.
   resident memory on the main menu 5 s after its first frame
   resident memory after a walk through every level of the six homes and every lesson step
   idle CPU on the main menu and on a still level screen (after its entrance and its question)
+  idle CPU on the main menu under a new-version alert, with notes of 2 kB and with a short one
+  (the update answer comes from a server on 127.0.0.1)
 
 Usage: window_bench.py BUILD_DIR. BENCH_RUNS (default 3) and BENCH_IDLE_SECONDS (default 10)
 change the work. A frame counts as drawn when the screen, black until then, shows a picture."""
 import ctypes
+import http.server
 import json
 import os
 import select
@@ -19,6 +22,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SCREEN = (1280, 720)
@@ -26,6 +30,9 @@ GAME_SIZE = (960, 540)
 RUNS = int(os.environ.get("BENCH_RUNS", "3"))
 IDLE_SECONDS = float(os.environ.get("BENCH_IDLE_SECONDS", "10"))
 TICK = os.sysconf("SC_CLK_TCK")
+# Change notes of about 2 kB (Persian letters are two bytes each) and a short one.
+LONG_NOTES = ("ماهی های تازه و بازی های نو، " * 40)[:1100]
+SHORT_NOTES = "ماهی های تازه"
 
 
 # --- X: the screen's pixels, fake input --------------------------------------------------------
@@ -179,6 +186,53 @@ class App:
             time.sleep(0.01)
 
 
+# --- the update server: a newer version with the notes asked for --------------------------------
+
+class UpdateServer:
+    """Answers the update check with a newer version and `notes`; the ad list with an error."""
+
+    def __init__(self):
+        owner = self
+        self.notes = SHORT_NOTES
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def answer(self):
+                self.rfile.read(int(self.headers.get("Content-Length", 0) or 0))
+                if self.path.endswith("/getAds"):
+                    body = {"error": "none"}
+                else:
+                    body = {"name": "LastVersion", "title": 99, "message": owner.notes}
+                data = json.dumps(body).encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+
+            do_GET = answer
+            do_POST = answer
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def config(self, folder):
+        """A settings file that points the game at this server."""
+        base = f"http://127.0.0.1:{self.httpd.server_address[1]}"
+        path = os.path.join(folder, "bench-config.json")
+        os.makedirs(folder, exist_ok=True)
+        with open(path, "w") as f:
+            json.dump({"apiBaseUrl": base + "/api/", "adsBaseUrl": base}, f)
+        return path
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
 # --- the walk: planned headless, replayed in the window ---------------------------------------
 
 class Driver:
@@ -314,13 +368,15 @@ def main():
                                                else None)
     tmp = tempfile.mkdtemp(prefix="pebble-bench-")
     xvfb, display = start_xvfb()
+    server = UpdateServer()
     try:
         xs = X(display)
         walk, levels, lesson_steps = plan_walk(build, tmp)
         still = plan_still_level(build, tmp)
         print(f"Xvfb {SCREEN[0]}x{SCREEN[1]}x24, the game at {GAME_SIZE[0]}x{GAME_SIZE[1]}, {RUNS} runs, "
               f"idle CPU over {IDLE_SECONDS:g} s; the walk enters {levels} levels and {lesson_steps} lesson steps")
-        ours = {k: [] for k in ("cold", "warm", "menu_rss", "walk_rss", "menu_cpu", "level_cpu")}
+        ours = {k: [] for k in ("cold", "warm", "menu_rss", "walk_rss", "menu_cpu", "level_cpu", "alert_cpu",
+                                "short_alert_cpu")}
         theirs = {k: [] for k in ("cold", "warm", "menu_rss", "menu_cpu")}
         for run in range(RUNS):
             home = os.path.join(tmp, f"ours{run}")
@@ -340,6 +396,16 @@ def main():
             replay(xs, still)
             ours["level_cpu"].append(idle_cpu_percent(a.p.pid, IDLE_SECONDS))
             a.stop()
+            # The alert stands over the main menu from its first visit on; the clouds move under its dim.
+            for key, notes in (("alert_cpu", LONG_NOTES), ("short_alert_cpu", SHORT_NOTES)):
+                server.notes = notes
+                alert_home = os.path.join(tmp, f"{key}{run}")
+                a = App(game + ["--data-dir", os.path.join(alert_home, "data"), "--config", server.config(alert_home),
+                                "--screen", f"{GAME_SIZE[0]}x{GAME_SIZE[1]}", "--version-name", "1"],
+                        display, alert_home, xs)
+                time.sleep(5)
+                ours[key].append(idle_cpu_percent(a.p.pid, IDLE_SECONDS))
+                a.stop()
             if gcompris:
                 ghome = os.path.join(tmp, f"gcompris{run}")
                 for key in ("cold", "warm"):
@@ -361,9 +427,14 @@ def main():
         show("resident memory, after the walk", "MiB", o["walk_rss"], t["menu_rss"], 1)
         show("idle CPU, main menu", "%", o["menu_cpu"], t["menu_cpu"], 1)
         show("idle CPU, still level screen (GCompris: its menu)", "%", o["level_cpu"], t["menu_cpu"], 1)
+        show("idle CPU, main menu under a new-version alert, 2 kB of notes (GCompris: its menu)", "%",
+             o["alert_cpu"], t["menu_cpu"], 1)
+        show("idle CPU, main menu under a new-version alert, short notes (GCompris: its menu)", "%",
+             o["short_alert_cpu"], t["menu_cpu"], 1)
         if o["walk_rss"] and o["menu_rss"]:
             print(f"\nafter the walk / main menu, Pebble Hop: {o['walk_rss'][1] / o['menu_rss'][1]:.2f}")
     finally:
+        server.close()
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(tmp, ignore_errors=True)

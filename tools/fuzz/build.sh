@@ -7,7 +7,7 @@ root=$(cd "$here/../.." && pwd)
 out=${1:-"$root/build-fuzz"}
 target=${2:-server_answers}
 case "$target" in
-    server_answers) sources="game/shell/update_check.cpp game/shell/house_ads.cpp runtime/core/bounded_json.cpp" ;;
+    server_answers) sources="game/shell/update_check.cpp game/shell/house_ads.cpp game/shell/server_text.cpp runtime/core/bounded_json.cpp" ;;
     save_record) sources="game/shell/loadsave.cpp runtime/core/bounded_json.cpp" ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
