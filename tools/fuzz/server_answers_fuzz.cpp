@@ -60,9 +60,12 @@ void requireUtf8(const std::string& s) {
 // A text of `length` bytes made of the input, repeated; the JSON writer mends broken characters.
 std::string stretched(const std::string& bytes, std::size_t length) {
     std::string out;
-    if (bytes.empty()) return std::string(length, 'x');
-    out.reserve(length);
-    while (out.size() < length) out.append(bytes, 0, std::min(bytes.size(), length - out.size()));
+    if (bytes.empty()) {
+        out.assign(length, 'x');
+    } else {
+        out.reserve(length);
+        while (out.size() < length) out.append(bytes, 0, std::min(bytes.size(), length - out.size()));
+    }
     return nlohmann::json(out).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
