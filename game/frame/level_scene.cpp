@@ -209,14 +209,12 @@ void LevelScene::show(const SceneEvent& e) {
     if (e.phase == ScenePhase::Did) {
         Navigation& nav = ctx().navigation();
         nav.prevScene = gameMenu;
-        // One handle shared by every scene: a question still pending from elsewhere gives way,
+        // One wait shared by every scene: a question still pending from elsewhere gives way,
         // so that two are never heard one over the other.
-        rt().appScope.cancel(nav.tmr_voiceBeginDelay);
         std::string name = level_.name;
         Context& context = ctx();
         // In the app's scope, since the game menu cancels it.
-        question_ = nav.tmr_voiceBeginDelay = rt().appScope.after(context.settings().voiceBeginTimer, [&context, name] {
-            context.navigation().tmr_voiceBeginDelay = {};
+        question_ = nav.tmr_voiceBeginDelay.start(rt().appScope, context.settings().voiceBeginTimer, [&context, name] {
             context.feedback().replySound(name, true);
         });
     }
@@ -227,13 +225,9 @@ void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
     if (rt().audio) rt().audio->stop(Feedback::dubleChannel);
-    // The shared handle is cancelled only while it holds this level's question: a level removed
+    // The shared wait is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
-    Navigation& nav = ctx().navigation();
-    if (nav.tmr_voiceBeginDelay && nav.tmr_voiceBeginDelay.id == question_.id) {
-        rt().appScope.cancel(nav.tmr_voiceBeginDelay);
-        nav.tmr_voiceBeginDelay = {};
-    }
+    ctx().navigation().tmr_voiceBeginDelay.cancel(question_);
     onDestroy();
     // The current puzzle's waits and transitions go with its scope; its layer goes with the view.
     puzzleScope_.reset();

@@ -52,11 +52,7 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
         scenes.gotoScene(target, SceneChange{change.effect, change.time});
         // Only a menu that was really left is removed.
         if (change.removeLater && scenes.current() != current) {
-            rt().appScope.cancel(sh.tmr_removeSceneOnBack);
-            sh.tmr_removeSceneOnBack = rt().appScope.after(removeOnBackMs, [&sh, current] {
-                sh.tmr_removeSceneOnBack = {};
-                rt().scenes.removeScene(current);
-            });
+            sh.tmr_removeSceneOnBack.start(rt().appScope, removeOnBackMs, [current] { rt().scenes.removeScene(current); });
         }
         return true;
     }

@@ -121,10 +121,7 @@ void GameMenu::show(const SceneEvent& e) {
     Navigation& sh = ctx.navigation();
     sh.prevScene = "mainmenu";
     // A level the back key left loaded would otherwise ask its first question over the menu.
-    if (sh.tmr_voiceBeginDelay) {
-        rt().appScope.cancel(sh.tmr_voiceBeginDelay);
-        sh.tmr_voiceBeginDelay = {};
-    }
+    sh.tmr_voiceBeginDelay.cancel();
     if (gameMusicPlay()) {
         stopChannel(gameMusicPlay());
         gameMusicPlay() = 0;

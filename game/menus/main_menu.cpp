@@ -332,8 +332,7 @@ bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
             button.up->alpha = 1;
             if (button.name == "help") {
                 supportHoldFlag = false;
-                scope().cancel(holdTimer);
-                holdTimer = {};
+                holdTimer.cancel();
             }
             break;
     }
@@ -364,9 +363,7 @@ void MainMenu::runButtonAction(const std::string& name) {
 void MainMenu::supportHold() {
     supportHoldFlag = true;
     newToast(supportText, 2000);
-    scope().cancel(holdTimer);
-    holdTimer = scope().after(2000, [this] {
-        holdTimer = {};
+    holdTimer.start(scope(), 2000, [this] {
         if (!supportHoldFlag) return;
         if (Bridge* b = ctx.deviceBridge()) b->openPebbleHopTelegram();
         ctx.tags().log("support");
@@ -435,8 +432,7 @@ void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
 void MainMenu::sunSpin() {
     std::weak_ptr<TweenTarget> target = sun;
     scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
-    scope().cancel(sunTimer);
-    sunTimer = scope().every(4000, 0, [this, target](int) {
+    sunTimer.startEvery(scope(), 4000, 0, [this, target](int) {
         sun->rotation = 180;
         scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
     });
@@ -483,10 +479,8 @@ void MainMenu::show(const SceneEvent& e) {
 void MainMenu::hide(const SceneEvent& e) {
     Navigation& nav = ctx.navigation();
     if (e.phase == ScenePhase::Will) {
-        scope().cancel(sunTimer);
-        sunTimer = {};
-        rt().appScope.cancel(nav.tmr_removeSceneOnBack);
-        nav.tmr_removeSceneOnBack = {};
+        sunTimer.cancel();
+        nav.tmr_removeSceneOnBack.cancel();
         scope().cancelTag("moveCloudTransition");
         scope().cancelTag("sunRotationTransition");
         stopHouseAdBoard();
@@ -498,8 +492,7 @@ void MainMenu::hide(const SceneEvent& e) {
 
 void MainMenu::destroy(const SceneEvent&) {
     removeHouseAdBoard();
-    rt().appScope.cancel(ctx.navigation().tmr_removeSceneOnBack);
-    ctx.navigation().tmr_removeSceneOnBack = {};
+    ctx.navigation().tmr_removeSceneOnBack.cancel();
     scope().cancelAll();
     if (liveMenu == this) liveMenu = nullptr;
 }
