@@ -132,8 +132,11 @@ void LevelScene::onAnswerTap(DisplayObject& obj, std::function<void()> answer) {
     };
 }
 
-TimerHandle LevelScene::solvedPuzzle(double delayMs) {
-    return puzzle_.solved(scope(), delayMs, [this] { buildPuzzle(); });
+TimerHandle LevelScene::solvedPuzzle(double delayMs, std::function<void()> atEnd) {
+    return puzzle_.solved(scope(), delayMs, [this, atEnd = std::move(atEnd)] {
+        if (atEnd) atEnd();
+        buildPuzzle();
+    });
 }
 
 TimerHandle LevelScene::popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target) {
