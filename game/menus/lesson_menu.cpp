@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/frame/pop_in.h"
+#include "game/frame/transition_tags.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
@@ -115,10 +116,10 @@ void LessonMenu::bounce(const std::shared_ptr<Image>& balloon) {
     bouncing = true;
     const double sx = balloon->xScale, sy = balloon->yScale;
     std::weak_ptr<TweenTarget> target = balloon;
-    TweenParams grow{.xScale = sx + 0.05, .yScale = sy + 0.05, .time = 100, .tag = "bounceTransition"};
+    TweenParams grow{.xScale = sx + 0.05, .yScale = sy + 0.05, .time = 100, .tag = bounceTransition};
     grow.onComplete = [this, target, sx, sy] {
         bouncing = false;
-        scope().to(target, TweenParams{.xScale = sx, .yScale = sy, .time = 100, .tag = "bounceTransition"});
+        scope().to(target, TweenParams{.xScale = sx, .yScale = sy, .time = 100, .tag = bounceTransition});
     };
     scope().to(target, grow);
 }

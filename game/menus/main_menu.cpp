@@ -5,6 +5,7 @@
 
 #include "game/bridge/bridge.h"
 #include "game/frame/pop_in.h"
+#include "game/frame/transition_tags.h"
 #include "game/menus/back_key.h"
 #include "game/menus/house_ad_board.h"
 #include "game/menus/menu_calls.h"
@@ -422,7 +423,7 @@ void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
 void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
     std::weak_ptr<Image> weak = cloud;
     if (cloud->x < 0) cloud->x = rt().stage.contentWidth() + 80;
-    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = "moveCloudTransition"};
+    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = moveCloudTransition};
     leg.onComplete = [this, weak] {
         if (auto c = weak.lock()) cloudDrift(c);
     };
@@ -431,10 +432,10 @@ void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
 
 void MainMenu::sunSpin() {
     std::weak_ptr<TweenTarget> target = sun;
-    scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+    scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = sunRotationTransition});
     sunTimer.startEvery(scope(), 4000, 0, [this, target](int) {
         sun->rotation = 180;
-        scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+        scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = sunRotationTransition});
     });
 }
 
@@ -481,8 +482,8 @@ void MainMenu::hide(const SceneEvent& e) {
     if (e.phase == ScenePhase::Will) {
         sunTimer.cancel();
         nav.tmr_removeSceneOnBack.cancel();
-        scope().cancelTag("moveCloudTransition");
-        scope().cancelTag("sunRotationTransition");
+        scope().cancelTag(moveCloudTransition);
+        scope().cancelTag(sunRotationTransition);
         stopHouseAdBoard();
         return;
     }

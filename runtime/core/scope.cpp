@@ -71,7 +71,7 @@ TimerHandle Scope::every(double delayMs, int iterations, std::function<void(int)
     if (delayMs <= 0) delayMs = Loop::kFrameMs;
     std::uint64_t id = nextHandle++;
     auto f = std::make_shared<std::function<void(int)>>(std::move(fn));
-    timers_.emplace(id, Timer{loop_.now(), delayMs < 0 ? 0 : delayMs, iterations, 0, 0, std::move(f)});
+    timers_.emplace(id, Timer{loop_.now(), delayMs, iterations, 0, 0, std::move(f)});
     armTimer(id);
     return TimerHandle{id};
 }
