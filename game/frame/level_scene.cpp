@@ -132,8 +132,11 @@ void LevelScene::onAnswerTap(DisplayObject& obj, std::function<void()> answer) {
     };
 }
 
-TimerHandle LevelScene::solvedPuzzle(double delayMs) {
-    return puzzle_.solved(scope(), delayMs, [this] { buildPuzzle(); });
+TimerHandle LevelScene::solvedPuzzle(double delayMs, std::function<void()> atEnd) {
+    return puzzle_.solved(scope(), delayMs, [this, atEnd = std::move(atEnd)] {
+        if (atEnd) atEnd();
+        buildPuzzle();
+    });
 }
 
 TimerHandle LevelScene::popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target) {
@@ -209,14 +212,12 @@ void LevelScene::show(const SceneEvent& e) {
     if (e.phase == ScenePhase::Did) {
         Navigation& nav = ctx().navigation();
         nav.prevScene = gameMenu;
-        // One handle shared by every scene: a question still pending from elsewhere gives way,
+        // One wait shared by every scene: a question still pending from elsewhere gives way,
         // so that two are never heard one over the other.
-        rt().appScope.cancel(nav.tmr_voiceBeginDelay);
         std::string name = level_.name;
         Context& context = ctx();
         // In the app's scope, since the game menu cancels it.
-        question_ = nav.tmr_voiceBeginDelay = rt().appScope.after(context.settings().voiceBeginTimer, [&context, name] {
-            context.navigation().tmr_voiceBeginDelay = {};
+        question_ = nav.tmr_voiceBeginDelay.start(rt().appScope, context.settings().voiceBeginTimer, [&context, name] {
             context.feedback().replySound(name, true);
         });
     }
@@ -227,13 +228,9 @@ void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
     if (rt().audio) rt().audio->stop(Feedback::dubleChannel);
-    // The shared handle is cancelled only while it holds this level's question: a level removed
+    // The shared wait is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
-    Navigation& nav = ctx().navigation();
-    if (nav.tmr_voiceBeginDelay && nav.tmr_voiceBeginDelay.id == question_.id) {
-        rt().appScope.cancel(nav.tmr_voiceBeginDelay);
-        nav.tmr_voiceBeginDelay = {};
-    }
+    ctx().navigation().tmr_voiceBeginDelay.cancel(question_);
     onDestroy();
     // The current puzzle's waits and transitions go with its scope; its layer goes with the view.
     puzzleScope_.reset();

@@ -85,8 +85,9 @@ protected:
     // A tap on an answer object, heard only while the puzzle takes answers: silent once the
     // puzzle is solved, while a verdict shows and after the level's end.
     void onAnswerTap(DisplayObject& obj, std::function<void()> answer);
-    // The completing answer: closes the puzzle and builds the next after the kind's delay.
-    TimerHandle solvedPuzzle(double delayMs = 500);
+    // The completing answer: closes the puzzle and builds the next after the kind's delay (a
+    // board's `atEnd` clearing it just before). The wait is the level's: it ends in the next puzzle.
+    TimerHandle solvedPuzzle(double delayMs = 500, std::function<void()> atEnd = {});
     // The shared entrances with this level's defaults, run in the current puzzle's scope.
     TimerHandle popIn(const ObjectPtr& obj, double delayMs, std::optional<double> target = std::nullopt);
     TimerHandle popInRow(const std::vector<ObjectPtr>& row, double target = 0.8, double waitMs = 0);

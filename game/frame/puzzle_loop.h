@@ -9,6 +9,11 @@
 
 namespace pebble {
 
+// The level's end of a solved puzzle (LevelScene::solvedPuzzle), as a board made once for every
+// puzzle calls it: the answers close, and after the delay `atEnd` clears the board and the level
+// builds its next puzzle. Returns the wait.
+using SolvePuzzle = std::function<TimerHandle(double delayMs, std::function<void()> atEnd)>;
+
 enum class PuzzleState {
     Building,  // generateLevel runs
     Entering,  // its objects come in; those shown take taps

@@ -10,6 +10,10 @@ inline constexpr const char* moveTransition = "moveTransition";
 inline constexpr const char* fingerTransition = "fingerTransition";
 inline constexpr const char* alphaTransition = "alphaTransition";
 inline constexpr const char* startLevelTransition = "startLevelTransition";
+// The menus' own.
+inline constexpr const char* moveCloudTransition = "moveCloudTransition";
+inline constexpr const char* sunRotationTransition = "sunRotationTransition";
+inline constexpr const char* bounceTransition = "bounceTransition";
 
 // Waits, in ms, before an entrance begins.
 inline constexpr double slideInWait = 800;       // tmr_frameTransition, tmr_handTransition, tmr_moveTransition

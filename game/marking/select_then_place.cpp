@@ -4,12 +4,13 @@
 
 namespace pebble {
 
-SelectThenPlace::SelectThenPlace(Scope& scope, Feedback& feedback, Rules rules, PuzzleLoop* loop)
-    : scope_(scope), feedback_(feedback), rules_(std::move(rules)), loop_(loop) {}
+SelectThenPlace::SelectThenPlace(Feedback& feedback, Rules rules, PuzzleLoop& loop)
+    : feedback_(feedback), rules_(std::move(rules)), loop_(loop) {}
 
-void SelectThenPlace::setBlanks(std::vector<ObjectPtr> blanks, std::vector<PieceValue> expected) {
-    scope_.cancel(hold_);
+void SelectThenPlace::setBlanks(Scope& puzzleScope, std::vector<ObjectPtr> blanks, std::vector<PieceValue> expected) {
+    if (Scope* s = scope_.get()) s->cancel(hold_);
     hold_ = {};
+    scope_ = puzzleScope.ref();
     clearPlacements();
     blanks_ = std::move(blanks);
     expected_ = std::move(expected);
@@ -40,7 +41,7 @@ void SelectThenPlace::wireBlank(const ObjectPtr& blank, std::size_t i) {
 
 bool SelectThenPlace::takesTaps() const {
     if (state_ != BoardState::Filling) return false;
-    return !loop_ || loop_->answersOpen();
+    return loop_.answersOpen();
 }
 
 bool SelectThenPlace::selectPiece(const ObjectPtr& piece, PieceValue value) {
@@ -99,33 +100,26 @@ void SelectThenPlace::judge() {
     if (all) {
         state_ = BoardState::RightVerdict;
         if (rules_.showRight) rules_.showRight(right);
-        if (loop_)
-            hold_ = loop_->solved(scope_, rules_.rightHoldMs, [this] { endRight(); });
-        else
-            hold_ = scope_.after(rules_.rightHoldMs, [this] { endRight(); });
+        if (rules_.solved) hold_ = rules_.solved(rules_.rightHoldMs, [this] { endRight(); });
         return;
     }
     state_ = BoardState::WrongVerdict;
     if (rules_.showWrong) rules_.showWrong(right);
-    if (rules_.wrongHoldMs <= 0) {
+    Scope* scope = scope_.get();
+    if (rules_.wrongHoldMs <= 0 || !scope) {
         endWrong();
         return;
     }
-    if (loop_)
-        hold_ = loop_->wrongVerdict(scope_, rules_.wrongHoldMs, [this] { endWrong(); });
-    else
-        hold_ = scope_.after(rules_.wrongHoldMs, [this] { endWrong(); });
+    hold_ = loop_.wrongVerdict(*scope, rules_.wrongHoldMs, [this] { endWrong(); });
 }
 
 void SelectThenPlace::endRight() {
     hold_ = {};
     if (rules_.clearMarks) rules_.clearMarks(true);
     clearPlacements();
-    // The board stays closed until the next puzzle sets its blanks.
-    if (rules_.nextPuzzle) rules_.nextPuzzle();
-    // A level that recolours rather than rebuilds still ends up filling again.
-    if (state_ == BoardState::RightVerdict) state_ = BoardState::Filling;
-    if (loop_ && loop_->state() == PuzzleState::Solved) loop_->playing();
+    // Filling again once the level has built its next puzzle, also where that only recolours
+    // the same board; the loop opens the answers with the build.
+    state_ = BoardState::Filling;
 }
 
 void SelectThenPlace::endWrong() {
@@ -133,7 +127,7 @@ void SelectThenPlace::endWrong() {
     if (rules_.clearMarks) rules_.clearMarks(false);
     clearPlacements();
     state_ = BoardState::Filling;
-    if (loop_ && loop_->state() == PuzzleState::Verdict) loop_->playing();
+    if (loop_.state() == PuzzleState::Verdict) loop_.playing();
 }
 
 void SelectThenPlace::clearPlacements() {

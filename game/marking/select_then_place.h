@@ -55,19 +55,21 @@ public:
         std::function<void(const std::vector<bool>& right)> showRight;
         std::function<void(const std::vector<bool>& right)> showWrong;
         std::function<void(bool wasRight)> clearMarks;
-        // Builds the next puzzle after a right board.
-        std::function<void()> nextPuzzle;
+        // The level's end of a right board (none: the board keeps its verdict).
+        SolvePuzzle solved;
         double rightHoldMs = 500;
         double wrongHoldMs = 500;  // 0 or less: a wrong board is cleared in the same step
     };
 
-    // The puzzle loop, when given, closes the level's answers during a verdict and keeps them
-    // closed after a right board until the next build; taps count only while it is open.
-    SelectThenPlace(Scope& scope, Feedback& feedback, Rules rules, PuzzleLoop* loop = nullptr);
+    // The level's puzzle loop closes its answers during a verdict and keeps them closed after a
+    // right board until the next build; taps count only while it is open. The board is made once
+    // and spans the puzzles.
+    SelectThenPlace(Feedback& feedback, Rules rules, PuzzleLoop& loop);
 
     // A new puzzle: these blanks, all empty, nothing selected, filling; blank i expects
-    // expected[i] (an empty value where none is given).
-    void setBlanks(std::vector<ObjectPtr> blanks, std::vector<PieceValue> expected = {});
+    // expected[i] (an empty value where none is given). A wrong verdict's hold runs in the
+    // puzzle's scope; a right board ends through the level (`Rules::solved`).
+    void setBlanks(Scope& puzzleScope, std::vector<ObjectPtr> blanks, std::vector<PieceValue> expected = {});
     // Makes the objects answer taps as a piece of this value, or as blank i.
     void wirePiece(const ObjectPtr& piece, PieceValue value = {});
     void wireBlank(const ObjectPtr& blank, std::size_t i);
@@ -95,10 +97,10 @@ private:
     void endRight();
     void endWrong();
 
-    Scope& scope_;
+    ScopeRef scope_;  // the current puzzle's
     Feedback& feedback_;
     Rules rules_;
-    PuzzleLoop* loop_;
+    PuzzleLoop& loop_;
     std::vector<ObjectPtr> blanks_;
     std::vector<PieceValue> expected_;
     std::vector<Placement> placed_;

@@ -70,13 +70,13 @@ SelectThenPlace::Rules TallyTableGame::rules() {
     r.showRight = [this](const std::vector<bool>& right) { showVerdict(true, right); };
     r.showWrong = [this](const std::vector<bool>& right) { showVerdict(false, right); };
     r.clearMarks = [this](bool) { clearVerdict(); };
-    r.nextPuzzle = [this] { buildPuzzle(); };
+    r.solved = [this](double ms, std::function<void()> atEnd) { return solvedPuzzle(ms, std::move(atEnd)); };
     r.rightHoldMs = r.wrongHoldMs = holdMs;
     return r;
 }
 
 void TallyTableGame::makeFixedObjects() {
-    board_ = std::make_unique<SelectThenPlace>(scope(), ctx().feedback(), rules(), &puzzle());
+    board_ = std::make_unique<SelectThenPlace>(ctx().feedback(), rules(), puzzle());
     pictureFrame_ = newChartFrame(view());
     // The table and its boxes stand in the scene; the group only carries the room's fit, which is
     // none wherever they lie clear of the controls.
@@ -152,7 +152,7 @@ void TallyTableGame::generateLevel() {
         h->setField("entry", index);
         headers_.push_back(h);
     }
-    board_->setBlanks(std::move(blanks));
+    board_->setBlanks(puzzleScope(), std::move(blanks));
 
     std::vector<SlideItem> rising;
     for (std::size_t c = 0; c < tallyColumns; ++c) {
@@ -172,7 +172,7 @@ void TallyTableGame::generateLevel() {
 
 void TallyTableGame::selectLook(const ObjectPtr& box) {
     ctx().feedback().playSfx("sfx_select");
-    tapBounce(scope(), box, tallyBoxScale, tallyBoxPeak);
+    tapBounce(puzzleScope(), box, tallyBoxScale, tallyBoxPeak);
     restBoxes();
     box->fill = white;
 }

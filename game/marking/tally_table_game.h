@@ -51,7 +51,7 @@ private:
     std::vector<std::shared_ptr<Rect>> blocks_;
     // The puzzle's counts, column by column, and the number written into each column (0: none).
     std::array<int, tallyColumns> counts_{}, written_{};
-    std::unique_ptr<SelectThenPlace> board_;  // made in create: the scene's scope comes with it
+    std::unique_ptr<SelectThenPlace> board_;  // made in create, for every puzzle of the level
 };
 
 }  // namespace pebble

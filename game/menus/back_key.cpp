@@ -1,5 +1,7 @@
 #include "game/menus/back_key.h"
 
+#include "game/frame/level_table.h"
+
 #include "game/menus/main_menu.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
@@ -17,10 +19,9 @@ void setGuard(Navigation& nav) {
 }  // namespace
 
 BackChange backChangeFor(const std::string& current) {
-    // The game menu first: its name begins like a level's.
     if (current == "gamemenu") return {Effect::SlideLeft, 1000, true};
     if (current == "edumenu") return {Effect::SlideRight, 1000, true};
-    if (starts(current, "game")) return {Effect::Fade, 200, false};
+    if (findLevel(current)) return {Effect::Fade, 200, false};
     return {Effect::SlideRight, 1000, false};
 }
 
@@ -52,11 +53,7 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
         scenes.gotoScene(target, SceneChange{change.effect, change.time});
         // Only a menu that was really left is removed.
         if (change.removeLater && scenes.current() != current) {
-            rt().appScope.cancel(sh.tmr_removeSceneOnBack);
-            sh.tmr_removeSceneOnBack = rt().appScope.after(removeOnBackMs, [&sh, current] {
-                sh.tmr_removeSceneOnBack = {};
-                rt().scenes.removeScene(current);
-            });
+            sh.tmr_removeSceneOnBack.start(rt().appScope, removeOnBackMs, [current] { rt().scenes.removeScene(current); });
         }
         return true;
     }

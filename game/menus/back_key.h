@@ -10,7 +10,8 @@ namespace pebble {
 
 class Context;
 
-// How the back key leaves the scene on screen for `prevScene`.
+// How the back key leaves the scene on screen for `prevScene`: the two menus by their own ways,
+// a level (a row of the level table) by a short fade, any other scene by a slide.
 struct BackChange {
     Effect effect = Effect::SlideRight;
     double time = 1000;

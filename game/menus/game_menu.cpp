@@ -1,6 +1,7 @@
 #include "game/menus/game_menu.h"
 
 #include "game/frame/room_fit.h"
+#include "game/frame/transition_tags.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_music.h"
 #include "game/menus/menu_tables.h"
@@ -97,7 +98,7 @@ void GameMenu::growHouse(int n) {
                                                                .yScale = row.scale,
                                                                .time = 500,
                                                                .easing = Easing::OutBack,
-                                                               .tag = "scaleTransition"});
+                                                               .tag = scaleTransition});
 }
 
 void GameMenu::fadeInClouds() {
@@ -108,7 +109,7 @@ void GameMenu::fadeInClouds() {
     };
     std::vector<SequenceStep> fades;
     for (std::size_t k = 0; k < clouds.size(); ++k) {
-        TweenParams fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = "startLevelTransition"};
+        TweenParams fade{.alpha = 1.0, .time = 300, .easing = Easing::OutBack, .tag = startLevelTransition};
         if (k + 1 < clouds.size()) fade.onComplete = [reveal, k] { reveal(k + 1); };
         fades.push_back({clouds[k], fade});
     }
@@ -121,10 +122,7 @@ void GameMenu::show(const SceneEvent& e) {
     Navigation& sh = ctx.navigation();
     sh.prevScene = "mainmenu";
     // A level the back key left loaded would otherwise ask its first question over the menu.
-    if (sh.tmr_voiceBeginDelay) {
-        rt().appScope.cancel(sh.tmr_voiceBeginDelay);
-        sh.tmr_voiceBeginDelay = {};
-    }
+    sh.tmr_voiceBeginDelay.cancel();
     if (gameMusicPlay()) {
         stopChannel(gameMusicPlay());
         gameMusicPlay() = 0;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/frame/pop_in.h"
+#include "game/frame/transition_tags.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_clouds.h"
 #include "game/menus/menu_music.h"
@@ -111,10 +112,10 @@ void LessonMenu::bounce(const std::shared_ptr<Image>& balloon) {
     bouncing = true;
     const double sx = balloon->xScale, sy = balloon->yScale;
     std::weak_ptr<TweenTarget> target = balloon;
-    TweenParams grow{.xScale = sx + 0.05, .yScale = sy + 0.05, .time = 100, .tag = "bounceTransition"};
+    TweenParams grow{.xScale = sx + 0.05, .yScale = sy + 0.05, .time = 100, .tag = bounceTransition};
     grow.onComplete = [this, target, sx, sy] {
         bouncing = false;
-        scope().to(target, TweenParams{.xScale = sx, .yScale = sy, .time = 100, .tag = "bounceTransition"});
+        scope().to(target, TweenParams{.xScale = sx, .yScale = sy, .time = 100, .tag = bounceTransition});
     };
     scope().to(target, grow);
 }

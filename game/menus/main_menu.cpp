@@ -6,6 +6,7 @@
 
 #include "game/bridge/bridge.h"
 #include "game/frame/pop_in.h"
+#include "game/frame/transition_tags.h"
 #include "game/menus/back_key.h"
 #include "game/menus/house_ad_board.h"
 #include "game/menus/menu_calls.h"
@@ -328,8 +329,7 @@ bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
             button.up->alpha = 1;
             if (button.name == "help") {
                 supportHoldFlag = false;
-                scope().cancel(holdTimer);
-                holdTimer = {};
+                holdTimer.cancel();
             }
             break;
     }
@@ -360,9 +360,7 @@ void MainMenu::runButtonAction(const std::string& name) {
 void MainMenu::supportHold() {
     supportHoldFlag = true;
     newToast(supportText, 2000);
-    scope().cancel(holdTimer);
-    holdTimer = scope().after(2000, [this] {
-        holdTimer = {};
+    holdTimer.start(scope(), 2000, [this] {
         if (!supportHoldFlag) return;
         if (Bridge* b = ctx.deviceBridge()) b->openPebbleHopTelegram();
         ctx.tags().log("support");
@@ -421,7 +419,7 @@ void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
 void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
     std::weak_ptr<Image> weak = cloud;
     if (cloud->x < 0) cloud->x = rt().stage.contentWidth() + 80;
-    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = "moveCloudTransition"};
+    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = moveCloudTransition};
     leg.onComplete = [this, weak] {
         if (auto c = weak.lock()) cloudDrift(c);
     };
@@ -430,11 +428,10 @@ void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
 
 void MainMenu::sunSpin() {
     std::weak_ptr<TweenTarget> target = sun;
-    scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
-    scope().cancel(sunTimer);
-    sunTimer = scope().every(4000, 0, [this, target](int) {
+    scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = sunRotationTransition});
+    sunTimer.startEvery(scope(), 4000, 0, [this, target](int) {
         sun->rotation = 180;
-        scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = "sunRotationTransition"});
+        scope().to(target, TweenParams{.rotation = -180.0, .time = 4000, .tag = sunRotationTransition});
     });
 }
 
@@ -479,12 +476,10 @@ void MainMenu::show(const SceneEvent& e) {
 void MainMenu::hide(const SceneEvent& e) {
     Navigation& nav = ctx.navigation();
     if (e.phase == ScenePhase::Will) {
-        scope().cancel(sunTimer);
-        sunTimer = {};
-        rt().appScope.cancel(nav.tmr_removeSceneOnBack);
-        nav.tmr_removeSceneOnBack = {};
-        scope().cancelTag("moveCloudTransition");
-        scope().cancelTag("sunRotationTransition");
+        sunTimer.cancel();
+        nav.tmr_removeSceneOnBack.cancel();
+        scope().cancelTag(moveCloudTransition);
+        scope().cancelTag(sunRotationTransition);
         stopHouseAdBoard();
         return;
     }
@@ -494,8 +489,7 @@ void MainMenu::hide(const SceneEvent& e) {
 
 void MainMenu::destroy(const SceneEvent&) {
     removeHouseAdBoard();
-    rt().appScope.cancel(ctx.navigation().tmr_removeSceneOnBack);
-    ctx.navigation().tmr_removeSceneOnBack = {};
+    ctx.navigation().tmr_removeSceneOnBack.cancel();
     scope().cancelAll();
     if (liveMenu == this) liveMenu = nullptr;
 }

@@ -62,8 +62,8 @@ private:
     std::vector<BottomImages> buttons;
     std::shared_ptr<Group> board;
     bool supportHoldFlag = false;
-    TimerHandle holdTimer;
-    TimerHandle sunTimer;
+    WaitSlot holdTimer;
+    WaitSlot sunTimer;
 };
 
 }  // namespace pebble

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/frame/level_table.h"
+
 namespace pebble {
 
 const std::array<BottomButton, 4> bottomButtons{{
@@ -36,11 +38,15 @@ HouseRow houseRow(double left, double right, double pictureWidth) {
     return {houseScale * k, left + w / 2, std::min(step * k, (room - w) / 5)};
 }
 
-std::string firstLevel(int home) { return "game" + std::to_string(home) + "-1"; }
+std::string firstLevel(int home) {
+    for (const LevelInfo& l : levelTable())
+        if (l.home == home && l.first) return l.name;
+    return {};
+}
 
 bool isLastLevel(const std::string& scene) {
-    static const char* const last[] = {"game1-7", "game2-6", "game3-7", "game4-6", "game5-7", "game6-5"};
-    return std::any_of(std::begin(last), std::end(last), [&](const char* s) { return scene == s; });
+    const LevelInfo* l = findLevel(scene);
+    return l && l->last;
 }
 
 double houseGrowStart(int home) { return 500 + 200 + 200.0 * home; }

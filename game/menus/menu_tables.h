@@ -37,9 +37,10 @@ struct HouseRow {
     double scale, firstX, step;
 };
 HouseRow houseRow(double left, double right, double pictureWidth);
-// The first level of home n.
+// The first level of home n, as the level table has it (empty for a home it does not hold).
 std::string firstLevel(int home);
-// The levels that end a home; the game menu does not remember them as the last one played.
+// The levels that end a home (their rows say `last`); the game menu does not remember them as
+// the last one played.
 bool isLastLevel(const std::string& scene);
 // House n starts to grow this long after the game menu was created.
 double houseGrowStart(int home);

@@ -27,27 +27,27 @@ ObjectPtr copyPicture(const DisplayObject& o) {
     return c;
 }
 
-FillBlanksBoard::FillBlanksBoard(Scope& scope, Feedback& feedback, FillBlanksRules rules, Group* placedLayer,
-                                 std::function<void()> nextPuzzle, PuzzleLoop* loop)
-    : scope_(scope),
-      feedback_(feedback),
+FillBlanksBoard::FillBlanksBoard(Feedback& feedback, FillBlanksRules rules, Group* placedLayer, PuzzleLoop& loop,
+                                 SolvePuzzle solved)
+    : feedback_(feedback),
       rules_(std::move(rules)),
       layer_(placedLayer),
-      nextPuzzle_(std::move(nextPuzzle)),
-      core_(scope, feedback, coreRules(), loop) {}
+      core_(feedback, coreRules(std::move(solved)), loop) {}
 
-SelectThenPlace::Rules FillBlanksBoard::coreRules() {
+SelectThenPlace::Rules FillBlanksBoard::coreRules(SolvePuzzle solved) {
     SelectThenPlace::Rules r;
     r.rightHoldMs = r.wrongHoldMs = rules_.holdMs;
     r.selectLook = [this](const ObjectPtr& piece) {
         if (rules_.selectSound) feedback_.playSfx("sfx_select");
+        Scope* scope = scope_.get();
+        if (!scope) return;
         if (rules_.look == SelectLook::Pulse) {
-            tapBounce(scope_, piece, rules_.paletteScale, rules_.peakScale);
+            tapBounce(*scope, piece, rules_.paletteScale, rules_.peakScale);
             return;
         }
-        scope_.cancel(grows_[piece.get()]);
+        scope->cancel(grows_[piece.get()]);
         double to = rules_.paletteScale + growBy;
-        grows_[piece.get()] = scope_.to(std::weak_ptr<TweenTarget>(piece),
+        grows_[piece.get()] = scope->to(std::weak_ptr<TweenTarget>(piece),
                                         TweenParams{.xScale = to, .yScale = to, .time = growStep});
     };
     r.undoLook = [this](const ObjectPtr& piece) {
@@ -96,9 +96,7 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules() {
             if (b.block) b.block->alpha = 0;
         if (frame_) clearTint(*frame_);
     };
-    r.nextPuzzle = [this] {
-        if (nextPuzzle_) nextPuzzle_();
-    };
+    r.solved = std::move(solved);
     return r;
 }
 
@@ -110,11 +108,13 @@ ObjectPtr FillBlanksBoard::copyPiece(const ObjectPtr& piece, const FillBlanksBla
     return c;
 }
 
-void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<FillBlanksBlank> blanks,
-                                std::vector<PalettePiece> palette) {
-    for (auto& [obj, h] : grows_) scope_.cancel(h);
+void FillBlanksBoard::newPuzzle(Scope& puzzleScope, std::vector<ObjectPtr> shownCells,
+                                std::vector<FillBlanksBlank> blanks, std::vector<PalettePiece> palette) {
+    if (Scope* s = scope_.get())
+        for (auto& [obj, h] : grows_) s->cancel(h);
     grows_.clear();
-    core_.setBlanks({});
+    scope_ = puzzleScope.ref();
+    core_.setBlanks(puzzleScope, {});
     for (auto& o : shown_) o->removeSelf();
     for (auto& b : blanks_) {
         if (b.cell) b.cell->removeSelf();
@@ -143,7 +143,7 @@ void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<F
         cells.push_back(b.cell);
         expected.push_back(b.expected);
     }
-    core_.setBlanks(cells, expected);
+    core_.setBlanks(puzzleScope, cells, expected);
     for (auto& p : palette_) {
         std::weak_ptr<DisplayObject> w = p;
         p->onTap = [this, w](const TapEvent&) {
@@ -156,7 +156,7 @@ void FillBlanksBoard::newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<F
 void FillBlanksBoard::setScaleNow(const ObjectPtr& piece) {
     auto it = grows_.find(piece.get());
     if (it != grows_.end()) {
-        scope_.cancel(it->second);
+        if (Scope* s = scope_.get()) s->cancel(it->second);
         grows_.erase(it);
     }
     piece->xScale = piece->yScale = rules_.paletteScale;

@@ -55,16 +55,18 @@ struct FillBlanksRules {
 
 class FillBlanksBoard {
 public:
-    // `placedLayer` takes the placed pieces, on top; `nextPuzzle` builds after a right board.
-    FillBlanksBoard(Scope& scope, Feedback& feedback, FillBlanksRules rules, Group* placedLayer,
-                    std::function<void()> nextPuzzle, PuzzleLoop* loop = nullptr);
+    // `placedLayer` takes the placed pieces, on top; a right board ends through `solved`, the
+    // level's. Made once, it spans the level's puzzles.
+    FillBlanksBoard(Feedback& feedback, FillBlanksRules rules, Group* placedLayer, PuzzleLoop& loop,
+                    SolvePuzzle solved);
 
     void setFrame(ObjectPtr boardFrame) { frame_ = std::move(boardFrame); }
     const ObjectPtr& frame() const { return frame_; }
 
     // Removes the puzzle before (its shown cells, blanks, blocks and palette) and takes these:
-    // blanks and pieces get their listeners, the board starts empty with nothing selected.
-    void newPuzzle(std::vector<ObjectPtr> shownCells, std::vector<FillBlanksBlank> blanks,
+    // blanks and pieces get their listeners, the board starts empty with nothing selected. The
+    // looks of a selection and a wrong verdict's hold run in the puzzle's scope.
+    void newPuzzle(Scope& puzzleScope, std::vector<ObjectPtr> shownCells, std::vector<FillBlanksBlank> blanks,
                    std::vector<PalettePiece> palette);
 
     void resetPalette();
@@ -78,15 +80,14 @@ public:
     Group* placedLayer() const { return layer_; }
 
 private:
-    SelectThenPlace::Rules coreRules();
+    SelectThenPlace::Rules coreRules(SolvePuzzle solved);
     ObjectPtr copyPiece(const ObjectPtr& piece, const FillBlanksBlank& blank) const;
     void setScaleNow(const ObjectPtr& piece);
 
-    Scope& scope_;
+    ScopeRef scope_;  // the current puzzle's
     Feedback& feedback_;
     FillBlanksRules rules_;
     Group* layer_;
-    std::function<void()> nextPuzzle_;
     ObjectPtr frame_;
     std::vector<ObjectPtr> shown_, palette_;
     std::vector<PieceValue> values_;  // of the palette's pieces

@@ -91,8 +91,8 @@ void LatinGridGame::makeFixedObjects() {
     frame2_->setField("name", "frame2");
     // Placed pieces go on top of the level's view.
     placedLayer_ = newGroup(view());
-    board_ = std::make_unique<FillBlanksBoard>(scope(), ctx().feedback(), rules(), placedLayer_.get(),
-                                               [this] { buildPuzzle(); }, &puzzle());
+    board_ = std::make_unique<FillBlanksBoard>(ctx().feedback(), rules(), placedLayer_.get(), puzzle(),
+                                               [this](double ms, std::function<void()> atEnd) { return solvedPuzzle(ms, std::move(atEnd)); });
     board_->setFrame(boardFrame_);
 }
 
@@ -205,7 +205,7 @@ void LatinGridGame::generateLevel() {
     std::vector<PalettePiece> palette;
     for (std::size_t i = 0; i < table_.palette.size(); ++i)
         palette.push_back({makePiece(static_cast<int>(i) + 1, table_.palette[i]), pieceValue(table_.palette[i])});
-    board_->newPuzzle(shown, blanks, palette);
+    board_->newPuzzle(puzzleScope(), shown, blanks, palette);
 
     // Bottom to top: the blocks, the cells, the palette.
     if (fourByFour()) {

@@ -55,8 +55,8 @@ void PatternRowGame::makeFixedObjects() {
     rules.warning = settings_.warning;
     rules.rightBlankMarks = settings_.rightBlankMarks;
     rules.holdMs = holdMs;
-    board_ = std::make_unique<FillBlanksBoard>(scope(), ctx().feedback(), std::move(rules), placedLayer_.get(),
-                                               [this] { buildPuzzle(); }, &puzzle());
+    board_ = std::make_unique<FillBlanksBoard>(ctx().feedback(), std::move(rules), placedLayer_.get(), puzzle(),
+                                               [this](double ms, std::function<void()> atEnd) { return solvedPuzzle(ms, std::move(atEnd)); });
     board_->setFrame(boardFrame_);
 }
 
@@ -119,7 +119,7 @@ void PatternRowGame::generateLevel() {
         v->insert(piece);
         palette.push_back({piece, {e.palette[s].type, e.palette[s].color}});
     }
-    board_->newPuzzle(std::move(shown), std::move(blanks), std::move(palette));
+    board_->newPuzzle(puzzleScope(), std::move(shown), std::move(blanks), std::move(palette));
     for (std::size_t s = 0; s < board_->palette().size(); ++s) {
         board_->palette()[s]->x = paletteX(s);
         board_->palette()[s]->y = paletteY();

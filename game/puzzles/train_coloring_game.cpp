@@ -35,7 +35,7 @@ void TrainColoringGame::buildOpening() {
     SelectThenPlace::Rules rules;
     rules.selectLook = [this](const ObjectPtr& pot) {
         ctx().feedback().playSfx("sfx_select");
-        tapBounce(scope(), pot, trainPotScale, trainPotPeak);
+        tapBounce(puzzleScope(), pot, trainPotScale, trainPotPeak);
     };
     rules.makePlaced = [this](const ObjectPtr& pot, const PieceValue&, std::size_t wagon) -> ObjectPtr {
         std::string name;
@@ -56,15 +56,16 @@ void TrainColoringGame::buildOpening() {
     };
     rules.showRight = [this](const std::vector<bool>&) { ctx().feedback().playTashvigh(); };
     rules.showWrong = [this](const std::vector<bool>&) { ctx().feedback().playTanbih(); };
-    rules.nextPuzzle = [this] { nextTrainPattern(); };
+    rules.solved = [this](double ms, std::function<void()> atEnd) { return solvedPuzzle(ms, std::move(atEnd)); };
     rules.rightHoldMs = rightHold;
     rules.wrongHoldMs = 0;
-    board_ = std::make_unique<SelectThenPlace>(scope(), ctx().feedback(), std::move(rules), &puzzle());
+    board_ = std::make_unique<SelectThenPlace>(ctx().feedback(), std::move(rules), puzzle());
 
     makeTrain();
     makeSwatches();
     makePots();
-    board_->setBlanks({wagons_.begin(), wagons_.end()});
+    // The train is the board of every pattern: its blanks are set once, in the level's scope.
+    board_->setBlanks(puzzleScope(), {wagons_.begin(), wagons_.end()});
     for (std::size_t k = 0; k < wagons_.size(); ++k) board_->wireBlank(wagons_[k], k);
     for (auto& p : pots_) board_->wirePiece(p);
     tintSwatches();
@@ -169,7 +170,7 @@ void TrainColoringGame::fadeInPots() {
     scope().sequence(std::move(fades));
 }
 
-void TrainColoringGame::nextTrainPattern() {
+void TrainColoringGame::generateLevel() {
     whitenWagons();
     pattern_ = entry(trainPatternCycle());
     tintSwatches();

@@ -23,6 +23,8 @@ public:
 
 protected:
     void buildOpening() override;
+    // A puzzle after the opening: the next pattern on the same train.
+    void generateLevel() override;
 
 private:
     void makeTrain();
@@ -30,7 +32,6 @@ private:
     void makePots();
     void startOpeningShow();
     void fadeInPots();  // one after another
-    void nextTrainPattern();
     void tintSwatches();
     void whitenWagons();
 

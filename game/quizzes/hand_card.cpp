@@ -50,19 +50,11 @@ CardVerdict judgeHandCard(bool answersOpen, const DisplayObject& card, int answe
 
 void wiggleHandCard(Scope& scope, HandCard& card) {
     if (!card.image) return;
-    scope.cancel(*card.wiggle);
+    scope.cancel(card.wiggle);
     std::weak_ptr<TweenTarget> w = card.image;
-    std::weak_ptr<TweenHandle> current = card.wiggle;
-    Scope* s = &scope;
-    // Each step starts when the one before ends; the handle follows the step that runs.
-    auto step = [s, w, current](double angle, double time, std::function<void()> then) {
-        TweenHandle h = s->to(w, TweenParams{.rotation = angle, .time = time, .tag = fingerTransition,
-                                             .onComplete = std::move(then)});
-        if (auto c = current.lock()) *c = h;
-    };
-    step(wiggleAngle, wiggleFirstStep, [step] {
-        step(-wiggleAngle, wiggleStep, [step] { step(0, wiggleStep, {}); });
-    });
+    card.wiggle = scope.sequence({{w, TweenParams{.rotation = wiggleAngle, .time = wiggleFirstStep, .tag = fingerTransition}},
+                                  {w, TweenParams{.rotation = -wiggleAngle, .time = wiggleStep, .tag = fingerTransition}},
+                                  {w, TweenParams{.rotation = 0, .time = wiggleStep, .tag = fingerTransition}}});
 }
 
 }  // namespace pebble

@@ -28,10 +28,10 @@ inline constexpr double handCardPeak = 0.5;
 double handCardX(int slot);
 double handCardY();
 
-// A card on screen with the step of its wiggle that runs now, so that a new wiggle takes over.
+// A card on screen with its wiggle, so that a new wiggle takes over.
 struct HandCard {
     std::shared_ptr<Image> image;
-    std::shared_ptr<TweenHandle> wiggle = std::make_shared<TweenHandle>();
+    SequenceHandle wiggle;
 };
 
 // A card at its slot's x, scale 0.45, upright, with its count as text in the field `count`. Not

@@ -23,7 +23,6 @@ struct RunSettings {
     std::string marketName = "cafebazaar";
     int voiceBeginTimer = 1000;  // ms between a level coming on screen and its first question
     double bgMainVolume = 1;     // 1 with the music on, 0 with it off
-    std::string baseURL;
     std::string appVersionName = "0", appVersionCode = "0";
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the child is going: the back key's way and guard, and the two timer handles that scenes
-// share (both timers of the app's scope).
+// Where the child is going: the back key's way and guard, and the two waits that scenes share
+// (both in the app's scope).
 #include <string>
 
 #include "runtime/core/scope.h"
@@ -12,9 +12,9 @@ struct Navigation {
     bool isMainMenuShown = true;
     bool isFastBackPressed = false;  // the back key's 1000 ms guard
     // A level's wait before its first question; the game menu cancels it when it is shown.
-    TimerHandle tmr_voiceBeginDelay;
+    WaitSlot tmr_voiceBeginDelay;
     // The back key's delayed removal of the menu it left.
-    TimerHandle tmr_removeSceneOnBack;
+    WaitSlot tmr_removeSceneOnBack;
 };
 
 }  // namespace pebble

@@ -79,17 +79,14 @@ void Context::startUp() {
     // The status bar: the desktop window and the headless run have none to hide. The save files
     // were made with the context.
     SaveFiles* saves = records_.saveFiles();
-    sh.marketName = "cafebazaar";
     navigation_.isMainMenuShown = true;
     navigation_.isFastBackPressed = false;
-    sh.voiceBeginTimer = 1000;
     // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
     if (runtime.audio) {
         sounds_ = std::make_unique<ShellSounds>(*runtime.audio, bridge);
         sounds_->load();
     }
     sh.bgMainVolume = 1;
-    sh.baseURL = runtime.settings ? runtime.settings->apiBaseUrl : std::string();
     navigation_.prevScene.clear();
     // Praise and warning from here on.
     if (ownFeedback_ && sounds_) feedback_ = sounds_.get();

@@ -71,7 +71,7 @@ TimerHandle Scope::every(double delayMs, int iterations, std::function<void(int)
     if (delayMs <= 0) delayMs = Loop::kFrameMs;
     std::uint64_t id = nextHandle++;
     auto f = std::make_shared<std::function<void(int)>>(std::move(fn));
-    timers_.emplace(id, Timer{loop_.now(), delayMs < 0 ? 0 : delayMs, iterations, 0, 0, std::move(f)});
+    timers_.emplace(id, Timer{loop_.now(), delayMs, iterations, 0, 0, std::move(f)});
     armTimer(id);
     return TimerHandle{id};
 }
@@ -152,23 +152,31 @@ void Scope::endTween(std::uint64_t id) {
     if (t.params.onComplete && !t.target.expired()) t.params.onComplete();
 }
 
-TweenHandle Scope::sequence(std::vector<SequenceStep> steps) {
+SequenceHandle Scope::sequence(std::vector<SequenceStep> steps) {
     if (steps.empty()) return {};
-    return runStep(std::make_shared<std::vector<SequenceStep>>(std::move(steps)), 0);
+    SequenceHandle h;
+    h.running_ = std::make_shared<TweenHandle>();
+    runStep(std::make_shared<std::vector<SequenceStep>>(std::move(steps)), 0, h.running_);
+    return h;
 }
 
-TweenHandle Scope::runStep(std::shared_ptr<std::vector<SequenceStep>> steps, std::size_t i) {
+void Scope::runStep(std::shared_ptr<std::vector<SequenceStep>> steps, std::size_t i,
+                    std::shared_ptr<TweenHandle> running) {
     const SequenceStep& step = (*steps)[i];
     TweenParams params = step.params;
     if (i + 1 < steps->size()) {
         // Called only by this scope's own transition ending, so the scope is alive.
-        params.onComplete = [this, steps, i, own = std::move(params.onComplete)] {
+        params.onComplete = [this, steps, i, running, own = std::move(params.onComplete)] {
             if (own) own();
-            runStep(steps, i + 1);
+            runStep(steps, i + 1, running);
         };
     }
-    return to(step.target, std::move(params));
+    *running = to(step.target, std::move(params));
 }
+
+void Scope::cancel(const SequenceHandle& h) { cancel(h.step()); }
+
+bool Scope::isRunning(const SequenceHandle& h) const { return isRunning(h.step()); }
 
 void Scope::sample(double now) {
     for (auto& [id, t] : tweens_) {
@@ -204,6 +212,43 @@ void Scope::cancelAll() {
     for (auto& [id, t] : tweens_) loop_.cancel(t.event);
     tweens_.clear();
     for (auto* c : children_) c->cancelAll();
+}
+
+TimerHandle WaitSlot::start(Scope& scope, double delayMs, std::function<void()> fn) {
+    cancel();
+    std::weak_ptr<Held> slot = held_;
+    held_->scope = scope.ref();
+    held_->timer = scope.after(delayMs, [slot, fn = std::move(fn)] {
+        if (auto h = slot.lock()) *h = {};
+        if (fn) fn();
+    });
+    return held_->timer;
+}
+
+TimerHandle WaitSlot::startEvery(Scope& scope, double delayMs, int iterations, std::function<void(int)> fn) {
+    cancel();
+    std::weak_ptr<Held> slot = held_;
+    held_->scope = scope.ref();
+    held_->timer = scope.every(delayMs, iterations, [slot, iterations, fn = std::move(fn)](int count) {
+        if (iterations > 0 && count >= iterations)
+            if (auto h = slot.lock()) *h = {};
+        if (fn) fn(count);
+    });
+    return held_->timer;
+}
+
+void WaitSlot::cancel() {
+    if (Scope* s = held_->scope.get()) s->cancel(held_->timer);
+    *held_ = {};
+}
+
+void WaitSlot::cancel(TimerHandle mine) {
+    if (holds(mine)) cancel();
+}
+
+bool WaitSlot::pending() const {
+    Scope* s = held_->scope.get();
+    return s && s->isPending(held_->timer);
 }
 
 }  // namespace pebble

@@ -18,6 +18,7 @@
 namespace pebble {
 
 struct SequenceStep;  // below
+class SequenceHandle;  // below
 
 struct TimerHandle {
     std::uint64_t id = 0;
@@ -77,9 +78,12 @@ public:
     bool isRunning(TweenHandle h) const;
 
     // Transitions one after another, each begun at the very time the one before ends. The
-    // sequence ends with the scope, when the running step is cancelled (its tag included) and
-    // when a step's target is gone. Returns the first step's handle.
-    TweenHandle sequence(std::vector<SequenceStep> steps);
+    // sequence ends with the scope, when it or its running step is cancelled (its tag included)
+    // and when a step's target is gone. The handle follows the step that runs.
+    SequenceHandle sequence(std::vector<SequenceStep> steps);
+    // Stops whichever step of the sequence runs now; the steps after it never begin.
+    void cancel(const SequenceHandle& h);
+    bool isRunning(const SequenceHandle& h) const;
 
     // Cancels every timer and transition of this scope and of its children.
     void cancelAll();
@@ -108,7 +112,8 @@ private:
         std::array<double, kPropCount> from{};
         Loop::Id event = 0;
     };
-    TweenHandle runStep(std::shared_ptr<std::vector<SequenceStep>> steps, std::size_t i);
+    void runStep(std::shared_ptr<std::vector<SequenceStep>> steps, std::size_t i,
+                 std::shared_ptr<TweenHandle> running);
     void armTimer(std::uint64_t id);
     void fireTimer(std::uint64_t id);
     void beginTween(std::uint64_t id);
@@ -129,6 +134,50 @@ private:
 struct SequenceStep {
     std::weak_ptr<TweenTarget> target;
     TweenParams params;  // its own onComplete runs before the next step begins
+};
+
+// A sequence as a whole. Copies follow the same sequence; an empty handle stands for none.
+class SequenceHandle {
+public:
+    // The step that runs now (or the last one that ran).
+    TweenHandle step() const { return running_ ? *running_ : TweenHandle{}; }
+    explicit operator bool() const { return running_ != nullptr; }
+
+private:
+    friend class Scope;
+    std::shared_ptr<TweenHandle> running_;
+};
+
+// A wait that several owners share, one at a time: starting it again cancels the wait before, so
+// that two never run one over the other. An owner that keeps the handle `start` gave may cancel
+// it only while the slot still holds that wait, so it leaves alone a wait another owner started
+// since. The slot empties itself as its wait runs (before the wait's own function) and cancels
+// what it holds when it goes.
+class WaitSlot {
+public:
+    WaitSlot() = default;
+    ~WaitSlot() { cancel(); }
+    WaitSlot(const WaitSlot&) = delete;
+    WaitSlot& operator=(const WaitSlot&) = delete;
+
+    // A one-shot wait in `scope`, in place of the one the slot held.
+    TimerHandle start(Scope& scope, double delayMs, std::function<void()> fn);
+    // A repeating one (see Scope::every); the slot holds it until it is cancelled or its last run.
+    TimerHandle startEvery(Scope& scope, double delayMs, int iterations, std::function<void(int count)> fn);
+    // Cancels whatever wait the slot holds.
+    void cancel();
+    // Cancels `mine` only while the slot still holds it.
+    void cancel(TimerHandle mine);
+    bool holds(TimerHandle h) const { return h && held_->timer.id == h.id; }
+    bool pending() const;
+
+private:
+    struct Held {
+        ScopeRef scope;
+        TimerHandle timer;
+    };
+    // Shared with the running wait, which must not reach a slot that has gone.
+    std::shared_ptr<Held> held_ = std::make_shared<Held>();
 };
 
 // What the live scopes still have pending, for tests to count. (Each scope samples its own running

@@ -19,9 +19,13 @@ struct Board {
     std::vector<ObjectPtr> blanks;  // expect "a", "b", "a"
     std::vector<std::string> log;
     int builds = 0;
+    // The level's loop the board stands on; without one of the test's own, an open one.
+    PuzzleLoop open{*findLevel("game3-7"), [](int lo, int) { return lo; }};
+    PuzzleLoop* levelLoop;
     std::unique_ptr<SelectThenPlace> board;
 
-    explicit Board(PuzzleLoop* puzzle = nullptr, double wrongHold = 500) {
+    explicit Board(PuzzleLoop* puzzle = nullptr, double wrongHold = 500) : levelLoop(puzzle ? puzzle : &open) {
+        if (!puzzle) open.entering();
         SelectThenPlace::Rules r;
         r.selectLook = [this](const ObjectPtr& p) { log.push_back("select " + p->field("type").get<std::string>()); };
         r.undoLook = [this](const ObjectPtr&) { log.push_back("undo"); };
@@ -37,14 +41,18 @@ struct Board {
             log.push_back(s);
         };
         r.clearMarks = [this](bool wasRight) { log.push_back(wasRight ? "clear right" : "clear wrong"); };
-        r.nextPuzzle = [this, puzzle] {
-            ++builds;
-            if (puzzle) puzzle->building();
-            build();
-            if (puzzle) puzzle->entering();
+        // The level's end of a puzzle: after the hold the board clears, then the next is built.
+        r.solved = [this](double ms, std::function<void()> atEnd) {
+            return levelLoop->solved(scope, ms, [this, atEnd] {
+                atEnd();
+                ++builds;
+                levelLoop->building();
+                build();
+                levelLoop->entering();
+            });
         };
         r.wrongHoldMs = wrongHold;
-        board = std::make_unique<SelectThenPlace>(scope, ears, r, puzzle);
+        board = std::make_unique<SelectThenPlace>(ears, r, *levelLoop);
         for (const char* t : {"a", "b"}) {
             auto p = newRect(&view, 0, 100, 10, 10);
             p->setField("type", t);
@@ -66,7 +74,7 @@ struct Board {
             board->wireBlank(b, i);
             blanks.push_back(b);
         }
-        board->setBlanks(blanks, expected);
+        board->setBlanks(scope, blanks, expected);
     }
     void tap(const ObjectPtr& o) { o->onTap(TapEvent{o->x, o->y, o.get()}); }
     void put(int piece, int blank) {
@@ -209,9 +217,11 @@ TEST(SelectThenPlace, WithoutALookASelectionPlaysTheSelectSoundOnAStoppedChannel
     Loop loop;
     Scope scope(loop);
     HeardFeedback ears;
-    SelectThenPlace board(scope, ears, SelectThenPlace::Rules{});
+    PuzzleLoop puzzle(*findLevel("game3-7"), [](int lo, int) { return lo; });
+    puzzle.entering();
+    SelectThenPlace board(ears, SelectThenPlace::Rules{}, puzzle);
     auto p = newRect(nullptr, 0, 0, 5, 5);
-    board.setBlanks({newRect(nullptr, 0, 0, 5, 5)});
+    board.setBlanks(scope, {newRect(nullptr, 0, 0, 5, 5)});
     board.selectPiece(p);
     std::vector<std::string> sounds;
     for (const auto& [name, channel] : ears.effects) sounds.push_back(name + "@" + std::to_string(channel));

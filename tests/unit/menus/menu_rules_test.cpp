@@ -2,6 +2,7 @@
 // the game menu does not remember, and the music volumes of the sections.
 #include <gtest/gtest.h>
 
+#include "game/frame/level_table.h"
 #include "game/menus/after_edu_overlay.h"
 #include "game/menus/back_key.h"
 #include "game/menus/menu_calls.h"
@@ -30,6 +31,24 @@ TEST(MenuRules, BackKeyChangeByScene) {
     EXPECT_TRUE(starts("game1-1", "game"));
     EXPECT_FALSE(starts("gam", "game"));
     EXPECT_FALSE(starts("edu1", "game"));
+}
+
+TEST(MenuRules, TheBackKeyTheFirstAndTheLastLevelsFollowTheLevelTable) {
+    for (const LevelInfo& l : levelTable()) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(isLastLevel(l.name), l.last);
+        EXPECT_EQ(firstLevel(l.home) == l.name, l.first);
+        EXPECT_EQ(backChangeFor(l.name).effect, Effect::Fade);
+    }
+    EXPECT_EQ(firstLevel(7), "");
+    // A scene the table does not hold goes the way of any other scene, whatever its name.
+    for (const char* other : {"game9-9", "game1-70", "test.a"}) {
+        SCOPED_TRACE(other);
+        BackChange b = backChangeFor(other);
+        EXPECT_EQ(b.effect, Effect::SlideRight);
+        EXPECT_EQ(b.time, 1000);
+        EXPECT_FALSE(b.removeLater);
+    }
 }
 
 TEST(MenuRules, AfterEduReadsUnsetOrOddVariablesSafely) {

@@ -2,6 +2,7 @@
 // the green fields behind right pieces of a wrong board.
 #include <gtest/gtest.h>
 
+#include "game/frame/level_table.h"
 #include "game/frame/tints.h"
 #include "game/puzzles/fill_blanks_board.h"
 #include "game/puzzles/fill_blanks_colors.h"
@@ -29,12 +30,20 @@ struct Fixture {
     int builds = 0;
     HeardFeedback ears;
     int &praises = ears.praises, &warnings = ears.warnings;
+    PuzzleLoop puzzle{*findLevel("game3-7"), [](int lo, int) { return lo; }};
     std::unique_ptr<FillBlanksBoard> board;
 
     explicit Fixture(FillBlanksRules rules) {
-        board = std::make_unique<FillBlanksBoard>(scope, ears, rules, &view, [this] {
-            ++builds;
-            build();
+        puzzle.entering();
+        // The level's end of a puzzle: after the hold the board clears, then the next is built.
+        board = std::make_unique<FillBlanksBoard>(ears, rules, &view, puzzle, [this](double ms, std::function<void()> atEnd) {
+            return puzzle.solved(scope, ms, [this, atEnd] {
+                atEnd();
+                ++builds;
+                puzzle.building();
+                build();
+                puzzle.entering();
+            });
         });
         board->setFrame(frame);
         build();
@@ -55,7 +64,7 @@ struct Fixture {
         pieces = {piece(view, "t", "red", 0), piece(view, "s", "green", 50), piece(view, "t", "green", 100)};
         std::vector<PalettePiece> palette;
         for (auto& p : pieces) palette.push_back({p, {p->field("type"), p->field("color")}});
-        board->newPuzzle({}, blanks, palette);
+        board->newPuzzle(scope, {}, blanks, palette);
     }
     void put(int p, int blank) {
         board->selectPiece(pieces[p]);
