@@ -40,7 +40,8 @@ public:
     void startUp();
     bool started() const { return started_; }
 
-    Feedback& feedback() const { return *feedback_; }
+    // The same object for the whole run; what it plays switches at start-up.
+    Feedback& feedback() const { return feedback_; }
     const Tags& tags() const { return tags_; }
     Records& records() { return records_; }
     Navigation& navigation() { return navigation_; }
@@ -55,7 +56,7 @@ private:
     bool started_ = false;
     SilentFeedback silent_;
     std::unique_ptr<ShellSounds> sounds_;
-    Feedback* feedback_;
+    mutable SwitchedFeedback feedback_;
     bool ownFeedback_;
     Tags tags_;
     Records records_;

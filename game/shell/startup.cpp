@@ -92,7 +92,7 @@ void Context::startUp() {
     sh.baseURL = runtime.settings ? runtime.settings->apiBaseUrl : std::string();
     navigation_.prevScene.clear();
     // Praise and warning from here on.
-    if (ownFeedback_ && sounds_) feedback_ = sounds_.get();
+    if (ownFeedback_ && sounds_) feedback_.switchTo(*sounds_);
 
     // The installed version: code first, then name.
     nlohmann::json versionName = 0;
