@@ -18,6 +18,7 @@
 #include "backend/sdl/sdl_media.h"
 #include "backend/sdl/window_app.h"
 #include "game/bridge/make_bridge.h"
+#include "game/level_kinds.h"
 #include "game/scenes.h"
 #include "game/shell/context.h"
 #include "runtime/audio/audio.h"
@@ -120,9 +121,10 @@ int main(int argc, char** argv) {
         }
         // The shell's services for every scene; building them sends, plays and saves nothing.
         Context context(runtime, bridge.get());
+        const LevelKinds kinds = gameLevelKinds();
         bool ready = true;
         try {
-            registerGameScenes(runtime, context);
+            registerGameScenes(runtime, context, kinds);
         } catch (const std::logic_error& e) {
             // A level without its kind: the game cannot start.
             std::fprintf(stderr, "pebblehop: %s\n", e.what());

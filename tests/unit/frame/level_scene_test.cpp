@@ -280,15 +280,15 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     Runtime r{Options{}, ContentArea{480, 270}};
     setRuntime(&r);
     HeardContext shell(r);
-    registerLevelKind("barSumGame", nullptr);
-    EXPECT_THROW(registerLevelScenes(r, shell.context), std::logic_error);
-    registerLevelKinds();
+    LevelKinds kinds = gameLevelKinds();
+    kinds.add("barSumGame", nullptr);
+    EXPECT_THROW(registerLevelScenes(r, shell.context, kinds), std::logic_error);
     int made = 0;
-    registerLevelKind("barSumGame", [&](const LevelInfo& info) {
+    kinds.add("barSumGame", [&](const LevelInfo& info) {
         ++made;
         return std::make_unique<ProbeLevel>(info);
     });
-    registerLevelScenes(r, shell.context);
+    registerLevelScenes(r, shell.context, kinds);
     r.scenes.gotoScene("game6-5");
     EXPECT_EQ(made, 1);
     auto* probe = dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5"));
@@ -299,8 +299,6 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     EXPECT_NE(dynamic_cast<LevelScene*>(r.scenes.find("game6-3")), nullptr);
     r.scenes.scope().cancelAll();
     r.appScope.cancelAll();
-    // The real kind again, for the tests after this one.
-    registerLevelKinds();
     setRuntime(nullptr);
     setMedia(nullptr);
 }

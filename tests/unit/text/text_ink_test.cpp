@@ -99,7 +99,7 @@ Vec2 centre(const DisplayObject& o) {
 Gathered walkTheGame(Media& media) {
     Gathered seen;
     setMedia(&media);
-    registerLevelKinds();
+    const LevelKinds kinds = gameLevelKinds();
     const ContentArea area = contentAreaFor(960, 540);
     pebble::testing::Folders folders;
     QuietBridge bridge(folders.files);
@@ -156,8 +156,8 @@ Gathered walkTheGame(Media& media) {
             for (int entry = 1; entry <= (opening ? 1 : level.tableSize); ++entry) {
                 LevelInfo row = level;
                 row.startPuzzle = entry;
-                rt.scenes.registerScene(level.name, [&row, &context]() -> std::unique_ptr<Scene> {
-                    return makeLevelScene(row, context);
+                rt.scenes.registerScene(level.name, [&kinds, &row, &context]() -> std::unique_ptr<Scene> {
+                    return kinds.make(row, context);
                 });
                 rt.scenes.gotoScene(level.name);
                 rt.loop.advanceBy(10000);
