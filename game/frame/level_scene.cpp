@@ -14,8 +14,8 @@ namespace {
 const char* const gameMenu = "gamemenu";
 }  // namespace
 
-LevelScene::LevelScene(const LevelInfo& level)
-    : level_(level), puzzle_(level) {}
+LevelScene::LevelScene(const LevelInfo& level, Context& context)
+    : level_(level), ctx_(context), puzzle_(level) {}
 
 void LevelScene::create(const SceneEvent&) {
     background = newLevelBackground(view(), level_.background);

@@ -16,9 +16,8 @@ const LevelMaker& LevelKinds::makerOf(const LevelInfo& level) const {
 void LevelKinds::check(const LevelInfo& level) const { makerOf(level); }
 
 std::unique_ptr<LevelScene> LevelKinds::make(const LevelInfo& level, Context& context) const {
-    std::unique_ptr<LevelScene> scene = makerOf(level)(level);
+    std::unique_ptr<LevelScene> scene = makerOf(level)(level, context);
     if (!scene) throw std::logic_error(level.name + ": its kind " + level.kind + " has no table for it");
-    scene->setContext(context);
     return scene;
 }
 

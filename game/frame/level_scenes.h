@@ -12,7 +12,7 @@
 
 namespace pebble {
 
-using LevelMaker = std::function<std::unique_ptr<LevelScene>(const LevelInfo&)>;
+using LevelMaker = std::function<std::unique_ptr<LevelScene>(const LevelInfo&, Context&)>;
 
 // The kinds of level, each with the maker of its levels. main owns the game's (gameLevelKinds in
 // game/level_kinds.h) and hands it to whatever builds the level scenes; a test makes its own.
@@ -20,8 +20,9 @@ class LevelKinds {
 public:
     // Plugs a kind in, or replaces its maker; an empty maker leaves the kind unregistered.
     void add(const std::string& kind, LevelMaker maker);
-    // A kind made as Kind(info) when it has no table of levels, or as Kind(info, row) with the
-    // level's row of its table. A level whose row is missing cannot be made (make raises).
+    // A kind made as Kind(info, context) when it has no table of levels, or as
+    // Kind(info, row, context) with the level's row of its table. A level whose row is missing
+    // cannot be made (make raises).
     template <class Kind, class... Rows>
     void add(const std::string& kind, const Rows&... rows);
 
@@ -52,13 +53,13 @@ auto findRow(const Rows& rows, const std::string& level) -> decltype(&*std::begi
 template <class Kind, class... Rows>
 void LevelKinds::add(const std::string& kind, const Rows&... rows) {
     static_assert(sizeof...(Rows) <= 1, "a kind has one table of levels at most");
-    add(kind, [&rows...](const LevelInfo& info) -> std::unique_ptr<LevelScene> {
+    add(kind, [&rows...](const LevelInfo& info, Context& context) -> std::unique_ptr<LevelScene> {
         if constexpr (sizeof...(Rows) == 0) {
-            return std::make_unique<Kind>(info);
+            return std::make_unique<Kind>(info, context);
         } else {
             const auto* row = findRow(rows..., info.name);
             if (!row) return nullptr;
-            return std::make_unique<Kind>(info, *row);
+            return std::make_unique<Kind>(info, *row, context);
         }
     });
 }

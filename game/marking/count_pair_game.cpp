@@ -15,8 +15,8 @@ constexpr double gridGap = 3;      // a grid's distance from the divider, at lea
 constexpr double dividerAcross = 0.3, dividerUp = 0.47;
 }  // namespace
 
-CountPairGame::CountPairGame(const LevelInfo& info, const CountPairLevel& settings)
-    : LevelScene(info), settings_(settings),
+CountPairGame::CountPairGame(const LevelInfo& info, const CountPairLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings),
       board_(static_cast<int>(settings.cardImages[0].size()), settings.pairs) {}
 
 double CountPairGame::cardX(int card) const {

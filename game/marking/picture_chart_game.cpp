@@ -32,8 +32,8 @@ constexpr double solveDelay = 500;
 constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 }  // namespace
 
-PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
 // The chart's half width on screen.
 double PictureChartGame::chartHalf() const {

@@ -26,7 +26,7 @@ constexpr Color white{1, 1, 1};
 constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 }  // namespace
 
-TallyTableGame::TallyTableGame(const LevelInfo& info) : LevelScene(info) {}
+TallyTableGame::TallyTableGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 // The table as far right as the next arrow allows, the picture half-way between it and the back arrow.
 double TallyTableGame::tableX() const {

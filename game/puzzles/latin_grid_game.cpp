@@ -31,7 +31,8 @@ std::string applePicture(const std::string& color) {
 
 }  // namespace
 
-LatinGridGame::LatinGridGame(const LevelInfo& info, const LatinGridTable& table) : LevelScene(info), table_(table) {}
+LatinGridGame::LatinGridGame(const LevelInfo& info, const LatinGridTable& table, Context& context)
+    : LevelScene(info, context), table_(table) {}
 
 LatinGridGame::Layout LatinGridGame::layout() const {
     double cx = rt().stage.contentWidth() / 2, cy = rt().stage.contentHeight() / 2;

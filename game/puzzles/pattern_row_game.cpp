@@ -20,8 +20,8 @@ constexpr double slotFadeTime = 400;
 constexpr double holdMs = 500;
 }  // namespace
 
-PatternRowGame::PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+PatternRowGame::PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
 double PatternRowGame::cellX(int cell) const { return rt().stage.contentWidth() / 2 + (cell - 5) * cellSpacing; }
 

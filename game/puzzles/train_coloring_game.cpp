@@ -25,7 +25,8 @@ constexpr double swatchFadeTime = 4000, potFadeTime = 400;
 constexpr double rightHold = 500;
 }  // namespace
 
-TrainColoringGame::TrainColoringGame(const LevelInfo& info) : LevelScene(info), pattern_(firstTrainPattern()) {}
+TrainColoringGame::TrainColoringGame(const LevelInfo& info, Context& context)
+    : LevelScene(info, context), pattern_(firstTrainPattern()) {}
 
 double TrainColoringGame::trainY() const {
     return rt().stage.contentHeight() / 2 + trainBelowCentre + (rt().area.tablet ? ipadDrop : 0);

@@ -23,8 +23,8 @@ Bounds restBox(const Image& img, double x, double y) {
 }
 }  // namespace
 
-HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings)
-    : HandCardBoard(info), settings_(settings) {}
+HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings, Context& context)
+    : HandCardBoard(info, context), settings_(settings) {}
 
 double HandCardGame::pictureX(std::size_t k, std::size_t of) const {
     double middle = rt().stage.contentWidth() / 2;

@@ -16,7 +16,7 @@ constexpr double rowsApart = 30;     // each row's middle from the middle of the
 constexpr double upperRise = 45, lowerDrop = 5;
 }  // namespace
 
-MissingCountGame::MissingCountGame(const LevelInfo& info) : HandCardBoard(info) {}
+MissingCountGame::MissingCountGame(const LevelInfo& info, Context& context) : HandCardBoard(info, context) {}
 
 double MissingCountGame::placeX(bool upper, int place) const {
     double middle = rt().stage.contentWidth() / 2 + (upper ? -rowsApart : rowsApart);

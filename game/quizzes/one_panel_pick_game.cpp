@@ -17,7 +17,7 @@ constexpr double boxHalfHeight = 36;
 constexpr double pictureDrop = 18;   // below the middle of the space above the boxes
 }  // namespace
 
-OnePanelPickGame::OnePanelPickGame(const LevelInfo& info) : LevelScene(info) {}
+OnePanelPickGame::OnePanelPickGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 double OnePanelPickGame::boxX(std::size_t box) const {
     double w = rt().stage.contentWidth();

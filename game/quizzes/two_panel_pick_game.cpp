@@ -21,8 +21,8 @@ constexpr double arrowRoom = 46;      // an arrow's width at the side and a litt
 constexpr double boxGap = 12;         // between the two panels' rows of boxes
 }  // namespace
 
-TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
 double TwoPanelPickGame::panelX(int panel) const {
     // A quarter of the width, or as far in as the panel's widest picture needs to keep clear of

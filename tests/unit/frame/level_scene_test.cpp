@@ -73,9 +73,7 @@ protected:
         for (const auto& l : levelTable()) {
             const LevelInfo* info = &l;
             rt_.scenes.registerScene(l.name, [this, info]() -> std::unique_ptr<Scene> {
-                auto level = std::make_unique<ProbeLevel>(*info);
-                level->setContext(shell_.context);
-                return level;
+                return std::make_unique<ProbeLevel>(*info, shell_.context);
             });
         }
     }
@@ -284,9 +282,9 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     kinds.add("barSumGame", nullptr);
     EXPECT_THROW(registerLevelScenes(r, shell.context, kinds), std::logic_error);
     int made = 0;
-    kinds.add("barSumGame", [&](const LevelInfo& info) {
+    kinds.add("barSumGame", [&](const LevelInfo& info, Context& context) {
         ++made;
-        return std::make_unique<ProbeLevel>(info);
+        return std::make_unique<ProbeLevel>(info, context);
     });
     registerLevelScenes(r, shell.context, kinds);
     r.scenes.gotoScene("game6-5");
@@ -346,9 +344,7 @@ TEST(LevelSceneRoom, ARowOnAControlIsFittedAsAWholeAndStillSlidesInFromBeyondThe
         HeardContext shell{rt};
         const LevelInfo* info = findLevel("game1-3");
         rt.scenes.registerScene(info->name, [&shell, info]() -> std::unique_ptr<Scene> {
-            auto level = std::make_unique<RowProbe>(*info);
-            level->setContext(shell.context);
-            return level;
+            return std::make_unique<RowProbe>(*info, shell.context);
         });
         rt.scenes.gotoScene(info->name);
         rt.loop.advanceBy(10);
