@@ -176,8 +176,8 @@ void LevelScene::goNext() {
     Feedback& feedback = ctx().feedback();
     ctx().tags().log("NextButtonCount");
     if (level_.last) {
-        rt().scenes.setVariable("numberToLearn", level_.home);
-        rt().scenes.setVariable("isGame", true);
+        ctx().handOver().numberToLearn = level_.home;
+        ctx().handOver().isGame = true;
         rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
         feedback.playSfx("sfx_win");
         feedback.playTashvigh();

@@ -16,8 +16,7 @@ const char* const lessonMenu = "edumenu";
 LessonFrame::LessonFrame(Context& context, LessonFrameInfo info) : ctx_(context), info_(std::move(info)) {}
 
 int LessonFrame::numberToLearn() const {
-    Json n = rt().scenes.variable("numberToLearn");
-    int v = n.is_number() ? n.get<int>() : 1;
+    int v = ctx_.handOver().numberToLearn;
     // A number out of range would index nothing; the lesson of the nearest number is shown.
     return v < 1 ? 1 : (v > 9 ? 9 : v);
 }

@@ -23,7 +23,7 @@ std::string LessonPresentation::backgroundPath() {
 }
 
 void LessonPresentation::buildContent() {
-    const bool afterTitle = rt().scenes.variable("isFromAfterEdu") == Json(true);
+    const bool afterTitle = ctx().handOver().isFromAfterEdu;
     const double firstWait = afterTitle ? presentationFirstWaitAfterTitle : presentationFirstWait;
     const double lift = rt().area.tablet ? tabletLift : 0;
     const double h = contentHeight();

@@ -42,8 +42,8 @@ FrameScatter scatterOverFrame(const Bounds& window, int count, double pictureW, 
 
 void lessonHandOver(Context& context, int n) {
     context.tags().push("learnedNumber", n);
-    rt().scenes.setVariable("numberToLearn", n);
-    rt().scenes.setVariable("isGame", false);
+    context.handOver().numberToLearn = n;
+    context.handOver().isGame = false;
     rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
     context.feedback().playSfx("sfx_win");
     context.feedback().playTashvigh();

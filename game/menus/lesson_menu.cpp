@@ -46,8 +46,8 @@ void eduBaloonTouched(Context& context, int n, bool fromAfterEdu) {
     context.feedback().playSfx("sfx_home");
     removeScenes({"edu1", "edu3", "edu4"});
     if (fromAfterEdu) rt().appScope.after(100, [n] { playTitle(n); });
-    scenes.setVariable("isFromAfterEdu", fromAfterEdu);
-    scenes.setVariable("numberToLearn", n);
+    context.handOver().isFromAfterEdu = fromAfterEdu;
+    context.handOver().numberToLearn = n;
     scenes.gotoScene("edu1", SceneChange{Effect::Fade, 200});
     context.tags().log("going to Baloon" + std::to_string(n) + " on  EduMenu");
     stopChannel(1);

@@ -27,6 +27,13 @@ struct RunSettings {
     std::string appVersionName = "0", appVersionCode = "0";
 };
 
+// What a scene hands over to the scenes after it: the lesson steps, the "afteredu" overlay.
+struct HandOver {
+    int numberToLearn = 1;        // the lesson's number, or the home's at the end of its last level
+    bool isGame = false;          // the overlay follows a home's last level, not a lesson
+    bool isFromAfterEdu = false;  // the lesson was entered from the overlay, its title heard first
+};
+
 class Context {
 public:
     // bridge: the native bridge (nullptr in the development simulator). feedback: a test's own;
@@ -46,6 +53,7 @@ public:
     Records& records() { return records_; }
     Navigation& navigation() { return navigation_; }
     RunSettings& settings() { return settings_; }
+    HandOver& handOver() { return handOver_; }
     // The bridge on a device; nullptr in the simulator (and before start-up), where every bridge
     // call is skipped.
     Bridge* deviceBridge() const { return settings_.bridge; }
@@ -62,6 +70,7 @@ private:
     Records records_;
     Navigation navigation_;
     RunSettings settings_;
+    HandOver handOver_;
 };
 
 }  // namespace pebble

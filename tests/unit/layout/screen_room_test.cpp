@@ -365,8 +365,8 @@ TEST_F(ScreenRoom, EveryMenuEveryEntryOfEveryLevelAndEveryLessonStepIsWholeAndCl
             }
             registerLessonScenes(rt, context);
             for (int n = 1; n <= 9; ++n) {
-                rt.scenes.setVariable("numberToLearn", n);
-                rt.scenes.setVariable("isFromAfterEdu", false);
+                context.handOver().numberToLearn = n;
+                context.handOver().isFromAfterEdu = false;
                 const std::string where = "lesson " + std::to_string(n) + " on " + areaName(a);
                 rt.scenes.gotoScene("edu1");
                 rt.loop.advanceBy(500);  // before the first group: every picture at rest

@@ -134,7 +134,7 @@ Gathered walkTheGame(Media& media) {
             rt.loop.advanceBy(3000);
             look(menu);
         }
-        rt.scenes.setVariable("numberToLearn", 3);
+        context.handOver().numberToLearn = 3;
         rt.scenes.showOverlay("afteredu");
         rt.loop.advanceBy(1000);
         look("afteredu");
@@ -170,8 +170,8 @@ Gathered walkTheGame(Media& media) {
 
         for (int n = 1; n <= 9; ++n) {
             const std::string lesson = "lesson " + std::to_string(n);
-            rt.scenes.setVariable("numberToLearn", n);
-            rt.scenes.setVariable("isFromAfterEdu", false);
+            context.handOver().numberToLearn = n;
+            context.handOver().isFromAfterEdu = false;
             rt.scenes.gotoScene("edu1");
             rt.loop.advanceBy(1000);
             const auto& groups = presentationLesson(n).groups;
