@@ -226,7 +226,7 @@ void LevelScene::show(const SceneEvent& e) {
 void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
-    if (rt().audio) rt().audio->stop(Feedback::dubleChannel);
+    rt().audio->stop(Feedback::dubleChannel);
     // The shared handle is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
     Navigation& nav = ctx().navigation();

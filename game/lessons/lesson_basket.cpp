@@ -32,7 +32,7 @@ void LessonBasket::buildContent() {
     stackHeader();
     const double h = contentHeight();
     const bool ipad = rt().area.tablet;
-    if (rt().audio) dropSound = rt().audio->loadSound(dropSoundPath);
+    dropSound = rt().audio->loadSound(dropSoundPath);
 
     const Vec2 bp = basketPlace(rt().area.centerX(), h, ipad);
     basket = newImage(view(), "education/items/sabad.png");
@@ -125,7 +125,7 @@ void LessonBasket::drop(Fruit& f) {
     img->onTouch = nullptr;
     img->removeSelf();
     ++basketCount;
-    if (rt().audio && dropSound) {
+    if (dropSound) {
         PlayOptions opt;
         opt.channel = Feedback::sfxChannel;
         rt().audio->play(dropSound, opt);

@@ -23,7 +23,6 @@ SoundPtr dubleSound, dubleSound2;
 constexpr double balloonTapDelay = 250;
 
 void playTitle(int n) {
-    if (!rt().audio) return;
     Audio& audio = *rt().audio;
     dubleSound = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
     dubleSound2 = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
@@ -31,7 +30,6 @@ void playTitle(int n) {
     first.channel = ShellSounds::dubleChannel;
     // The number follows the words whether they played out or were cut short.
     first.onComplete = [](bool) {
-        if (!rt().audio) return;
         PlayOptions second;
         second.channel = ShellSounds::dubleChannel;
         rt().audio->play(dubleSound2, second);

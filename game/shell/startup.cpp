@@ -84,15 +84,13 @@ void Context::startUp() {
     navigation_.isFastBackPressed = false;
     sh.voiceBeginTimer = 1000;
     // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
-    if (runtime.audio) {
-        sounds_ = std::make_unique<ShellSounds>(*runtime.audio, bridge);
-        sounds_->load();
-    }
+    sounds_ = std::make_unique<ShellSounds>(*runtime.audio, bridge);
+    sounds_->load();
     sh.bgMainVolume = 1;
-    sh.baseURL = runtime.settings ? runtime.settings->apiBaseUrl : std::string();
+    sh.baseURL = runtime.settings->apiBaseUrl;
     navigation_.prevScene.clear();
     // Praise and warning from here on.
-    if (ownFeedback_ && sounds_) feedback_.switchTo(*sounds_);
+    if (ownFeedback_) feedback_.switchTo(*sounds_);
 
     // The installed version: code first, then name.
     nlohmann::json versionName = 0;
