@@ -73,8 +73,8 @@ std::optional<Options> readOptions(int argc, char** argv, int& status) {
 
 // The services of the window or of the headless driver, made in this order and handed to the
 // runtime as they are made; they live as long as the run.
-struct Services {
-    explicit Services(Runtime& runtime);
+struct ProgramServices {
+    explicit ProgramServices(Runtime& runtime);
     // Takes the services back from the loop and the pictures' measuring, before they go.
     void close(Runtime& runtime);
 
@@ -87,7 +87,7 @@ struct Services {
     std::unique_ptr<Bridge> bridge;
 };
 
-Services::Services(Runtime& runtime)
+ProgramServices::ProgramServices(Runtime& runtime)
     : platform(makePlatformServices(runtime.options, [&runtime] { runtime.loop.requestStop(); })) {
     const Options& options = runtime.options;
     DesktopFileSystem& files = *platform.files;
@@ -123,13 +123,13 @@ Services::Services(Runtime& runtime)
     bridge = makeBridge(options, platform.settings, files, *platform.control);
 }
 
-void Services::close(Runtime& runtime) {
+void ProgramServices::close(Runtime& runtime) {
     runtime.loop.removeSource(audioSource.get());
     setMedia(nullptr);
 }
 
 // The headless driver over the services; none in the window.
-std::unique_ptr<HeadlessDriver> makeDriver(Runtime& runtime, Services& services) {
+std::unique_ptr<HeadlessDriver> makeDriver(Runtime& runtime, ProgramServices& services) {
     if (!runtime.options.headless) return nullptr;
     DriverHooks hooks;
     hooks.finishAudio = [audio = services.headlessAudio](int channel) { return audio->finishNow(channel); };
@@ -157,7 +157,7 @@ bool registerScenes(Runtime& runtime, Context& context, const LevelKinds& kinds)
 }
 
 // The game from its first scene to its end, through the driver or in the window; the exit status.
-int runGame(Runtime& runtime, Services& services) {
+int runGame(Runtime& runtime, ProgramServices& services) {
     std::unique_ptr<HeadlessDriver> driver = makeDriver(runtime, services);
     // The shell's services for every scene; building them sends, plays and saves nothing.
     Context context(runtime, services.bridge.get());
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
 
     Runtime runtime(*options, contentAreaFor(options->screenWidth, options->screenHeight));
     setRuntime(&runtime);
-    Services services(runtime);
+    ProgramServices services(runtime);
     status = runGame(runtime, services);
     services.close(runtime);
     setRuntime(nullptr);

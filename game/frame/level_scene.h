@@ -26,6 +26,7 @@ public:
 
     const LevelInfo& level() const { return level_; }
     Context& ctx() const { return ctx_; }
+    const Services& services() const { return ctx_.services(); }
     // The number (from 1) of the table entry the current puzzle was built from.
     int entryNumber() const { return entryNumber_; }
 

@@ -6,6 +6,7 @@ namespace pebble {
 
 Context::Context(Runtime& runtime, Bridge* bridge, Feedback* feedback)
     : runtime_(runtime),
+      services_(runtime),
       givenBridge_(bridge),
       feedback_(feedback ? *feedback : silent_),
       ownFeedback_(!feedback),

@@ -8,6 +8,7 @@
 #include "game/shell/feedback.h"
 #include "game/shell/navigation.h"
 #include "game/shell/records.h"
+#include "game/shell/services.h"
 #include "game/shell/tags.h"
 #include "runtime/runtime.h"
 
@@ -54,12 +55,15 @@ public:
     Navigation& navigation() { return navigation_; }
     RunSettings& settings() { return settings_; }
     HandOver& handOver() { return handOver_; }
+    // What the scenes reach of the runtime.
+    const Services& services() const { return services_; }
     // The bridge on a device; nullptr in the simulator (and before start-up), where every bridge
     // call is skipped.
     Bridge* deviceBridge() const { return settings_.bridge; }
 
 private:
     Runtime& runtime_;
+    Services services_;
     Bridge* givenBridge_;
     bool started_ = false;
     SilentFeedback silent_;
