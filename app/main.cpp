@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "backend/sdl/sdl_media.h"
 #include "backend/sdl/window_app.h"
 #include "game/bridge/make_bridge.h"
+#include "game/level_kinds.h"
 #include "game/scenes.h"
 #include "game/shell/context.h"
 #include "runtime/audio/audio.h"
@@ -42,22 +44,21 @@ private:
     Audio& audio_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Under a file-size limit a write past it fails with an error, handled like a full disk,
-    // instead of ending the game.
-    std::signal(SIGXFSZ, SIG_IGN);
+// The command line as options, the fullscreen size found. None when the run ends here: the help
+// printed, or an error (then `status` is 2).
+std::optional<Options> readOptions(int argc, char** argv, int& status) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = parseOptions(args, error);
     if (!parsed) {
         std::fprintf(stderr, "pebblehop: %s\n", error.c_str());
-        return 2;
+        status = 2;
+        return std::nullopt;
     }
     if (parsed->help) {
         std::fputs(optionsHelp().c_str(), stdout);
-        return 0;
+        status = 0;
+        return std::nullopt;
     }
     Options options = *parsed;
     // Fullscreen is the display's own size, and the content area follows its shape.
@@ -67,25 +68,40 @@ int main(int argc, char** argv) {
             options.screenHeight = size->second;
         }
     }
-    // Headless, standard error is the diagnostics channel; in the window it is a newcomer's terminal.
-    setConsoleEcho(options.headless || options.verbose);
+    return options;
+}
 
-    Runtime runtime(options, contentAreaFor(options.screenWidth, options.screenHeight));
-    setRuntime(&runtime);
-    PlatformServices platform = makePlatformServices(options, [&runtime] { runtime.loop.requestStop(); });
+// The services of the window or of the headless driver, made in this order and handed to the
+// runtime as they are made; they live as long as the run.
+struct ProgramServices {
+    explicit ProgramServices(Runtime& runtime);
+    // Takes the services back from the loop and the pictures' measuring, before they go.
+    void close(Runtime& runtime);
+
+    PlatformServices platform;
+    std::unique_ptr<SdlMedia> media;
+    HeadlessAudio* headlessAudio = nullptr;  // headless only: the driver ends its sounds
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<AudioSource> audioSource;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<Bridge> bridge;
+};
+
+ProgramServices::ProgramServices(Runtime& runtime)
+    : platform(makePlatformServices(runtime.options, [&runtime] { runtime.loop.requestStop(); })) {
+    const Options& options = runtime.options;
     DesktopFileSystem& files = *platform.files;
     runtime.files = platform.files.get();
     runtime.control = platform.control.get();
     runtime.settings = &platform.settings;
 
-    SdlMedia media([&files](Folder folder, const std::string& name) { return files.path(folder, name).value_or(""); });
-    setMedia(&media);
+    media = std::make_unique<SdlMedia>(
+        [&files](Folder folder, const std::string& name) { return files.path(folder, name).value_or(""); });
+    setMedia(media.get());
 
     Audio::Resolver soundFile = [&files](const std::string& name) {
         return files.path(Folder::Resource, name).value_or("");
     };
-    HeadlessAudio* headlessAudio = nullptr;
-    std::unique_ptr<Audio> audio;
     if (options.headless) {
         auto a = std::make_unique<HeadlessAudio>(soundFile, [&runtime] { return runtime.loop.now(); });
         headlessAudio = a.get();
@@ -98,58 +114,88 @@ int main(int argc, char** argv) {
         setConsoleEcho(options.verbose);
     }
     runtime.audio = audio.get();
-    AudioSource audioSource(*audio);
-    runtime.loop.addSource(&audioSource);
+    audioSource = std::make_unique<AudioSource>(*audio);
+    runtime.loop.addSource(audioSource.get());
 
-    std::unique_ptr<HttpClient> http = makeCurlHttpClient();
+    http = makeCurlHttpClient();
     runtime.http = http.get();
 
-    std::unique_ptr<Bridge> bridge = makeBridge(options, platform.settings, files, *platform.control);
+    bridge = makeBridge(options, platform.settings, files, *platform.control);
+}
 
-    int status = 0;
-    {
-        std::unique_ptr<HeadlessDriver> driver;
-        if (options.headless) {
-            DriverHooks hooks;
-            hooks.finishAudio = [headlessAudio](int channel) { return headlessAudio->finishNow(channel); };
-            // Answers are delivered only here, so that a headless run does not depend on how fast
-            // a server happens to answer.
-            hooks.waitNetwork = [&http](std::int64_t ms) { return http->waitIdle(ms); };
-            hooks.answerAlert = [](const Json& button, std::string& err) { return answerTopAlert(button, err); };
-            driver = std::make_unique<HeadlessDriver>(runtime, media, hooks);
-        }
-        // The shell's services for every scene; building them sends, plays and saves nothing.
-        Context context(runtime, bridge.get());
-        bool ready = true;
-        try {
-            registerGameScenes(runtime, context);
-        } catch (const std::logic_error& e) {
-            // A level without its kind: the game cannot start.
-            std::fprintf(stderr, "pebblehop: %s\n", e.what());
-            ready = false;
-            status = 1;
-        }
-        if (ready) {
-            if (options.testScenes) {
-                registerTestScenes(runtime);
-                registerAlertTestScenes(runtime);
-            }
-            runtime.scenes.gotoScene(options.startScene);
-            runtime.loop.runDueNow();
-            if (driver) {
-                status = driver->run(std::cin, std::cout);
-            } else {
-                status = runWindow(runtime, media, WindowHooks{[&http] { http->poll(); }});
-            }
-        }
-        // Whatever is still pending ends with the run, before the services it would call.
-        runtime.scenes.scope().cancelAll();
-        runtime.appScope.cancelAll();
-        audio->stop(0);
-        runtime.keyListener = nullptr;  // it holds the context
-    }
-    runtime.loop.removeSource(&audioSource);
+void ProgramServices::close(Runtime& runtime) {
+    runtime.loop.removeSource(audioSource.get());
     setMedia(nullptr);
+}
+
+// The headless driver over the services; none in the window.
+std::unique_ptr<HeadlessDriver> makeDriver(Runtime& runtime, ProgramServices& services) {
+    if (!runtime.options.headless) return nullptr;
+    DriverHooks hooks;
+    hooks.finishAudio = [audio = services.headlessAudio](int channel) { return audio->finishNow(channel); };
+    // Answers are delivered only here, so that a headless run does not depend on how fast a server
+    // happens to answer.
+    hooks.waitNetwork = [&http = services.http](std::int64_t ms) { return http->waitIdle(ms); };
+    hooks.answerAlert = [](const Json& button, std::string& err) { return answerTopAlert(button, err); };
+    return std::make_unique<HeadlessDriver>(runtime, *services.media, hooks);
+}
+
+// Every scene of the game, and the runtime's test scenes when asked for. False, with the reason
+// on standard error, when the game cannot start: a level without its kind.
+bool registerScenes(Runtime& runtime, Context& context, const LevelKinds& kinds) {
+    try {
+        registerGameScenes(runtime, context, kinds);
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "pebblehop: %s\n", e.what());
+        return false;
+    }
+    if (runtime.options.testScenes) {
+        registerTestScenes(runtime);
+        registerAlertTestScenes(runtime);
+    }
+    return true;
+}
+
+// The game from its first scene to its end, through the driver or in the window; the exit status.
+int runGame(Runtime& runtime, ProgramServices& services) {
+    std::unique_ptr<HeadlessDriver> driver = makeDriver(runtime, services);
+    // The shell's services for every scene; building them sends, plays and saves nothing.
+    Context context(runtime, services.bridge.get());
+    const LevelKinds kinds = gameLevelKinds();
+    int status = 1;
+    if (registerScenes(runtime, context, kinds)) {
+        runtime.scenes.gotoScene(runtime.options.startScene);
+        runtime.loop.runDueNow();
+        if (driver)
+            status = driver->run(std::cin, std::cout);
+        else
+            status = runWindow(runtime, *services.media, WindowHooks{[&services] { services.http->poll(); }});
+    }
+    // Whatever is still pending ends with the run, before the services it would call.
+    runtime.scenes.scope().cancelAll();
+    runtime.appScope.cancelAll();
+    services.audio->stop(0);
+    runtime.keyListener = nullptr;  // it holds the context
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Under a file-size limit a write past it fails with an error, handled like a full disk,
+    // instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    int status = 0;
+    std::optional<Options> options = readOptions(argc, argv, status);
+    if (!options) return status;
+    // Headless, standard error is the diagnostics channel; in the window it is a newcomer's terminal.
+    setConsoleEcho(options->headless || options->verbose);
+
+    Runtime runtime(*options, contentAreaFor(options->screenWidth, options->screenHeight));
+    setRuntime(&runtime);
+    ProgramServices services(runtime);
+    status = runGame(runtime, services);
+    services.close(runtime);
     setRuntime(nullptr);
     return status;
 }

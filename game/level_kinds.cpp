@@ -20,25 +20,27 @@
 
 namespace pebble {
 
-void registerLevelKinds() {
-    registerKind<TwoPanelPickGame>("twoPanelPickGame", twoPanelLevels());
-    registerKind<HandCardGame>("handCardGame", handCardLevels());
-    registerKind<OnePanelPickGame>("onePanelPickGame");
-    registerKind<MissingCountGame>("missingCountGame");
+LevelKinds gameLevelKinds() {
+    LevelKinds kinds;
+    kinds.add<TwoPanelPickGame>("twoPanelPickGame", twoPanelLevels());
+    kinds.add<HandCardGame>("handCardGame", handCardLevels());
+    kinds.add<OnePanelPickGame>("onePanelPickGame");
+    kinds.add<MissingCountGame>("missingCountGame");
 
-    registerKind<PictureChartGame>("pictureChartGame", pictureChartLevels());
-    registerKind<TallyTableGame>("tallyTableGame");
-    registerKind<MatchCountGame>("matchCountGame", matchCountLevels());
-    registerKind<CountLeftGame>("countLeftGame");
-    registerKind<MakeFiveGame>("makeFiveGame");
-    registerKind<BarSumGame>("barSumGame");
-    registerKind<CountPairGame>("countPairGame", countPairLevels());
+    kinds.add<PictureChartGame>("pictureChartGame", pictureChartLevels());
+    kinds.add<TallyTableGame>("tallyTableGame");
+    kinds.add<MatchCountGame>("matchCountGame", matchCountLevels());
+    kinds.add<CountLeftGame>("countLeftGame");
+    kinds.add<MakeFiveGame>("makeFiveGame");
+    kinds.add<BarSumGame>("barSumGame");
+    kinds.add<CountPairGame>("countPairGame", countPairLevels());
 
-    registerKind<LatinGridGame>("latinGridGame", latinGridTables());
-    registerKind<PatternRowGame>("patternRowGame", patternRowLevels());
-    registerKind<TrainColoringGame>("trainColoringGame");
-    registerKind<PatternChoiceGame>("patternChoiceGame");
-    registerKind<RepeatingRowGame>("repeatingRowGame");
+    kinds.add<LatinGridGame>("latinGridGame", latinGridTables());
+    kinds.add<PatternRowGame>("patternRowGame", patternRowLevels());
+    kinds.add<TrainColoringGame>("trainColoringGame");
+    kinds.add<PatternChoiceGame>("patternChoiceGame");
+    kinds.add<RepeatingRowGame>("repeatingRowGame");
+    return kinds;
 }
 
 }  // namespace pebble

@@ -2,7 +2,11 @@
 
 #include <chrono>
 
+#include "runtime/audio/silent_audio.h"
 #include "runtime/core/trace.h"
+#include "runtime/net/no_network.h"
+#include "runtime/platform/app_control.h"
+#include "runtime/platform/settings.h"
 
 namespace pebble {
 namespace {
@@ -15,6 +19,14 @@ Runtime::Runtime(Options o, ContentArea a)
     epoch_ = options.epoch ? *options.epoch
                            : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
     Trace::setClock([this] { return loop.now(); });
+    silentAudio_ = std::make_unique<SilentAudio>();
+    noNetwork_ = std::make_unique<NoNetwork>();
+    inertControl_ = std::make_unique<InertAppControl>();
+    shippedSettings_ = std::make_unique<Settings>(defaultSettings());
+    audio = silentAudio_.get();
+    http = noNetwork_.get();
+    control = inertControl_.get();
+    settings = shippedSettings_.get();
 }
 
 Runtime::~Runtime() {

@@ -39,6 +39,9 @@ public:
     SceneManager scenes;
     Scope appScope;  // what outlives a scene: toasts, the back key's guard, ...
 
+    // The services, never null: until the program hands in its own, each is a stand-in that does
+    // nothing (a silent audio, a network that answers every request with an error, a control
+    // that opens and stops nothing, the shipped settings). The files alone may be missing.
     Audio* audio = nullptr;
     HttpClient* http = nullptr;
     FileSystem* files = nullptr;
@@ -61,6 +64,10 @@ public:
 
 private:
     double epoch_;
+    std::unique_ptr<Audio> silentAudio_;
+    std::unique_ptr<HttpClient> noNetwork_;
+    std::unique_ptr<AppControl> inertControl_;
+    std::unique_ptr<Settings> shippedSettings_;
 };
 
 Runtime& rt();

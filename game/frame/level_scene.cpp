@@ -14,8 +14,8 @@ namespace {
 const char* const gameMenu = "gamemenu";
 }  // namespace
 
-LevelScene::LevelScene(const LevelInfo& level)
-    : level_(level), puzzle_(level) {}
+LevelScene::LevelScene(const LevelInfo& level, Context& context)
+    : level_(level), ctx_(context), puzzle_(level) {}
 
 void LevelScene::create(const SceneEvent&) {
     background = newLevelBackground(view(), level_.background);
@@ -179,8 +179,8 @@ void LevelScene::goNext() {
     Feedback& feedback = ctx().feedback();
     ctx().tags().log("NextButtonCount");
     if (level_.last) {
-        rt().scenes.setVariable("numberToLearn", level_.home);
-        rt().scenes.setVariable("isGame", true);
+        ctx().handOver().numberToLearn = level_.home;
+        ctx().handOver().isGame = true;
         rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
         feedback.playSfx("sfx_win");
         feedback.playTashvigh();
@@ -227,7 +227,7 @@ void LevelScene::show(const SceneEvent& e) {
 void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
-    if (rt().audio) rt().audio->stop(Feedback::dubleChannel);
+    rt().audio->stop(Feedback::dubleChannel);
     // The shared wait is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
     ctx().navigation().tmr_voiceBeginDelay.cancel(question_);

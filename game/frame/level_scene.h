@@ -21,12 +21,12 @@ namespace pebble {
 
 class LevelScene : public Scene {
 public:
-    explicit LevelScene(const LevelInfo& level);
+    // The level's row and the shell's context, handed in by the level's kind.
+    LevelScene(const LevelInfo& level, Context& context);
 
     const LevelInfo& level() const { return level_; }
-    // The level's scene maker hands it the shell's context before the scene manager creates it.
-    void setContext(Context& context) { ctx_ = &context; }
-    Context& ctx() const { return *ctx_; }
+    Context& ctx() const { return ctx_; }
+    const Services& services() const { return ctx_.services(); }
     // The number (from 1) of the table entry the current puzzle was built from.
     int entryNumber() const { return entryNumber_; }
 
@@ -105,7 +105,7 @@ private:
     int takeEntryNumber(int tableSize);
 
     const LevelInfo& level_;
-    Context* ctx_ = nullptr;
+    Context& ctx_;
     PuzzleLoop puzzle_;
     std::shared_ptr<Group> layer_;
     std::unique_ptr<Scope> puzzleScope_;

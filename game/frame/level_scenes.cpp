@@ -1,41 +1,32 @@
 #include "game/frame/level_scenes.h"
 
-#include <map>
 #include <stdexcept>
 
 namespace pebble {
 
-namespace {
+void LevelKinds::add(const std::string& kind, LevelMaker maker) { makers_[kind] = std::move(maker); }
 
-std::map<std::string, LevelMaker>& makers() {
-    static std::map<std::string, LevelMaker> m;
-    return m;
-}
-
-const LevelMaker& makerOf(const LevelInfo& level) {
-    auto it = makers().find(level.kind);
-    if (it == makers().end() || !it->second)
+const LevelMaker& LevelKinds::makerOf(const LevelInfo& level) const {
+    auto it = makers_.find(level.kind);
+    if (it == makers_.end() || !it->second)
         throw std::logic_error(level.name + ": its kind " + level.kind + " is not registered");
     return it->second;
 }
 
-}  // namespace
+void LevelKinds::check(const LevelInfo& level) const { makerOf(level); }
 
-void registerLevelKind(const std::string& kind, LevelMaker maker) { makers()[kind] = std::move(maker); }
-
-std::unique_ptr<LevelScene> makeLevelScene(const LevelInfo& level, Context& context) {
-    std::unique_ptr<LevelScene> scene = makerOf(level)(level);
+std::unique_ptr<LevelScene> LevelKinds::make(const LevelInfo& level, Context& context) const {
+    std::unique_ptr<LevelScene> scene = makerOf(level)(level, context);
     if (!scene) throw std::logic_error(level.name + ": its kind " + level.kind + " has no table for it");
-    scene->setContext(context);
     return scene;
 }
 
-void registerLevelScenes(Runtime& runtime, Context& context) {
+void registerLevelScenes(Runtime& runtime, Context& context, const LevelKinds& kinds) {
     for (const auto& level : levelTable()) {
-        makerOf(level);  // every kind is there before any scene is entered
+        kinds.check(level);  // every kind is there before any scene is entered
         const LevelInfo* info = &level;
-        runtime.scenes.registerScene(level.name, [info, &context]() -> std::unique_ptr<Scene> {
-            return makeLevelScene(*info, context);
+        runtime.scenes.registerScene(level.name, [info, &context, &kinds]() -> std::unique_ptr<Scene> {
+            return kinds.make(*info, context);
         });
     }
 }

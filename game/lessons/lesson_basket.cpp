@@ -31,10 +31,10 @@ void LessonBasket::buildContent() {
     n_ = numberToLearn();
     stackHeader();
     const double h = contentHeight();
-    const bool ipad = rt().area.tablet;
-    if (rt().audio) dropSound = rt().audio->loadSound(dropSoundPath);
+    const bool ipad = services().area().tablet;
+    dropSound = services().audio().loadSound(dropSoundPath);
 
-    const Vec2 bp = basketPlace(rt().area.centerX(), h, ipad);
+    const Vec2 bp = basketPlace(services().area().centerX(), h, ipad);
     basket = newImage(view(), "education/items/sabad.png");
     basket->x = bp.x;
     basket->y = bp.y;
@@ -42,7 +42,7 @@ void LessonBasket::buildContent() {
     basket->setField("name", "obj1");
     popInMenu(scope(), basket, basketPopDelay);
 
-    kind_ = rt().randomInt(1, static_cast<int>(fruitKinds().size()));
+    kind_ = services().randomInt(1, static_cast<int>(fruitKinds().size()));
     const FruitKind& kind = fruitKinds()[static_cast<std::size_t>(kind_ - 1)];
     for (int k = 1; k <= fruitCount; ++k) {
         Fruit& f = fruits[static_cast<std::size_t>(k - 1)];
@@ -86,7 +86,7 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
     std::weak_ptr<TweenTarget> target = img;
     switch (e.phase) {
         case TouchPhase::Began:
-            rt().stage.setFocus(img.get());
+            services().stage().setFocus(img.get());
             // A fruit caught on its way back stays where the finger caught it.
             scope().cancel(f.scaleBack);
             scope().cancel(f.moveBack);
@@ -103,7 +103,7 @@ bool LessonBasket::onFruitTouch(Fruit& f, const TouchEvent& e) {
             break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled: {
-            rt().stage.setFocus(nullptr);
+            services().stage().setFocus(nullptr);
             const bool wasGrabbed = f.grabbed;
             f.grabbed = false;
             const double bw = basket->width() * basket->xScale, bh = basket->height() * basket->yScale;
@@ -125,10 +125,10 @@ void LessonBasket::drop(Fruit& f) {
     img->onTouch = nullptr;
     img->removeSelf();
     ++basketCount;
-    if (rt().audio && dropSound) {
+    if (dropSound) {
         PlayOptions opt;
         opt.channel = Feedback::sfxChannel;
-        rt().audio->play(dropSound, opt);
+        services().audio().play(dropSound, opt);
     }
     // A wobble that starts during another takes over from where the basket is.
     scope().cancel(wobble_);

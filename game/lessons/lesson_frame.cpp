@@ -16,14 +16,13 @@ const char* const lessonMenu = "edumenu";
 LessonFrame::LessonFrame(Context& context, LessonFrameInfo info) : ctx_(context), info_(std::move(info)) {}
 
 int LessonFrame::numberToLearn() const {
-    Json n = rt().scenes.variable("numberToLearn");
-    int v = n.is_number() ? n.get<int>() : 1;
+    int v = ctx_.handOver().numberToLearn;
     // A number out of range would index nothing; the lesson of the nearest number is shown.
     return v < 1 ? 1 : (v > 9 ? 9 : v);
 }
 
-double LessonFrame::contentWidth() const { return rt().stage.contentWidth(); }
-double LessonFrame::contentHeight() const { return rt().stage.contentHeight(); }
+double LessonFrame::contentWidth() const { return services().contentWidth(); }
+double LessonFrame::contentHeight() const { return services().contentHeight(); }
 
 void LessonFrame::makeFrame() {
     const double w = contentWidth();
@@ -39,7 +38,7 @@ void LessonFrame::makeFrame() {
             if (!gone_) playLessonQuestion();
         });
     };
-    const double homeX = info_.home == HomePlace::TopCentre ? rt().area.centerX() : w - headerInset;
+    const double homeX = info_.home == HomePlace::TopCentre ? services().area().centerX() : w - headerInset;
     homeButton = newHomeButton(nullptr, homeX, action);
     if (info_.replay) replayButton = newReplayButton(nullptr, action);
     if (!info_.nextTo.empty())
@@ -88,7 +87,7 @@ void LessonFrame::create(const SceneEvent&) {
 void LessonFrame::show(const SceneEvent& e) {
     if (e.phase != ScenePhase::Did || gone_) return;
     for (const char* step : {"edu1", "edu3", "edu4"})
-        if (info_.name != step) rt().scenes.removeScene(step);
+        if (info_.name != step) services().scenes().removeScene(step);
     ctx_.navigation().prevScene = info_.prevScene;
     playLessonQuestion();
 }
@@ -114,13 +113,13 @@ void LessonFrame::destroy(const SceneEvent&) {
 
 void LessonFrame::moveTo(const std::string& step, bool forward) {
     ctx_.feedback().playSfx("sfx_nextPage");
-    rt().scenes.gotoScene(step, SceneChange{forward ? Effect::SlideLeft : Effect::SlideRight, lessonMoveTime});
+    services().scenes().gotoScene(step, SceneChange{forward ? Effect::SlideLeft : Effect::SlideRight, lessonMoveTime});
 }
 
 void LessonFrame::goToHome() {
     ctx_.feedback().playSfx("sfx_home");
     stopChannel(ShellSounds::bgMusicChannel);
-    rt().scenes.gotoScene(lessonMenu);
+    services().scenes().gotoScene(lessonMenu);
 }
 
 }  // namespace pebble

@@ -45,6 +45,7 @@ public:
 protected:
     const LessonFrameInfo& info() const { return info_; }
     Context& ctx() const { return ctx_; }
+    const Services& services() const { return ctx_.services(); }
     int numberToLearn() const;
     double contentWidth() const;
     double contentHeight() const;

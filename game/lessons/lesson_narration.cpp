@@ -36,7 +36,7 @@ void LessonNarration::stop() {
     ++st.generation;
     st.clips.clear();
     st.next = 0;
-    if (st.playing && hasRuntime() && rt().audio) {
+    if (st.playing && hasRuntime()) {
         st.playing = false;
         rt().audio->stop(Feedback::dubleChannel);
     }
@@ -53,7 +53,7 @@ void LessonNarration::play(std::vector<std::string> clips) {
 namespace {
 
 void playNext(const std::shared_ptr<LessonNarration::State>& st) {
-    if (!hasRuntime() || !rt().audio) return;
+    if (!hasRuntime()) return;
     Audio& audio = *rt().audio;
     // A clip that cannot play is stepped over rather than leaving the chain hanging.
     while (st->next < st->clips.size()) {

@@ -23,9 +23,9 @@ std::string LessonPresentation::backgroundPath() {
 }
 
 void LessonPresentation::buildContent() {
-    const bool afterTitle = rt().scenes.variable("isFromAfterEdu") == Json(true);
+    const bool afterTitle = ctx().handOver().isFromAfterEdu;
     const double firstWait = afterTitle ? presentationFirstWaitAfterTitle : presentationFirstWait;
-    const double lift = rt().area.tablet ? tabletLift : 0;
+    const double lift = services().area().tablet ? tabletLift : 0;
     const double h = contentHeight();
     // The next arrow lies under the pictures, the home button above them.
     stackArrows();
@@ -34,7 +34,7 @@ void LessonPresentation::buildContent() {
         std::vector<std::shared_ptr<Image>> pictures;
         for (const PresentationPicture& p : g.pictures) {
             auto img = newImage(view(), "education/items/" + p.file);
-            img->x = pictureX(p, rt().stage.contentWidth());
+            img->x = pictureX(p, contentWidth());
             img->y = pictureY(p, h, g.tabletLift ? lift : 0);
             img->xScale = p.mirrored ? -p.scale : p.scale;
             img->yScale = p.scale;

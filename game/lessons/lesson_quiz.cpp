@@ -42,9 +42,9 @@ FrameScatter scatterOverFrame(const Bounds& window, int count, double pictureW, 
 
 void lessonHandOver(Context& context, int n) {
     context.tags().push("learnedNumber", n);
-    rt().scenes.setVariable("numberToLearn", n);
-    rt().scenes.setVariable("isGame", false);
-    rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
+    context.handOver().numberToLearn = n;
+    context.handOver().isGame = false;
+    context.services().scenes().showOverlay("afteredu", SceneChange{Effect::Fade, 100});
     context.feedback().playSfx("sfx_win");
     context.feedback().playTashvigh();
 }
@@ -54,7 +54,7 @@ LessonQuiz::LessonQuiz(Context& context)
                    .backTo = "edu3", .nextTo = ""}) {}
 
 std::string LessonQuiz::backgroundPath() {
-    return rt().randomInt(1, 2) == 1 ? "education/background/jangal.jpg" : "education/background/darya.jpg";
+    return services().randomInt(1, 2) == 1 ? "education/background/jangal.jpg" : "education/background/darya.jpg";
 }
 
 void LessonQuiz::buildContent() {

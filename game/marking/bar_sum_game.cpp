@@ -23,7 +23,7 @@ double barY() {
 double framesY() { return std::min(rt().stage.contentHeight() / 2 - barSumFramesRise, barY() - 124); }
 }  // namespace
 
-BarSumGame::BarSumGame(const LevelInfo& info) : LevelScene(info) {}
+BarSumGame::BarSumGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 void BarSumGame::makeFixedObjects() {
     fixed_ = newGroup(view());

@@ -12,7 +12,7 @@ namespace pebble {
 
 class BarSumGame : public LevelScene {
 public:
-    explicit BarSumGame(const LevelInfo& info);
+    BarSumGame(const LevelInfo& info, Context& context);
 
 protected:
     void makeFixedObjects() override;

@@ -50,7 +50,7 @@ std::vector<Bounds> lineRest() {
 }
 }  // namespace
 
-CountLeftGame::CountLeftGame(const LevelInfo& info) : LevelScene(info) {}
+CountLeftGame::CountLeftGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 void CountLeftGame::makeFixedObjects() {
     fixed_ = newGroup(view());

@@ -11,7 +11,7 @@ namespace pebble {
 
 class CountLeftGame : public LevelScene {
 public:
-    explicit CountLeftGame(const LevelInfo& info);
+    CountLeftGame(const LevelInfo& info, Context& context);
 
 protected:
     void makeFixedObjects() override;

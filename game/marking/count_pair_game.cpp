@@ -15,12 +15,12 @@ constexpr double gridGap = 3;      // a grid's distance from the divider, at lea
 constexpr double dividerAcross = 0.3, dividerUp = 0.47;
 }  // namespace
 
-CountPairGame::CountPairGame(const LevelInfo& info, const CountPairLevel& settings)
-    : LevelScene(info), settings_(settings),
+CountPairGame::CountPairGame(const LevelInfo& info, const CountPairLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings),
       board_(static_cast<int>(settings.cardImages[0].size()), settings.pairs) {}
 
 double CountPairGame::cardX(int card) const {
-    double w = rt().stage.contentWidth(), cx = w / 2;
+    double w = services().contentWidth(), cx = w / 2;
     int k = card % perSide();
     // Between the arrows: on a narrow screen the cards close up, down to a small gap.
     double card_w = cardWidth_;
@@ -37,7 +37,7 @@ double CountPairGame::cardX(int card) const {
 }
 
 double CountPairGame::cardY(int card) const {
-    double cy = rt().stage.contentHeight() / 2;
+    double cy = services().contentHeight() / 2;
     if (settings_.layout == CountPairLayout::Rows) return cy + (card < perSide() ? -0.5 : 0.5) * settings_.rowGap;
     return cy + ((card % perSide()) / 3 - 1) * settings_.rowGap;
 }
@@ -51,7 +51,7 @@ void CountPairGame::makeFixedObjects() {
         divider_->fill = {0, 0, 0};
         divider_->xScale = dividerAcross;
         divider_->yScale = dividerUp;
-        divider_->x = rt().stage.contentWidth() / 2;
+        divider_->x = services().contentWidth() / 2;
         divider_->y = cardY(3);  // the middle row
         divider_->setField("name", "divider");
     }

@@ -13,7 +13,7 @@ namespace pebble {
 
 class CountPairGame : public LevelScene {
 public:
-    CountPairGame(const LevelInfo& info, const CountPairLevel& settings);
+    CountPairGame(const LevelInfo& info, const CountPairLevel& settings, Context& context);
 
     // Every card and picture at its base scale at once, hidden ones too; running enlargements stop.
     void resetCardScales();

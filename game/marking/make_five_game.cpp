@@ -21,7 +21,7 @@ double barY() {
 }
 }  // namespace
 
-MakeFiveGame::MakeFiveGame(const LevelInfo& info) : LevelScene(info) {}
+MakeFiveGame::MakeFiveGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 void MakeFiveGame::makeFixedObjects() {
     barFrame_ = newImage(view(), "game/6-3/frame.png");

@@ -13,7 +13,7 @@ namespace pebble {
 
 class MakeFiveGame : public LevelScene {
 public:
-    explicit MakeFiveGame(const LevelInfo& info);
+    MakeFiveGame(const LevelInfo& info, Context& context);
 
 protected:
     void makeFixedObjects() override;

@@ -6,8 +6,8 @@
 
 namespace pebble {
 
-MatchCountGame::MatchCountGame(const LevelInfo& info, const MatchCountLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+MatchCountGame::MatchCountGame(const LevelInfo& info, const MatchCountLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
 namespace {
 constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air

@@ -11,7 +11,7 @@ namespace pebble {
 
 class MatchCountGame : public LevelScene {
 public:
-    MatchCountGame(const LevelInfo& info, const MatchCountLevel& settings);
+    MatchCountGame(const LevelInfo& info, const MatchCountLevel& settings, Context& context);
 
     int targetCount() const { return targetCount_; }
     int litCount() const { return litCount_; }

@@ -32,8 +32,8 @@ constexpr double solveDelay = 500;
 constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 }  // namespace
 
-PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+PictureChartGame::PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
 // The chart's half width on screen.
 double PictureChartGame::chartHalf() const {
@@ -43,8 +43,8 @@ double PictureChartGame::chartHalf() const {
 double PictureChartGame::pictureX() const { return (arrowRoom + chartX() - chartHalf()) / 2; }
 // The chart as far right as the next arrow allows: a child's tap on the arrow must never land on
 // a cell, and the picture needs every unit left of the chart on a narrow screen.
-double PictureChartGame::chartX() const { return rt().stage.contentWidth() - arrowRoom - chartHalf(); }
-double PictureChartGame::chartY() const { return rt().stage.contentHeight() / 2 + 30; }
+double PictureChartGame::chartX() const { return services().contentWidth() - arrowRoom - chartHalf(); }
+double PictureChartGame::chartY() const { return services().contentHeight() / 2 + 30; }
 
 double PictureChartGame::cellX(std::size_t col) const {
     if (counted()) return fourRowCellX[col] * fourRowFrameScale;
@@ -103,7 +103,7 @@ void PictureChartGame::generateLevel() {
     pictureSpot_ = newGroup(layer());
     chartSpot_ = newGroup(layer());
     const Bounds chart = chartRest();
-    const Bounds leftOfChart{0, 0, chart.xMin, rt().stage.contentHeight()};
+    const Bounds leftOfChart{0, 0, chart.xMin, services().contentHeight()};
     placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfChart);
     placeInRoom({chart}, {chartSpot_.get(), chartFixed_.get()});
     generateBlocks();

@@ -17,7 +17,7 @@ inline constexpr Color chartCellOn{1, 1, 0};
 
 class PictureChartGame : public LevelScene {
 public:
-    PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings);
+    PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings, Context& context);
 
     const ChartRows& chartRows() const { return rows_; }
 

@@ -26,12 +26,12 @@ constexpr Color white{1, 1, 1};
 constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 }  // namespace
 
-TallyTableGame::TallyTableGame(const LevelInfo& info) : LevelScene(info) {}
+TallyTableGame::TallyTableGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 // The table as far right as the next arrow allows, the picture half-way between it and the back arrow.
 double TallyTableGame::tableX() const {
     double half = tableFrame_ ? tableFrame_->width() * tableScale / 2 : 0;
-    return rt().stage.contentWidth() - arrowRoom - half;
+    return services().contentWidth() - arrowRoom - half;
 }
 double TallyTableGame::pictureX() const {
     double half = tableFrame_ ? tableFrame_->width() * tableScale / 2 : 0;
@@ -39,9 +39,9 @@ double TallyTableGame::pictureX() const {
 }
 double TallyTableGame::columnX(std::size_t c) const { return tableX() + columnPx[c] * tableScale; }
 double TallyTableGame::boxX(std::size_t c) const { return tableX() + (static_cast<double>(c) - 1.5) * boxSpacing; }
-double TallyTableGame::tableY() const { return rt().stage.contentHeight() / 2 - 10; }
+double TallyTableGame::tableY() const { return services().contentHeight() / 2 - 10; }
 double TallyTableGame::boxY() const { return tableY() + columnH / 2 + 38; }
-double TallyTableGame::pictureY() const { return rt().stage.contentHeight() / 2 + 10; }
+double TallyTableGame::pictureY() const { return services().contentHeight() / 2 + 10; }
 
 // Boxes at rest, in the scene's units.
 Bounds TallyTableGame::pictureRest() const {
@@ -117,7 +117,7 @@ void TallyTableGame::generateLevel() {
     pictureSpot_ = newGroup(layer());
     tableSpot_ = newGroup(layer());
     const std::vector<Bounds> table = tableRest();
-    const Bounds leftOfTable{0, 0, table.front().xMin, rt().stage.contentHeight()};
+    const Bounds leftOfTable{0, 0, table.front().xMin, services().contentHeight()};
     placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfTable);
     placeInRoom(table, {tableFixed_.get(), tableSpot_.get()});
 

@@ -15,7 +15,7 @@ namespace pebble {
 
 class TallyTableGame : public LevelScene {
 public:
-    explicit TallyTableGame(const LevelInfo& info);
+    TallyTableGame(const LevelInfo& info, Context& context);
 
     // The board exists once the level is created.
     const SelectThenPlace* board() const { return board_.get(); }

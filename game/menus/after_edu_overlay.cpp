@@ -25,11 +25,10 @@ void AfterEduOverlay::leaveToMenu(bool isGame) {
     removeScenes({self});
 }
 
-AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& numberToLearn) {
+AfterEduState afterEduState(const HandOver& handOver) {
     AfterEduState s;
-    s.isGame = isGame.is_boolean() && isGame.get<bool>();
-    int n = numberToLearn.is_number() ? static_cast<int>(numberToLearn.get<double>()) : 1;
-    s.number = std::clamp(n, 1, s.isGame ? 6 : 9);
+    s.isGame = handOver.isGame;
+    s.number = std::clamp(handOver.numberToLearn, 1, s.isGame ? 6 : 9);
     return s;
 }
 
@@ -55,7 +54,7 @@ void AfterEduOverlay::create(const SceneEvent& e) {
 
 void AfterEduOverlay::onButton(const std::string& type, const std::string& under) {
     SceneManager& scenes = rt().scenes;
-    const AfterEduState s = afterEduState(scenes.variable("isGame"), scenes.variable("numberToLearn"));
+    const AfterEduState s = afterEduState(ctx.handOver());
     const int n = s.number;
     removeScenes({"edu3"});
     if (type == "retry") {

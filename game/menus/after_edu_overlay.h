@@ -1,6 +1,6 @@
 #pragma once
 // The overlay "afteredu": the well-done board after a home or a lesson, with retry, home and
-// next. Built afresh at every showing; its buttons read `numberToLearn` and `isGame` on release.
+// next. Built afresh at every showing; its buttons read the context's hand-over on release.
 #include <string>
 
 #include "game/menus/menu_overlay.h"
@@ -18,12 +18,12 @@ private:
     void leaveToMenu(bool isGame);
 };
 
-// What the overlay follows, read from the scene variables: unset `isGame` means a lesson, and a
-// number out of its section's range is brought into it.
+// What the overlay follows, read from the hand-over: a number out of its section's range (six
+// homes, nine lessons) is brought into it.
 struct AfterEduState {
     bool isGame = false;
     int number = 1;
 };
-AfterEduState afterEduState(const nlohmann::json& isGame, const nlohmann::json& numberToLearn);
+AfterEduState afterEduState(const HandOver& handOver);
 
 }  // namespace pebble

@@ -31,7 +31,7 @@ void ExitOverlay::create(const SceneEvent&) {
 
 void ExitOverlay::onButton(const std::string& type) {
     if (type == "yes") {
-        if (rt().control) rt().control->requestExit();
+        rt().control->requestExit();
         return;
     }
     if (type == "comment") {

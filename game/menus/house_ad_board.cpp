@@ -53,7 +53,7 @@ std::string textOf(const nlohmann::json& record, const char* key) {
 bool pictureTouched(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
         if (board().context) board().context->tags().log("tabloTouched");
-        if (hasRuntime() && rt().control) rt().control->openLink(board().link);
+        if (hasRuntime()) rt().control->openLink(board().link);
     }
     return true;
 }

@@ -10,8 +10,8 @@ void LessonEndTestScene::create(const SceneEvent&) {
         box->setFillColor(0.2, 0.5, 0.9);
         box->setField("number", n);
         box->onTap = [this, n](const TapEvent&) {
-            rt().scenes.setVariable("numberToLearn", n);
-            rt().scenes.setVariable("isGame", false);
+            ctx.handOver().numberToLearn = n;
+            ctx.handOver().isGame = false;
             rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
             ctx.feedback().playSfx("sfx_win");
             ctx.feedback().playTashvigh();

@@ -26,7 +26,6 @@ SoundPtr dubleSound, dubleSound2;
 constexpr double balloonTapDelay = 250;
 
 void playTitle(int n) {
-    if (!rt().audio) return;
     Audio& audio = *rt().audio;
     dubleSound = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
     dubleSound2 = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
@@ -34,7 +33,6 @@ void playTitle(int n) {
     first.channel = ShellSounds::dubleChannel;
     // The number follows the words whether they played out or were cut short.
     first.onComplete = [](bool) {
-        if (!rt().audio) return;
         PlayOptions second;
         second.channel = ShellSounds::dubleChannel;
         rt().audio->play(dubleSound2, second);
@@ -49,8 +47,8 @@ void eduBaloonTouched(Context& context, int n, bool fromAfterEdu) {
     context.feedback().playSfx("sfx_home");
     removeScenes({"edu1", "edu3", "edu4"});
     if (fromAfterEdu) rt().appScope.after(100, [n] { playTitle(n); });
-    scenes.setVariable("isFromAfterEdu", fromAfterEdu);
-    scenes.setVariable("numberToLearn", n);
+    context.handOver().isFromAfterEdu = fromAfterEdu;
+    context.handOver().numberToLearn = n;
     scenes.gotoScene("edu1", SceneChange{Effect::Fade, 200});
     context.tags().log("going to Baloon" + std::to_string(n) + " on  EduMenu");
     stopChannel(1);

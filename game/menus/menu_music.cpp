@@ -32,7 +32,7 @@ double sectionMusicVolume(MenuMusic music, double bgMainVolume) {
 }
 
 int playMusic(MenuMusic music, int fadeInMs) {
-    if (!hasRuntime() || !rt().audio) return 0;
+    if (!hasRuntime()) return 0;
     static std::map<MenuMusic, SoundPtr> streams;
     SoundPtr& s = streams[music];
     if (!s) s = rt().audio->loadStream(musicFile(music));
@@ -44,11 +44,11 @@ int playMusic(MenuMusic music, int fadeInMs) {
 }
 
 void stopChannel(int channel) {
-    if (hasRuntime() && rt().audio) rt().audio->stop(channel);
+    if (hasRuntime()) rt().audio->stop(channel);
 }
 
 void setChannelVolume(int channel, double volume) {
-    if (hasRuntime() && rt().audio) rt().audio->setVolume(channel, volume);
+    if (hasRuntime()) rt().audio->setVolume(channel, volume);
 }
 
 }  // namespace pebble

@@ -21,13 +21,13 @@ namespace {
 constexpr double kBlockedAlertDelayMs = 3000;
 
 void quitApp() {
-    if (hasRuntime() && rt().control) rt().control->requestExit();
+    if (hasRuntime()) rt().control->requestExit();
 }
 
 }  // namespace
 
 void openStorePage() {
-    if (!hasRuntime() || !rt().control || !rt().settings) return;
+    if (!hasRuntime()) return;
     const Settings& s = *rt().settings;
     rt().control->openLink(fillPackageId(s.storeDetailsLink, s.storePackageId));
 }

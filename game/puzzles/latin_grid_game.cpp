@@ -31,10 +31,11 @@ std::string applePicture(const std::string& color) {
 
 }  // namespace
 
-LatinGridGame::LatinGridGame(const LevelInfo& info, const LatinGridTable& table) : LevelScene(info), table_(table) {}
+LatinGridGame::LatinGridGame(const LevelInfo& info, const LatinGridTable& table, Context& context)
+    : LevelScene(info, context), table_(table) {}
 
 LatinGridGame::Layout LatinGridGame::layout() const {
-    double cx = rt().stage.contentWidth() / 2, cy = rt().stage.contentHeight() / 2;
+    double cx = services().contentWidth() / 2, cy = services().contentHeight() / 2;
     if (fourByFour()) return {cx - 98, cy + 5, cellStep, gridGroupScale, cx + 85, cy + 5, 40};
     // The grid above the middle, the palette under it.
     return {cx, cy - 40, cellStep, 1, cx, cy - 40 + 122, 60};
@@ -144,7 +145,7 @@ PieceValue LatinGridGame::pieceValue(const std::string& value) const {
 void LatinGridGame::generateLevel() {
     const LatinGridEntry& entry = this->entry(table_.entries);
     Layout l = layout();
-    double screenH = rt().stage.contentHeight();
+    double screenH = services().contentHeight();
 
     if (fourByFour()) {
         // The frame leaves the group of the puzzle before, which went with its layer.

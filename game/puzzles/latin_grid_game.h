@@ -11,7 +11,7 @@ namespace pebble {
 
 class LatinGridGame : public LevelScene {
 public:
-    LatinGridGame(const LevelInfo& info, const LatinGridTable& table);
+    LatinGridGame(const LevelInfo& info, const LatinGridTable& table, Context& context);
 
     // Where things rest, for the tests and the layout alike.
     struct Layout {

@@ -18,7 +18,7 @@ constexpr double wrongTintMs = 500;
 constexpr double nextPuzzleMs = 500;
 }  // namespace
 
-PatternChoiceGame::PatternChoiceGame(const LevelInfo& info) : LevelScene(info) {}
+PatternChoiceGame::PatternChoiceGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 double PatternChoiceGame::cellX(int cell) const { return rt().stage.contentWidth() / 2 + (cell - 5) * cellGap; }
 double PatternChoiceGame::optionX(int option) const {

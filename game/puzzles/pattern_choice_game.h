@@ -12,7 +12,7 @@ namespace pebble {
 
 class PatternChoiceGame : public LevelScene {
 public:
-    explicit PatternChoiceGame(const LevelInfo& info);
+    PatternChoiceGame(const LevelInfo& info, Context& context);
 
 protected:
     void makeFixedObjects() override;

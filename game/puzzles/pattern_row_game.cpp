@@ -20,27 +20,27 @@ constexpr double slotFadeTime = 400;
 constexpr double holdMs = 500;
 }  // namespace
 
-PatternRowGame::PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+PatternRowGame::PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
-double PatternRowGame::cellX(int cell) const { return rt().stage.contentWidth() / 2 + (cell - 5) * cellSpacing; }
+double PatternRowGame::cellX(int cell) const { return services().contentWidth() / 2 + (cell - 5) * cellSpacing; }
 
-double PatternRowGame::rowY() const { return rt().stage.contentHeight() / 2 + rowBelowCentre; }
+double PatternRowGame::rowY() const { return services().contentHeight() / 2 + rowBelowCentre; }
 
 double PatternRowGame::paletteX(std::size_t slot) const {
     double n = static_cast<double>(board_->palette().empty() ? 1 : board_->palette().size());
     double spacing = n > 3 ? sixSlotSpacing : threeSlotSpacing;
-    return rt().stage.contentWidth() / 2 + (static_cast<double>(slot) - (n - 1) / 2) * spacing;
+    return services().contentWidth() / 2 + (static_cast<double>(slot) - (n - 1) / 2) * spacing;
 }
 
-double PatternRowGame::paletteY() const { return rt().stage.contentHeight() - paletteInset; }
+double PatternRowGame::paletteY() const { return services().contentHeight() - paletteInset; }
 
 void PatternRowGame::makeFixedObjects() {
     // The frame and the placed pieces stand with the puzzle's cells wherever the room puts them.
     fixedLayer_ = newGroup(view());
     boardFrame_ = newImage(fixedLayer_.get(), "game/2-2/frame1.png");
     boardFrame_->xScale = boardFrame_->yScale = frameScale;
-    boardFrame_->x = rt().stage.contentWidth() / 2;
+    boardFrame_->x = services().contentWidth() / 2;
     boardFrame_->y = rowY();
     boardFrame_->setField("name", "boardFrame");
     placedLayer_ = newGroup(view());
@@ -127,7 +127,7 @@ void PatternRowGame::generateLevel() {
     placedLayer_->toFront();
 
     // The row and its palette, at rest, go into the room between the controls as one.
-    std::vector<Bounds> rest{restBox(*boardFrame_, rt().stage.contentWidth() / 2, rowY(), frameScale)};
+    std::vector<Bounds> rest{restBox(*boardFrame_, services().contentWidth() / 2, rowY(), frameScale)};
     for (std::size_t s = 0; s < board_->palette().size(); ++s)
         rest.push_back(restBox(*board_->palette()[s], paletteX(s), paletteY(), paletteScale));
     placeInRoom(rest, {layer(), fixedLayer_.get(), placedLayer_.get()});

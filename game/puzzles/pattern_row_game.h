@@ -12,7 +12,7 @@ namespace pebble {
 
 class PatternRowGame : public LevelScene {
 public:
-    PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings);
+    PatternRowGame(const LevelInfo& info, const PatternRowLevel& settings, Context& context);
 
     const FillBlanksBoard& board() const { return *board_; }
 

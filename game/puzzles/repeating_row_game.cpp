@@ -18,7 +18,7 @@ constexpr double slideTime = 500;
 constexpr double nextPuzzleMs = 1500;
 }  // namespace
 
-RepeatingRowGame::RepeatingRowGame(const LevelInfo& info) : LevelScene(info) {}
+RepeatingRowGame::RepeatingRowGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 double RepeatingRowGame::rowY(int tag) const {
     return rt().stage.contentHeight() / 2 + (tag == 1 ? -0.5 : 0.5) * rowsApart;

@@ -12,7 +12,7 @@ namespace pebble {
 
 class RepeatingRowGame : public LevelScene {
 public:
-    explicit RepeatingRowGame(const LevelInfo& info);
+    RepeatingRowGame(const LevelInfo& info, Context& context);
 
 protected:
     void makeFixedObjects() override;

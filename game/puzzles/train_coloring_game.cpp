@@ -25,10 +25,11 @@ constexpr double swatchFadeTime = 4000, potFadeTime = 400;
 constexpr double rightHold = 500;
 }  // namespace
 
-TrainColoringGame::TrainColoringGame(const LevelInfo& info) : LevelScene(info), pattern_(firstTrainPattern()) {}
+TrainColoringGame::TrainColoringGame(const LevelInfo& info, Context& context)
+    : LevelScene(info, context), pattern_(firstTrainPattern()) {}
 
 double TrainColoringGame::trainY() const {
-    return rt().stage.contentHeight() / 2 + trainBelowCentre + (rt().area.tablet ? ipadDrop : 0);
+    return services().contentHeight() / 2 + trainBelowCentre + (services().area().tablet ? ipadDrop : 0);
 }
 
 void TrainColoringGame::buildOpening() {
@@ -75,7 +76,7 @@ void TrainColoringGame::buildOpening() {
 }
 
 void TrainColoringGame::makeTrain() {
-    double cx = rt().stage.contentWidth() / 2, y = trainY();
+    double cx = services().contentWidth() / 2, y = trainY();
     train_ = newGroup(view());
     engine_ = newImage(train_.get(), "game/1-1/train.png");
     double wagonW = newImage(nullptr, "game/1-1/rect.png")->width() * wagonScale;
@@ -133,15 +134,15 @@ void TrainColoringGame::makeSwatches() {
 }
 
 void TrainColoringGame::makePots() {
-    double cx = rt().stage.contentWidth() / 2, h = rt().stage.contentHeight();
+    double cx = services().contentWidth() / 2, h = services().contentHeight();
     const auto& names = trainPots();
     for (std::size_t k = 0; k < names.size(); ++k) {
         auto p = newImage(view(), "game/1-1/color.png");
         p->xScale = p->yScale = trainPotScale;
-        double spacing = std::min(potSpacing, (rt().stage.contentWidth() - p->width() * trainPotScale - 2 * potMargin) /
+        double spacing = std::min(potSpacing, (services().contentWidth() - p->width() * trainPotScale - 2 * potMargin) /
                                                   static_cast<double>(names.size() - 1));
         p->x = cx + (static_cast<double>(k) - (names.size() - 1) / 2.0) * spacing;
-        p->y = rt().area.tablet ? h - (p->height() * trainPotScale + ipadPotGap) : h - potInset;
+        p->y = services().area().tablet ? h - (p->height() * trainPotScale + ipadPotGap) : h - potInset;
         p->fill = trainColour(names[k]).value_or(noTint);
         p->alpha = 0;
         p->setField("name", "pot");

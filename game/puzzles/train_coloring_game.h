@@ -16,7 +16,7 @@ namespace pebble {
 
 class TrainColoringGame : public LevelScene {
 public:
-    explicit TrainColoringGame(const LevelInfo& info);
+    TrainColoringGame(const LevelInfo& info, Context& context);
 
     const TrainPattern& pattern() const { return pattern_; }
     const SelectThenPlace& board() const { return *board_; }

@@ -23,11 +23,11 @@ Bounds restBox(const Image& img, double x, double y) {
 }
 }  // namespace
 
-HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings)
-    : HandCardBoard(info), settings_(settings) {}
+HandCardGame::HandCardGame(const LevelInfo& info, const HandCardLevel& settings, Context& context)
+    : HandCardBoard(info, context), settings_(settings) {}
 
 double HandCardGame::pictureX(std::size_t k, std::size_t of) const {
-    double middle = rt().stage.contentWidth() / 2;
+    double middle = services().contentWidth() / 2;
     if (of < 2) return middle;
     return k == 0 ? middle - framesApart : middle + framesApart;
 }
@@ -77,7 +77,7 @@ void HandCardGame::placeQuantity(std::vector<Bounds> rest) {
         double hw = f->width() * handCardFrameScale / 2, hh = f->height() * handCardFrameScale / 2;
         rest.push_back({f->x - hw, restY() - hh, f->x + hw, restY() + hh});
     }
-    const Bounds aboveCards{0, 0, rt().stage.contentWidth(), cardsTop()};
+    const Bounds aboveCards{0, 0, services().contentWidth(), cardsTop()};
     placeInRoom(rest, {framesGroup_.get(), pictureSpot_.get()}, &aboveCards);
 }
 
@@ -85,7 +85,7 @@ void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
     if (entry.pictures.empty()) return;
     const QuantityPicture& pic = entry.pictures.front();
     std::vector<int> shown = shownSlotsFor(entry.shownSlots);
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     double scale = settings_.pictureScale * pic.extra;
     // Evenly spaced between the arrows, which stand at the row's height.
     double objectW = newImage(nullptr, pic.path)->width() * scale;

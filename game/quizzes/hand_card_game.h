@@ -11,7 +11,7 @@ namespace pebble {
 
 class HandCardGame : public HandCardBoard {
 public:
-    HandCardGame(const LevelInfo& info, const HandCardLevel& settings);
+    HandCardGame(const LevelInfo& info, const HandCardLevel& settings, Context& context);
 
 protected:
     void makeFixedObjects() override;

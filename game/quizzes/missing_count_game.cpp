@@ -16,15 +16,15 @@ constexpr double rowsApart = 30;     // each row's middle from the middle of the
 constexpr double upperRise = 45, lowerDrop = 5;
 }  // namespace
 
-MissingCountGame::MissingCountGame(const LevelInfo& info) : HandCardBoard(info) {}
+MissingCountGame::MissingCountGame(const LevelInfo& info, Context& context) : HandCardBoard(info, context) {}
 
 double MissingCountGame::placeX(bool upper, int place) const {
-    double middle = rt().stage.contentWidth() / 2 + (upper ? -rowsApart : rowsApart);
+    double middle = services().contentWidth() / 2 + (upper ? -rowsApart : rowsApart);
     return middle + (place - 3) * placeSpacing;
 }
 
 double MissingCountGame::rowY(bool upper) const {
-    double c = rt().stage.contentHeight() / 2;
+    double c = services().contentHeight() / 2;
     return upper ? c - upperRise : c + lowerDrop;
 }
 

@@ -12,7 +12,7 @@ namespace pebble {
 
 class MissingCountGame : public HandCardBoard {
 public:
-    explicit MissingCountGame(const LevelInfo& info);
+    MissingCountGame(const LevelInfo& info, Context& context);
 
 protected:
     void generateLevel() override;

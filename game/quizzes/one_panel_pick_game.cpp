@@ -17,18 +17,18 @@ constexpr double boxHalfHeight = 36;
 constexpr double pictureDrop = 18;   // below the middle of the space above the boxes
 }  // namespace
 
-OnePanelPickGame::OnePanelPickGame(const LevelInfo& info) : LevelScene(info) {}
+OnePanelPickGame::OnePanelPickGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 double OnePanelPickGame::boxX(std::size_t box) const {
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     double spacing = std::min(boxSpacing, w / 6);
     return w / 2 + (static_cast<double>(box) - 2) * spacing;
 }
 
-double OnePanelPickGame::boxY() const { return rt().stage.contentHeight() - boxRowInset; }
+double OnePanelPickGame::boxY() const { return services().contentHeight() - boxRowInset; }
 
 double OnePanelPickGame::pictureY() const {
-    double h = rt().stage.contentHeight();
+    double h = services().contentHeight();
     // The middle of the screen, unless the boxes leave too little room under it.
     return std::min(h / 2, (boxY() - boxHalfHeight) / 2 + pictureDrop);
 }
@@ -39,7 +39,7 @@ void OnePanelPickGame::makeFixedObjects() {
         b->xScale = b->yScale = onePanelBoxScale;
         b->x = boxX(i);
         // Below the edge until the first puzzle brings the row up.
-        b->y = rt().stage.contentHeight() + b->height() * onePanelBoxScale;
+        b->y = services().contentHeight() + b->height() * onePanelBoxScale;
         b->fill = numberBoxBlue;
         b->setField("name", "box");
         b->setField("slot", static_cast<int>(i) + 1);
@@ -61,7 +61,7 @@ void OnePanelPickGame::generateLevel() {
 
     picture_ = newImage(nullptr, groupPicture(entry.d, entry.drawing));
     picture_->xScale = picture_->yScale = onePanelPictureScale;
-    picture_->x = rt().stage.contentWidth() / 2;
+    picture_->x = services().contentWidth() / 2;
     picture_->y = pictureY();
     picture_->setField("name", "groupPicture");
     picture_->setField("count", entry.d);

@@ -11,7 +11,7 @@ namespace pebble {
 
 class OnePanelPickGame : public LevelScene {
 public:
-    explicit OnePanelPickGame(const LevelInfo& info);
+    OnePanelPickGame(const LevelInfo& info, Context& context);
 
 protected:
     void makeFixedObjects() override;

@@ -21,13 +21,13 @@ constexpr double arrowRoom = 46;      // an arrow's width at the side and a litt
 constexpr double boxGap = 12;         // between the two panels' rows of boxes
 }  // namespace
 
-TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings)
-    : LevelScene(info), settings_(settings) {}
+TwoPanelPickGame::TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings, Context& context)
+    : LevelScene(info, context), settings_(settings) {}
 
 double TwoPanelPickGame::panelX(int panel) const {
     // A quarter of the width, or as far in as the panel's widest picture needs to keep clear of
     // the arrow at its side: the pictures rest half-way down, like the arrows.
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     double x = std::max(w / 4, arrowRoom + panelHalf_);
     return panel == 0 ? x : w - x;
 }
@@ -62,18 +62,18 @@ double TwoPanelPickGame::tallestPanelHalf() const {
 
 double TwoPanelPickGame::boxX(int box) const {
     // Three to a half around the panel's middle, spread as far as the half allows without touching.
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     double half = boxes_[0] ? boxes_[0]->width() * twoPanelBoxScale / 2 : 0;
     double spacing = std::min(76.0, w / 2 - boxGap / 2 - panelX(0) - half);
     return panelX(panelOfBox(box)) + (box % 3 - 1) * spacing;
 }
 
-double TwoPanelPickGame::boxY() const { return rt().stage.contentHeight() - boxRowInset; }
+double TwoPanelPickGame::boxY() const { return services().contentHeight() - boxRowInset; }
 
 // The level's resting height; on a screen too low for it the pictures rise just clear of the row
 // of boxes below them, so that no picture lies on a box.
 double TwoPanelPickGame::pictureY() const {
-    return std::min(rt().stage.contentHeight() / 2 - settings_.restAboveCentre, boxTop() - boxGap / 2 - panelHalfUp_);
+    return std::min(services().contentHeight() / 2 - settings_.restAboveCentre, boxTop() - boxGap / 2 - panelHalfUp_);
 }
 
 double TwoPanelPickGame::boxTop() const {
@@ -94,7 +94,7 @@ void TwoPanelPickGame::makeFixedObjects() {
         boxes_[i] = b;
         b->x = boxX(i);
         // Boxes that rise into place wait below the bottom edge from the start.
-        b->y = rising ? rt().stage.contentHeight() + b->height() * twoPanelBoxScale : boxY();
+        b->y = rising ? services().contentHeight() + b->height() * twoPanelBoxScale : boxY();
         b->fill = restingTint(i);
         b->setField("name", "box");
         b->setField("type", panelOfBox(i) + 1);
@@ -169,7 +169,7 @@ void TwoPanelPickGame::placePictures() {
         double hw = frames_[p]->width() * twoPanelFrameScale / 2, hh = frames_[p]->height() * twoPanelFrameScale / 2;
         rest.push_back({panelX(p) - hw, pictureY() - hh, panelX(p) + hw, pictureY() + hh});
     }
-    const Bounds aboveBoxes{0, 0, rt().stage.contentWidth(), boxTop() - boxGap / 2};
+    const Bounds aboveBoxes{0, 0, services().contentWidth(), boxTop() - boxGap / 2};
     placeInRoom(rest, {framesGroup_.get(), pictureSpot_.get()}, &aboveBoxes);
 }
 

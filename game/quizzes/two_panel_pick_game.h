@@ -14,7 +14,7 @@ namespace pebble {
 
 class TwoPanelPickGame : public LevelScene {
 public:
-    TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings);
+    TwoPanelPickGame(const LevelInfo& info, const TwoPanelLevel& settings, Context& context);
 
 protected:
     void makeFixedObjects() override;

@@ -8,6 +8,7 @@
 #include "game/shell/feedback.h"
 #include "game/shell/navigation.h"
 #include "game/shell/records.h"
+#include "game/shell/services.h"
 #include "game/shell/tags.h"
 #include "runtime/runtime.h"
 
@@ -26,6 +27,13 @@ struct RunSettings {
     std::string appVersionName = "0", appVersionCode = "0";
 };
 
+// What a scene hands over to the scenes after it: the lesson steps, the "afteredu" overlay.
+struct HandOver {
+    int numberToLearn = 1;        // the lesson's number, or the home's at the end of its last level
+    bool isGame = false;          // the overlay follows a home's last level, not a lesson
+    bool isFromAfterEdu = false;  // the lesson was entered from the overlay, its title heard first
+};
+
 class Context {
 public:
     // bridge: the native bridge (nullptr in the development simulator). feedback: a test's own;
@@ -39,27 +47,33 @@ public:
     void startUp();
     bool started() const { return started_; }
 
-    Feedback& feedback() const { return *feedback_; }
+    // The same object for the whole run; what it plays switches at start-up.
+    Feedback& feedback() const { return feedback_; }
     const Tags& tags() const { return tags_; }
     Records& records() { return records_; }
     Navigation& navigation() { return navigation_; }
     RunSettings& settings() { return settings_; }
+    HandOver& handOver() { return handOver_; }
+    // What the scenes reach of the runtime.
+    const Services& services() const { return services_; }
     // The bridge on a device; nullptr in the simulator (and before start-up), where every bridge
     // call is skipped.
     Bridge* deviceBridge() const { return settings_.bridge; }
 
 private:
     Runtime& runtime_;
+    Services services_;
     Bridge* givenBridge_;
     bool started_ = false;
     SilentFeedback silent_;
     std::unique_ptr<ShellSounds> sounds_;
-    Feedback* feedback_;
+    mutable SwitchedFeedback feedback_;
     bool ownFeedback_;
     Tags tags_;
     Records records_;
     Navigation navigation_;
     RunSettings settings_;
+    HandOver handOver_;
 };
 
 }  // namespace pebble

@@ -31,4 +31,21 @@ public:
     void replySound(const std::string&, bool) override {}
 };
 
+// The one feedback every scene and board holds for the whole run: it passes each call on to its
+// sink, which start-up switches from silent to the shell's sounds, so that whatever was built
+// before the switch (a level entered first by its name) is heard after it.
+class SwitchedFeedback : public Feedback {
+public:
+    explicit SwitchedFeedback(Feedback& sink) : sink_(&sink) {}
+    void switchTo(Feedback& sink) { sink_ = &sink; }
+
+    void playSfx(const std::string& name, int channel) override { sink_->playSfx(name, channel); }
+    void playTashvigh() override { sink_->playTashvigh(); }
+    void playTanbih() override { sink_->playTanbih(); }
+    void replySound(const std::string& levelName, bool quiet) override { sink_->replySound(levelName, quiet); }
+
+private:
+    Feedback* sink_;
+};
+
 }  // namespace pebble

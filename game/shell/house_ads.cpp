@@ -52,7 +52,7 @@ struct DownloadChain {
 };
 
 void downloadPhoto(std::shared_ptr<DownloadChain> chain, std::size_t index) {
-    if (index >= chain->photos.size() || !hasRuntime() || !rt().http || !rt().files) return;
+    if (index >= chain->photos.size() || !hasRuntime() || !rt().files) return;
     HttpRequest request;
     request.url = chain->photos[index];
     int id = rt().http->download(request, rt().files->folderPath(Folder::Temporary), kAdPictureNames[index],
@@ -105,7 +105,7 @@ void deleteAdPictures() {
 }
 
 void getAdsFromServer(Records& records, AdRequester requester) {
-    if (!hasRuntime() || !rt().http || !rt().settings) return;
+    if (!hasRuntime()) return;
     const Settings& s = *rt().settings;
     HttpRequest request;
     request.method = "GET";
@@ -138,7 +138,7 @@ void getAdsFromServerListener(Records& records, const HttpResponse& event, AdReq
 void cancelMainMenuAdExchange() {
     std::set<int> handles;
     handles.swap(mainMenuHandles());
-    if (!hasRuntime() || !rt().http) return;
+    if (!hasRuntime()) return;
     for (int id : handles) rt().http->cancel(id);
 }
 

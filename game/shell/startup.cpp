@@ -82,14 +82,12 @@ void Context::startUp() {
     navigation_.isMainMenuShown = true;
     navigation_.isFastBackPressed = false;
     // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
-    if (runtime.audio) {
-        sounds_ = std::make_unique<ShellSounds>(*runtime.audio, bridge);
-        sounds_->load();
-    }
+    sounds_ = std::make_unique<ShellSounds>(*runtime.audio, bridge);
+    sounds_->load();
     sh.bgMainVolume = 1;
     navigation_.prevScene.clear();
     // Praise and warning from here on.
-    if (ownFeedback_ && sounds_) feedback_ = sounds_.get();
+    if (ownFeedback_) feedback_.switchTo(*sounds_);
 
     // The installed version: code first, then name.
     nlohmann::json versionName = 0;

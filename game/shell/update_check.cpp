@@ -104,7 +104,7 @@ UpdateVerdict readUpdateAnswer(const std::string& body, const json& versionName,
 }
 
 void checkForUpdateGame(Records& records, const RunSettings& run) {
-    if (!hasRuntime() || !rt().http || !rt().settings) return;
+    if (!hasRuntime()) return;
     HttpRequest request;
     request.method = "POST";
     request.url = rt().settings->apiBaseUrl + "Messages/getUpdates";

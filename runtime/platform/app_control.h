@@ -37,4 +37,14 @@ protected:
     bool launch(const std::string&) override { return true; }
 };
 
+// A run without the app's control (a test of the rules): a link is reported and opened nowhere,
+// and leaving stops nothing.
+class InertAppControl : public AppControl {
+public:
+    InertAppControl() : AppControl("", nullptr) {}
+
+protected:
+    bool launch(const std::string&) override { return false; }
+};
+
 }  // namespace pebble

@@ -73,9 +73,7 @@ protected:
         for (const auto& l : levelTable()) {
             const LevelInfo* info = &l;
             rt_.scenes.registerScene(l.name, [this, info]() -> std::unique_ptr<Scene> {
-                auto level = std::make_unique<ProbeLevel>(*info);
-                level->setContext(shell_.context);
-                return level;
+                return std::make_unique<ProbeLevel>(*info, shell_.context);
             });
         }
     }
@@ -280,15 +278,15 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     Runtime r{Options{}, ContentArea{480, 270}};
     setRuntime(&r);
     HeardContext shell(r);
-    registerLevelKind("barSumGame", nullptr);
-    EXPECT_THROW(registerLevelScenes(r, shell.context), std::logic_error);
-    registerLevelKinds();
+    LevelKinds kinds = gameLevelKinds();
+    kinds.add("barSumGame", nullptr);
+    EXPECT_THROW(registerLevelScenes(r, shell.context, kinds), std::logic_error);
     int made = 0;
-    registerLevelKind("barSumGame", [&](const LevelInfo& info) {
+    kinds.add("barSumGame", [&](const LevelInfo& info, Context& context) {
         ++made;
-        return std::make_unique<ProbeLevel>(info);
+        return std::make_unique<ProbeLevel>(info, context);
     });
-    registerLevelScenes(r, shell.context);
+    registerLevelScenes(r, shell.context, kinds);
     r.scenes.gotoScene("game6-5");
     EXPECT_EQ(made, 1);
     auto* probe = dynamic_cast<ProbeLevel*>(r.scenes.find("game6-5"));
@@ -299,8 +297,6 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     EXPECT_NE(dynamic_cast<LevelScene*>(r.scenes.find("game6-3")), nullptr);
     r.scenes.scope().cancelAll();
     r.appScope.cancelAll();
-    // The real kind again, for the tests after this one.
-    registerLevelKinds();
     setRuntime(nullptr);
     setMedia(nullptr);
 }
@@ -348,9 +344,7 @@ TEST(LevelSceneRoom, ARowOnAControlIsFittedAsAWholeAndStillSlidesInFromBeyondThe
         HeardContext shell{rt};
         const LevelInfo* info = findLevel("game1-3");
         rt.scenes.registerScene(info->name, [&shell, info]() -> std::unique_ptr<Scene> {
-            auto level = std::make_unique<RowProbe>(*info);
-            level->setContext(shell.context);
-            return level;
+            return std::make_unique<RowProbe>(*info, shell.context);
         });
         rt.scenes.gotoScene(info->name);
         rt.loop.advanceBy(10);

@@ -270,10 +270,9 @@ class ScreenRoom : public ::testing::Test {
 protected:
     SdlMedia media_{[](Folder, const std::string& name) { return std::string(PEBBLE_RESOURCES) + "/" + name; }};
 
-    void SetUp() override {
-        setMedia(&media_);
-        registerLevelKinds();
-    }
+    const LevelKinds kinds_ = gameLevelKinds();
+
+    void SetUp() override { setMedia(&media_); }
     void TearDown() override { setMedia(nullptr); }
 
     // Runs `body` on a fresh runtime with the content area.
@@ -352,8 +351,8 @@ TEST_F(ScreenRoom, EveryMenuEveryEntryOfEveryLevelAndEveryLessonStepIsWholeAndCl
                 for (int entry = 1; entry <= (opening ? 1 : level.tableSize); ++entry) {
                     LevelInfo row = level;
                     row.startPuzzle = entry;
-                    rt.scenes.registerScene(level.name, [&row, &context]() -> std::unique_ptr<Scene> {
-                        return makeLevelScene(row, context);
+                    rt.scenes.registerScene(level.name, [this, &row, &context]() -> std::unique_ptr<Scene> {
+                        return kinds_.make(row, context);
                     });
                     rt.scenes.gotoScene(level.name);
                     rt.loop.advanceBy(10000);  // every entrance over, the opening train at rest
@@ -366,8 +365,8 @@ TEST_F(ScreenRoom, EveryMenuEveryEntryOfEveryLevelAndEveryLessonStepIsWholeAndCl
             }
             registerLessonScenes(rt, context);
             for (int n = 1; n <= 9; ++n) {
-                rt.scenes.setVariable("numberToLearn", n);
-                rt.scenes.setVariable("isFromAfterEdu", false);
+                context.handOver().numberToLearn = n;
+                context.handOver().isFromAfterEdu = false;
                 const std::string where = "lesson " + std::to_string(n) + " on " + areaName(a);
                 rt.scenes.gotoScene("edu1");
                 rt.loop.advanceBy(500);  // before the first group: every picture at rest

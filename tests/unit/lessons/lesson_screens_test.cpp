@@ -109,7 +109,7 @@ protected:
                 for (int n = 1; n <= 9; ++n) {
                     SCOPED_TRACE("lesson " + std::to_string(n) + " on " + std::to_string(a.width) + "x" +
                                  std::to_string(a.height));
-                    rt.scenes.setVariable("numberToLearn", n);
+                    context.handOver().numberToLearn = n;
                     rt.scenes.gotoScene(step);
                     rt.loop.advanceBy(settleMs);
                     check(n, a, Step{*rt.scenes.find(step), static_cast<double>(a.width), static_cast<double>(a.height)});

@@ -72,10 +72,9 @@ class ScreenShapes : public ::testing::Test {
 protected:
     SdlMedia media_{[](Folder, const std::string& name) { return std::string(PEBBLE_RESOURCES) + "/" + name; }};
 
-    void SetUp() override {
-        setMedia(&media_);
-        registerLevelKinds();
-    }
+    const LevelKinds kinds_ = gameLevelKinds();
+
+    void SetUp() override { setMedia(&media_); }
     void TearDown() override { setMedia(nullptr); }
 
     // Every entry of each level on the screen of w x h pixels, handed to `look` at rest.
@@ -92,8 +91,8 @@ protected:
                 for (int entry = 1; entry <= level.tableSize; ++entry) {
                     LevelInfo row = level;
                     row.startPuzzle = entry;
-                    rt.scenes.registerScene(level.name, [&row, &context]() -> std::unique_ptr<Scene> {
-                        return makeLevelScene(row, context);
+                    rt.scenes.registerScene(level.name, [this, &row, &context]() -> std::unique_ptr<Scene> {
+                        return kinds_.make(row, context);
                     });
                     rt.scenes.gotoScene(level.name);
                     rt.loop.advanceBy(10000);

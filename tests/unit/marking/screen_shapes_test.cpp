@@ -29,7 +29,8 @@ void onWideScreen(const std::string& level,
     {
         Context context{rt, nullptr};
         rt.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerLevelScenes(rt, context);
+        const LevelKinds kinds = gameLevelKinds();
+        registerLevelScenes(rt, context, kinds);
         rt.scenes.gotoScene(level);
         rt.loop.advanceBy(2000);
         auto tap = [&rt](const DisplayObject& o) {

@@ -51,18 +51,16 @@ TEST(MenuRules, TheBackKeyTheFirstAndTheLastLevelsFollowTheLevelTable) {
     }
 }
 
-TEST(MenuRules, AfterEduReadsUnsetOrOddVariablesSafely) {
-    using J = nlohmann::json;
+TEST(MenuRules, AfterEduBringsTheHandedOverNumberIntoItsSection) {
     struct Case {
-        J isGame, number;
+        HandOver handOver;
         bool wantGame;
         int wantNumber;
     };
-    for (const Case& c : {Case{true, 3, true, 3}, Case{J(), 5, false, 5}, Case{"true", 9, false, 9},
-                          Case{true, 7, true, 6}, Case{false, 12, false, 9}, Case{false, J(), false, 1},
-                          Case{true, 0, true, 1}}) {
-        SCOPED_TRACE(c.isGame.dump() + " " + c.number.dump());
-        AfterEduState s = afterEduState(c.isGame, c.number);
+    for (const Case& c : {Case{{3, true}, true, 3}, Case{{5}, false, 5}, Case{{9}, false, 9}, Case{{7, true}, true, 6},
+                          Case{{12}, false, 9}, Case{{}, false, 1}, Case{{0, true}, true, 1}}) {
+        SCOPED_TRACE(std::to_string(c.handOver.numberToLearn) + (c.handOver.isGame ? " game" : " lesson"));
+        AfterEduState s = afterEduState(c.handOver);
         EXPECT_EQ(s.isGame, c.wantGame);
         EXPECT_EQ(s.number, c.wantNumber);
     }

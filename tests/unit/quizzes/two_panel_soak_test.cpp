@@ -30,14 +30,14 @@ protected:
     BoxMedia media_;
     Runtime rt_{Options{}, ContentArea{480, 270}};
     HeardContext shell_{rt_};
+    LevelKinds kinds_ = gameLevelKinds();
     int& praised = shell_.ears.praises;
 
     void SetUp() override {
         setMedia(&media_);
         setRuntime(&rt_);
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
-        registerLevelKinds();
-        registerLevelScenes(rt_, shell_.context);
+        registerLevelScenes(rt_, shell_.context, kinds_);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();

@@ -99,7 +99,7 @@ Vec2 centre(const DisplayObject& o) {
 Gathered walkTheGame(Media& media) {
     Gathered seen;
     setMedia(&media);
-    registerLevelKinds();
+    const LevelKinds kinds = gameLevelKinds();
     const ContentArea area = contentAreaFor(960, 540);
     pebble::testing::Folders folders;
     QuietBridge bridge(folders.files);
@@ -134,7 +134,7 @@ Gathered walkTheGame(Media& media) {
             rt.loop.advanceBy(3000);
             look(menu);
         }
-        rt.scenes.setVariable("numberToLearn", 3);
+        context.handOver().numberToLearn = 3;
         rt.scenes.showOverlay("afteredu");
         rt.loop.advanceBy(1000);
         look("afteredu");
@@ -156,8 +156,8 @@ Gathered walkTheGame(Media& media) {
             for (int entry = 1; entry <= (opening ? 1 : level.tableSize); ++entry) {
                 LevelInfo row = level;
                 row.startPuzzle = entry;
-                rt.scenes.registerScene(level.name, [&row, &context]() -> std::unique_ptr<Scene> {
-                    return makeLevelScene(row, context);
+                rt.scenes.registerScene(level.name, [&kinds, &row, &context]() -> std::unique_ptr<Scene> {
+                    return kinds.make(row, context);
                 });
                 rt.scenes.gotoScene(level.name);
                 rt.loop.advanceBy(10000);
@@ -170,8 +170,8 @@ Gathered walkTheGame(Media& media) {
 
         for (int n = 1; n <= 9; ++n) {
             const std::string lesson = "lesson " + std::to_string(n);
-            rt.scenes.setVariable("numberToLearn", n);
-            rt.scenes.setVariable("isFromAfterEdu", false);
+            context.handOver().numberToLearn = n;
+            context.handOver().isFromAfterEdu = false;
             rt.scenes.gotoScene("edu1");
             rt.loop.advanceBy(1000);
             const auto& groups = presentationLesson(n).groups;
