@@ -1,21 +1,12 @@
 #include "backend/sdl/stage_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-
-#include "runtime/core/trace.h"
-#include "runtime/display/picture_header.h"
 
 namespace pebble {
 namespace {
-constexpr std::size_t kMaxTextTextures = 400;
-
-std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
 SDL_Color toColor(const Color& c, double alpha) {
     auto ch = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
@@ -46,37 +37,21 @@ std::vector<Vec2> rectOutline(const Bounds& r) {
 }
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, SdlMedia& media) : renderer_(renderer), media_(media) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, SdlMedia& media) : renderer_(renderer), textures_(renderer, media) {}
 
-StageRenderer::~StageRenderer() { forget(); }
+StageRenderer::~StageRenderer() = default;
 
 void StageRenderer::forget() {
-    for (auto& [k, t] : images_) release(t);
-    for (auto& [k, t] : texts_) release(t);
-    images_.clear();
-    texts_.clear();
+    textures_.clear();
     ops_.clear();
     last_.clear();
     lastValid_ = false;
 }
 
-void StageRenderer::release(Tex& t) {
-    if (!t.tex) return;
-    SDL_DestroyTexture(t.tex);
-    t.tex = nullptr;
-    bytes_ -= std::min(bytes_, bytesOf(t.w, t.h));
-}
-
-StageRenderer::Tex* StageRenderer::used(Tex* t) {
-    if (!t || !t->tex) return nullptr;
-    t->usedInFrame = frame_;
-    return t;
-}
-
 void StageRenderer::draw(const Stage& stage, const Letterbox& box) { update(stage, box, true); }
 
 void StageRenderer::build(const Stage& stage, const Letterbox& box) {
-    ++frame_;
+    textures_.beginFrame();
     scale_ = box.scale;
     fitBefore_ = std::move(fitNow_);
     fitNow_.clear();
@@ -125,50 +100,8 @@ std::vector<SDL_Rect> StageRenderer::update(const Stage& stage, const Letterbox&
     }
     std::swap(last_, ops_);
     lastValid_ = true;
-    trim();
+    textures_.trim();
     return painted;
-}
-
-void StageRenderer::trim() {
-    // What this frame uses stays; of the rest, the least recently used go first.
-    std::size_t inFrame = 0;
-    std::size_t textsInFrame = 0;
-    for (auto& [k, t] : images_)
-        if (t.usedInFrame == frame_) inFrame += bytesOf(t.w, t.h);
-    for (auto& [k, t] : texts_) {
-        if (t.usedInFrame != frame_) continue;
-        inFrame += bytesOf(t.w, t.h);
-        ++textsInFrame;
-    }
-    std::size_t spareTexts = texts_.size() - textsInFrame;
-    if (bytes_ <= inFrame + kSpareTextureBytes && texts_.size() <= kMaxTextTextures) return;
-    struct Old {
-        std::uint64_t frame;
-        bool text;
-        const void* key;
-    };
-    std::vector<Old> old;
-    for (auto& [k, t] : images_)
-        if (t.usedInFrame != frame_) old.push_back({t.usedInFrame, false, &k});
-    for (auto& [k, t] : texts_)
-        if (t.usedInFrame != frame_) old.push_back({t.usedInFrame, true, &k});
-    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.frame < b.frame; });
-    for (const Old& o : old) {
-        bool overBytes = bytes_ > inFrame + kSpareTextureBytes;
-        bool overTexts = texts_.size() > kMaxTextTextures && spareTexts > 0;
-        if (!overBytes && !overTexts) break;
-        if (o.text) {
-            auto it = texts_.find(*static_cast<const TextKey*>(o.key));
-            release(it->second);
-            texts_.erase(it);
-            --spareTexts;
-        } else {
-            if (!overBytes) continue;
-            auto it = images_.find(*static_cast<const std::tuple<int, std::string, std::string>*>(o.key));
-            release(it->second);
-            images_.erase(it);
-        }
-    }
 }
 
 bool StageRenderer::offTarget(const Affine& m, const Bounds& r) const {
@@ -184,53 +117,16 @@ bool StageRenderer::offTarget(const Affine& m, const Bounds& r) const {
     return x1 < clip_.x - 1 || y1 < clip_.y - 1 || x0 > clip_.x + clip_.w + 1 || y0 > clip_.y + clip_.h + 1;
 }
 
-StageRenderer::FileStamp StageRenderer::stampOf(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
-    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+const StageRenderer::Tex* StageRenderer::image(const Image& img) {
+    bool replaced = false;
+    const Tex* t = textures_.picture(img, scale_, replaced);
+    // The new texture may take the old one's address: the last frame no longer tells changes.
+    if (replaced) lastValid_ = false;
+    return t;
 }
 
-StageRenderer::Tex* StageRenderer::image(const Image& img) {
-    auto key = std::make_tuple(static_cast<int>(img.folder), img.path, std::string());
-    auto it = images_.find(key);
-    const bool resource = img.folder == Folder::Resource;
-    if (resource && it != images_.end()) return used(&it->second);
-    PictureFile f = pictureVariant(media_.resolver(), img.folder, img.path, scale_);
-    // A picture of another folder (a download) is decoded again only once its file has been
-    // replaced: a new download under the same name gets a new inode, size or time.
-    FileStamp stamp = resource ? FileStamp{} : stampOf(f.path);
-    if (it != images_.end()) {
-        if (it->second.stamp == stamp) return used(&it->second);
-        release(it->second);
-        images_.erase(it);
-        // The new texture may take the old one's address: the last frame no longer tells changes.
-        lastValid_ = false;
-    }
-    Tex t;
-    t.stamp = stamp;
-    // A download is measured before it is decoded: a small file may claim a huge size.
-    auto size = resource || f.path.empty() ? std::nullopt : readImageHeaderSize(f.path);
-    bool allowed = resource || (size && pictureSizeAllowed({size->first, size->second}));
-    if (!f.path.empty() && allowed) {
-        ++decodes_;
-        if (SDL_Surface* s = IMG_Load(f.path.c_str())) {
-            t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
-            if (t.tex) {
-                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-                bytes_ += bytesOf(t.w, t.h);
-            }
-        }
-    }
-    auto& slot = images_[key];
-    slot = t;
-    return used(&slot);
-}
-
-StageRenderer::Tex* StageRenderer::fitted(const Image& img, const Tex& t, const Affine& m, const Bounds& r, int& w,
-                                          int& h) {
+const StageRenderer::Tex* StageRenderer::fitted(const Image& img, const Tex& t, const Affine& m, const Bounds& r,
+                                                int& w, int& h) {
     // Only upright, unmirrored resource pictures whose size on screen differs from their pixels.
     if (!fitPictures_ || img.folder != Folder::Resource || std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9 ||
         m.a <= 0 || m.d <= 0)
@@ -240,64 +136,13 @@ StageRenderer::Tex* StageRenderer::fitted(const Image& img, const Tex& t, const 
     w = static_cast<int>(std::lround(sw));
     h = static_cast<int>(std::lround(sh));
     if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
-    auto key = std::make_tuple(static_cast<int>(img.folder), img.path, std::to_string(w) + "x" + std::to_string(h));
-    if (auto it = images_.find(key); it != images_.end()) return used(&it->second);
+    if (const Tex* copy = textures_.sizedCopy(img, w, h)) return copy;
     // A size that changes every frame (a picture popping in) is stretched as it goes; one that
     // held since the last frame gets its copy.
+    SizedKey key{static_cast<int>(img.folder), img.path, w, h};
     fitNow_.insert(key);
     if (!fitBefore_.count(key)) return nullptr;
-    PictureFile f = pictureVariant(media_.resolver(), img.folder, img.path, scale_);
-    Tex out;
-    if (SDL_Surface* s = f.path.empty() ? nullptr : IMG_Load(f.path.c_str())) {
-        SDL_Surface* src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-        if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
-            out.tex = SDL_CreateTextureFromSurface(renderer_, dst);
-            out.w = w;
-            out.h = h;
-            if (out.tex) {
-                SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
-                bytes_ += bytesOf(w, h);
-            }
-        }
-        if (dst) SDL_FreeSurface(dst);
-        if (src) SDL_FreeSurface(src);
-    }
-    if (!out.tex) return nullptr;
-    auto& slot = images_[key];
-    slot = out;
-    return used(&slot);
-}
-
-StageRenderer::Tex* StageRenderer::text(const Text& t, double pixelsPerUnit) {
-    int px = std::max(1, static_cast<int>(std::lround(t.style().size * pixelsPerUnit)));
-    TextKey key{t.text(), t.style().font, px, static_cast<int>(t.style().width * 100), t.style().align};
-    if (auto it = texts_.find(key); it != texts_.end()) return used(&it->second);
-    // Never a picture larger than the target: a text bigger than the screen (a long line, a tall
-    // page) is drawn at a lower resolution instead, and stretched to its box.
-    int tw = 0, th = 0;
-    SDL_GetRendererOutputSize(renderer_, &tw, &th);
-    tw = std::max(tw, 1);
-    th = std::max(th, 1);
-    double wantW = t.width() * pixelsPerUnit, wantH = t.height() * pixelsPerUnit;
-    double fit = std::min({1.0, wantW > 0 ? tw / wantW : 1.0, wantH > 0 ? th / wantH : 1.0});
-    Tex tex;
-    if (SDL_Surface* s = media_.text().render(t.text(), t.style(), pixelsPerUnit * fit, tw, th)) {
-        tex.tex = SDL_CreateTextureFromSurface(renderer_, s);
-        tex.w = s->w;
-        tex.h = s->h;
-        SDL_FreeSurface(s);
-        if (tex.tex) {
-            SDL_SetTextureBlendMode(tex.tex, SDL_BLENDMODE_BLEND);
-            bytes_ += bytesOf(tex.w, tex.h);
-        }
-    }
-    // Old texts go in trim(), after the frame is compared, so that no texture of the last frame
-    // is freed (and its address reused) while the two frames are still being compared.
-    auto& slot = texts_[key];
-    slot = tex;
-    return used(&slot);
+    return textures_.makeSizedCopy(img, scale_, w, h);
 }
 
 void StageRenderer::oneToOne(const Tex& tex) {
@@ -419,10 +264,10 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
             const auto& img = static_cast<const Image&>(o);
             // A picture outside the content area is not even decoded.
             if (img.missing || offTarget(m, r)) break;
-            Tex* t = image(img);
+            const Tex* t = image(img);
             if (!t) break;
             int fw = 0, fh = 0;
-            if (Tex* f = fitted(img, *t, m, r, fw, fh)) {
+            if (const Tex* f = fitted(img, *t, m, r, fw, fh)) {
                 quad(*f, m, r, o.fill, alpha);
                 // The copy at size goes on whole pixels, one to one.
                 DrawOp& op = ops_.back();
@@ -440,7 +285,7 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
             if (offTarget(m, r)) break;
             double ppu = scale_ * std::max(std::fabs(o.xScale), std::fabs(o.yScale));
             for (const Group* p = o.parent(); p; p = p->parent()) ppu *= std::max(std::fabs(p->xScale), std::fabs(p->yScale));
-            if (Tex* tex = text(t, std::clamp(ppu, 0.25, 16.0))) {
+            if (const Tex* tex = textures_.text(t, std::clamp(ppu, 0.25, 16.0))) {
                 if (t.embossed) {
                     // A light edge below-right and a dark one above-left, as if pressed into the sign.
                     Affine down = m * Affine{1, 0, 0, 1, 1, 1};
@@ -474,7 +319,7 @@ void StageRenderer::drawObject(const DisplayObject& o, const Affine& parent, dou
         case ObjectKind::Emitter: {
             const auto& e = static_cast<const Emitter&>(o);
             Image probe(e.texture, Folder::Resource, e.textureW, e.textureH, false);
-            Tex* t = image(probe);
+            const Tex* t = image(probe);
             if (!t) break;
             Bounds pr{-e.textureW / 2, -e.textureH / 2, e.textureW / 2, e.textureH / 2};
             for (auto& p : e.particles) {

@@ -2,20 +2,19 @@
 // Paints the display tree into an SDL renderer: the window's, or a software one headless.
 // Every object becomes a copy or textured triangles, so any mix of scales, mirrors and turns is
 // exact; nothing is painted outside the content area (the bars stay black). The frame is kept as
-// a list of operations so that the next one paints only where it differs.
-#include <cstdint>
-#include <map>
+// a list of operations so that the next one paints only where it differs. The textures it paints
+// with come from its texture cache.
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "backend/sdl/draw_list.h"
 #include "backend/sdl/sdl_media.h"
+#include "backend/sdl/texture_cache.h"
 #include "runtime/display/content_area.h"
 #include "runtime/display/stage.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace pebble {
 
@@ -36,42 +35,25 @@ public:
     std::vector<SDL_Rect> update(const Stage& stage, const Letterbox& box, bool whole, bool keepsPixels = true);
     // Drops every texture (after the window's renderer was reset, for instance).
     void forget();
-    std::size_t textureCount() const { return images_.size() + texts_.size(); }
+    std::size_t textureCount() const { return textures_.count(); }
     // How many picture files have been decoded so far (each texture is made once per file).
-    std::size_t pictureDecodes() const { return decodes_; }
-    std::size_t textureBytes() const { return bytes_; }
+    std::size_t pictureDecodes() const { return textures_.decodes(); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
     // Where the target keeps its pixels and only changes are painted, a picture shown at another
     // size than its pixels is painted from a copy made at that size: a stretch cut by a changed
     // rectangle would round its pixels differently from the whole one, leaving seams.
     void setFitPictures(bool on) { fitPictures_ = on; }
     // Textures not in the frame are kept up to this many bytes beyond those the frame uses; the
     // least recently used go first (what a removed scene showed, for one).
-    static constexpr std::size_t kSpareTextureBytes = 8u << 20;
+    static constexpr std::size_t kSpareTextureBytes = TextureCache::kSpareBytes;
 
 private:
-    // Which file a texture was made from: device, inode, size and change time.
-    struct FileStamp {
-        bool present = false;
-        unsigned long long dev = 0, ino = 0;
-        long long size = 0, sec = 0, nsec = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    struct Tex {
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-        FileStamp stamp;
-        std::uint64_t usedInFrame = 0;
-    };
-    static FileStamp stampOf(const std::string& path);
+    using Tex = TextureCache::Texture;
     void drawObject(const DisplayObject& o, const Affine& parent, double parentAlpha);
-    Tex* image(const Image& img);
-    Tex* fitted(const Image& img, const Tex& t, const Affine& m, const Bounds& r, int& w, int& h);
-    Tex* text(const Text& t, double pixelsPerUnit);
+    const Tex* image(const Image& img);
+    const Tex* fitted(const Image& img, const Tex& t, const Affine& m, const Bounds& r, int& w, int& h);
     void oneToOne(const Tex& tex);
     void build(const Stage& stage, const Letterbox& box);
-    void trim();
-    Tex* used(Tex* t);
-    void release(Tex& t);
     bool offTarget(const Affine& m, const Bounds& r) const;
     void quad(const Tex& tex, const Affine& m, const Bounds& r, const Color& c, double alpha);
     void shape(const SDL_Color& col, std::vector<SDL_Vertex> verts, std::vector<int> indices);
@@ -80,20 +62,15 @@ private:
               double alpha);
 
     SDL_Renderer* renderer_;
-    SdlMedia& media_;
+    TextureCache textures_;
     double scale_ = 1;
-    std::size_t decodes_ = 0;
     SDL_Rect clip_{};  // the content area in the target's pixels
     DrawList ops_, last_;
     bool lastValid_ = false;
-    std::uint64_t frame_ = 0;
-    std::size_t bytes_ = 0;
     bool fitPictures_ = false;
-    using ImageKey = std::tuple<int, std::string, std::string>;
-    std::set<ImageKey> fitNow_, fitBefore_;
-    std::map<std::tuple<int, std::string, std::string>, Tex> images_;
-    using TextKey = std::tuple<std::string, std::string, int, int, std::string>;
-    std::map<TextKey, Tex> texts_;
+    // Copies at size asked for in this frame and the last one: folder, path, width, height.
+    using SizedKey = std::tuple<int, std::string, int, int>;
+    std::set<SizedKey> fitNow_, fitBefore_;
 };
 
 }  // namespace pebble

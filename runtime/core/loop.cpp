@@ -37,16 +37,25 @@ void Loop::removeSource(EventSource* source) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
 }
 
-Loop::Id Loop::addFrameListener(std::function<void(double)> fn) {
+Loop::Id Loop::addFrameListener(std::function<void(double)> fn, std::function<bool()> wanted) {
     Id id = nextId_++;
-    frameListeners_.emplace_back(id, std::move(fn));
+    frameListeners_.push_back(FrameListener{id, std::move(fn), std::move(wanted)});
     return id;
 }
 
 void Loop::removeFrameListener(Id id) {
-    for (auto& [fid, fn] : frameListeners_) {
-        if (fid == id) fn = nullptr;  // removed lazily: a listener may remove itself while running
+    for (auto& l : frameListeners_) {
+        // Removed lazily: a listener may remove itself while running.
+        if (l.id == id) {
+            l.fn = nullptr;
+            l.wanted = nullptr;
+        }
     }
+}
+
+bool Loop::framesWanted() const {
+    return std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                       [](const FrameListener& l) { return l.wanted && l.wanted(); });
 }
 
 void Loop::advanceTo(double t) {
@@ -80,13 +89,13 @@ void Loop::advanceTo(double t) {
             // Listeners added during a frame wait for the next one.
             std::size_t n = frameListeners_.size();
             for (std::size_t i = 0; i < n; ++i) {
-                if (frameListeners_[i].second) {
-                    auto fn = frameListeners_[i].second;
+                if (frameListeners_[i].fn) {
+                    auto fn = frameListeners_[i].fn;
                     fn(now_);
                 }
             }
             frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(),
-                                                 [](auto& p) { return !p.second; }),
+                                                 [](const FrameListener& l) { return !l.fn; }),
                                   frameListeners_.end());
         }
     }

@@ -39,12 +39,16 @@ public:
     std::optional<double> nextDue() const;
     // When the next frame falls (frames sample transitions, so only running ones need it).
     double nextFrameTime() const { return nextFrame_; }
+    // Whether a frame listener has work for the next frame (a scope with a transition pending):
+    // the window sleeps through frames that none of them wants.
+    bool framesWanted() const;
 
     void addSource(EventSource* source);
     void removeSource(EventSource* source);
 
-    // Called once per frame, after everything due at that time.
-    Id addFrameListener(std::function<void(double now)> fn);
+    // Called once per frame, after everything due at that time. `wanted` tells whether the
+    // listener has work for the next frame; without it the listener never asks for one.
+    Id addFrameListener(std::function<void(double now)> fn, std::function<bool()> wanted = {});
     void removeFrameListener(Id id);
 
     // Runs everything due up to and including t, frames included, and leaves the clock at t.
@@ -70,7 +74,12 @@ private:
     std::map<Key, std::function<void()>> queue_;
     std::unordered_map<Id, Key> index_;
     std::vector<EventSource*> sources_;
-    std::vector<std::pair<Id, std::function<void(double)>>> frameListeners_;
+    struct FrameListener {
+        Id id;
+        std::function<void(double)> fn;  // empty once removed
+        std::function<bool()> wanted;
+    };
+    std::vector<FrameListener> frameListeners_;
 };
 
 }  // namespace pebble

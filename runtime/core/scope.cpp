@@ -24,7 +24,7 @@ std::size_t liveScopeTweens() {
 
 Scope::Scope(Loop& loop, std::string name) : loop_(loop), name_(std::move(name)), self_(std::make_shared<Scope* const>(this)) {
     scopes().insert(this);
-    frameListener_ = loop_.addFrameListener([this](double now) { sample(now); });
+    frameListener_ = loop_.addFrameListener([this](double now) { sample(now); }, [this] { return !tweens_.empty(); });
 }
 
 Scope::~Scope() {

@@ -119,15 +119,22 @@ std::shared_ptr<Text> addText(Group* g, const std::string& text, double size, do
     return t;
 }
 
-GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::string& message,
-                   const std::vector<std::string>& buttons) {
-    Runtime& r = rt();
-    const double w = r.stage.contentWidth(), h = r.stage.contentHeight();
-    const double panelW = std::min(360.0, w - 40);
-    const double innerW = panelW - 2 * kPad;
+// The parts of one alert's view, made in paint order: the dim, the panel, the title and the
+// message (each only when it has words), then each button's box and its label.
+struct AlertButton {
+    std::shared_ptr<Rect> box;
+    std::shared_ptr<Text> label;
+};
+struct AlertView {
+    GroupPtr group;
+    std::shared_ptr<Rect> panel;
+    std::shared_ptr<Text> title, message;
+    std::vector<AlertButton> buttons;
+    double rowWidth = 0;  // the buttons side by side, with the gaps between them
+};
 
-    auto g = newGroup(s.layer.get());
-    auto dim = newRect(g.get(), w / 2, h / 2, w, h);
+void addDim(Group* g, int id, double w, double h) {
+    auto dim = newRect(g, w / 2, h / 2, w, h);
     dim->setFillColor(0, 0, 0);
     dim->alpha = kDimAlpha;
     dim->setField("alert", id);
@@ -135,103 +142,72 @@ GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::s
     // Nothing under the top alert is reached, also the buttons of the alerts below it.
     dim->onTouch = [](const TouchEvent&) { return true; };
     dim->onTap = [](const TapEvent&) { return true; };
+}
 
-    auto panel = newRoundedRect(g.get(), w / 2, h / 2, panelW, 10, 10);
+std::shared_ptr<Rect> addPanel(Group* g, int id, double w, double h, double panelW) {
+    auto panel = newRoundedRect(g, w / 2, h / 2, panelW, 10, 10);  // its height once the texts are measured
     panel->setFillColor(1, 1, 1);
     panel->setField("alert", id);
     panel->setField("alertPart", "panel");
+    return panel;
+}
 
-    std::shared_ptr<Text> titleText, messageText;
-    if (!title.empty()) {
-        titleText = addText(g.get(), title, kTitleSize, innerW, Color{0.1, 0.1, 0.12});
-        titleText->setField("alert", id);
-        titleText->setField("alertPart", "title");
-    }
-    if (!message.empty()) {
-        messageText = addText(g.get(), message, kMessageSize, innerW, Color{0.3, 0.3, 0.33});
-        messageText->setField("alert", id);
-        messageText->setField("alertPart", "message");
-    }
+// The title or the message; nothing when it has no words.
+std::shared_ptr<Text> addPart(Group* g, int id, const char* part, const std::string& text, double size,
+                              double width, const Color& color) {
+    if (text.empty()) return nullptr;
+    auto t = addText(g, text, size, width, color);
+    t->setField("alert", id);
+    t->setField("alertPart", part);
+    return t;
+}
 
-    // Buttons stand in a row from the right; when the row would not fit, they stack, the first on top.
-    struct Button {
-        std::shared_ptr<Rect> box;
-        std::shared_ptr<Text> label;
+// A button lights while the finger is on it, and holds the touch until it is lifted.
+bool pressButton(const std::weak_ptr<Rect>& weakBox, const TouchEvent& e) {
+    auto b = weakBox.lock();
+    if (!b) return true;
+    if (e.phase == TouchPhase::Began) {
+        b->fill = kButtonPressed;
+        rt().stage.setFocus(b.get());
+    } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
+        b->fill = kButtonFill;
+        rt().stage.setFocus(nullptr);
+    }
+    return true;
+}
+
+// Button k (from 1) answers alert `id` with k; it is as wide as its label needs, at least the least width.
+void addButton(AlertView& v, int id, int k, const std::string& text) {
+    Group* g = v.group.get();
+    auto box = newRoundedRect(g, 0, 0, kMinButtonWidth, kButtonHeight, 6);
+    box->fill = kButtonFill;
+    box->setStrokeColor(0.78, 0.82, 0.9);
+    box->strokeWidth = 1;
+    box->setField("alert", id);
+    box->setField("alertButton", k);
+    std::weak_ptr<Rect> weakBox = box;
+    box->onTouch = [weakBox](const TouchEvent& e) { return pressButton(weakBox, e); };
+    std::weak_ptr<AlertStack> weakStack = currentStack;
+    box->onTap = [weakStack, id, k](const TapEvent&) {
+        if (auto st = weakStack.lock()) answer(*st, id, k);
+        return true;
     };
-    std::vector<Button> made;
-    double rowW = 0;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        int k = static_cast<int>(i) + 1;
-        auto box = newRoundedRect(g.get(), 0, 0, kMinButtonWidth, kButtonHeight, 6);
-        box->fill = kButtonFill;
-        box->setStrokeColor(0.78, 0.82, 0.9);
-        box->strokeWidth = 1;
-        box->setField("alert", id);
-        box->setField("alertButton", k);
-        std::weak_ptr<Rect> weakBox = box;
-        box->onTouch = [weakBox](const TouchEvent& e) {
-            auto b = weakBox.lock();
-            if (!b) return true;
-            if (e.phase == TouchPhase::Began) {
-                b->fill = kButtonPressed;
-                rt().stage.setFocus(b.get());
-            } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
-                b->fill = kButtonFill;
-                rt().stage.setFocus(nullptr);
-            }
-            return true;
-        };
-        std::weak_ptr<AlertStack> weakStack = currentStack;
-        box->onTap = [weakStack, id, k](const TapEvent&) {
-            if (auto st = weakStack.lock()) answer(*st, id, k);
-            return true;
-        };
-        TextStyle style;
-        style.font = kFont;
-        style.size = kButtonTextSize;
-        auto label = newText(g.get(), buttons[i], 0, 0, style);
-        label->fill = Color{0.08, 0.42, 0.78};
-        label->setField("alert", id);
-        label->setField("alertButtonLabel", k);
-        box->w = std::max(kMinButtonWidth, label->width() + 24);
-        rowW += box->w + (i > 0 ? kButtonGap : 0);
-        made.push_back({box, label});
-    }
-    const bool inRow = rowW <= innerW;
-    const double buttonsH = made.empty() ? 0
-                            : inRow      ? kButtonHeight
-                                         : made.size() * kButtonHeight + (made.size() - 1) * kButtonGap;
+    TextStyle style;
+    style.font = kFont;
+    style.size = kButtonTextSize;
+    auto label = newText(g, text, 0, 0, style);
+    label->fill = Color{0.08, 0.42, 0.78};
+    label->setField("alert", id);
+    label->setField("alertButtonLabel", k);
+    box->w = std::max(kMinButtonWidth, label->width() + 24);
+    v.rowWidth += box->w + (v.buttons.empty() ? 0 : kButtonGap);
+    v.buttons.push_back({box, label});
+}
 
-    if (messageText) {
-        double others = 2 * kPad + (titleText ? titleText->height() + 6 : 0) + (made.empty() ? 0 : 14 + buttonsH);
-        // A message too long for the screen (change notes come from a server) is cut short with
-        // an ellipsis, so that the buttons always stay on screen.
-        fitTextHeight(*messageText, message, h - 2 * kMargin - others);
-    }
-
-    double contentH = 0;
-    if (titleText) contentH += titleText->height();
-    if (messageText) contentH += (titleText ? 6 : 0) + messageText->height();
-    if (!made.empty()) contentH += (contentH > 0 ? 14 : 0) + buttonsH;
-    const double panelH = contentH + 2 * kPad;
-    panel->h = panelH;
-
-    const double left = w / 2 - panelW / 2, right = w / 2 + panelW / 2;
-    double y = h / 2 - panelH / 2 + kPad;
-    if (titleText) {
-        titleText->x = w / 2;
-        titleText->y = y + titleText->height() / 2;
-        y += titleText->height();
-    }
-    if (messageText) {
-        if (titleText) y += 6;
-        messageText->x = w / 2;
-        messageText->y = y + messageText->height() / 2;
-        y += messageText->height();
-    }
-    if (!made.empty() && (titleText || messageText)) y += 14;
+// Buttons stand in a row from the right; when the row would not fit, they stack, the first on top.
+void placeButtons(AlertView& v, bool inRow, double left, double right, double innerW, double y) {
     double x = right - kPad;
-    for (auto& b : made) {
+    for (auto& b : v.buttons) {
         if (inRow) {
             b.box->x = x - b.box->w / 2;
             x -= b.box->w + kButtonGap;
@@ -244,7 +220,59 @@ GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::s
         b.label->y = b.box->y;
         if (!inRow) y += kButtonHeight + kButtonGap;
     }
-    return g;
+}
+
+// Sizes the panel to its texts and buttons, centred on the screen, and puts them in it from the top.
+void layOut(AlertView& v, const std::string& message, double w, double h, double panelW, double innerW) {
+    const bool inRow = v.rowWidth <= innerW;
+    const std::size_t n = v.buttons.size();
+    const double buttonsH = n == 0 ? 0 : inRow ? kButtonHeight : n * kButtonHeight + (n - 1) * kButtonGap;
+
+    if (v.message) {
+        double others = 2 * kPad + (v.title ? v.title->height() + 6 : 0) + (n == 0 ? 0 : 14 + buttonsH);
+        // A message too long for the screen (change notes come from a server) is cut short with
+        // an ellipsis, so that the buttons always stay on screen.
+        fitTextHeight(*v.message, message, h - 2 * kMargin - others);
+    }
+
+    double contentH = 0;
+    if (v.title) contentH += v.title->height();
+    if (v.message) contentH += (v.title ? 6 : 0) + v.message->height();
+    if (n > 0) contentH += (contentH > 0 ? 14 : 0) + buttonsH;
+    const double panelH = contentH + 2 * kPad;
+    v.panel->h = panelH;
+
+    double y = h / 2 - panelH / 2 + kPad;
+    if (v.title) {
+        v.title->x = w / 2;
+        v.title->y = y + v.title->height() / 2;
+        y += v.title->height();
+    }
+    if (v.message) {
+        if (v.title) y += 6;
+        v.message->x = w / 2;
+        v.message->y = y + v.message->height() / 2;
+        y += v.message->height();
+    }
+    if (n > 0 && (v.title || v.message)) y += 14;
+    placeButtons(v, inRow, w / 2 - panelW / 2, w / 2 + panelW / 2, innerW, y);
+}
+
+GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons) {
+    Runtime& r = rt();
+    const double w = r.stage.contentWidth(), h = r.stage.contentHeight();
+    const double panelW = std::min(360.0, w - 40);
+    const double innerW = panelW - 2 * kPad;
+    AlertView v;
+    v.group = newGroup(s.layer.get());
+    addDim(v.group.get(), id, w, h);
+    v.panel = addPanel(v.group.get(), id, w, h, panelW);
+    v.title = addPart(v.group.get(), id, "title", title, kTitleSize, innerW, Color{0.1, 0.1, 0.12});
+    v.message = addPart(v.group.get(), id, "message", message, kMessageSize, innerW, Color{0.3, 0.3, 0.33});
+    for (std::size_t i = 0; i < buttons.size(); ++i) addButton(v, id, static_cast<int>(i) + 1, buttons[i]);
+    layOut(v, message, w, h, panelW, innerW);
+    return v.group;
 }
 
 }  // namespace

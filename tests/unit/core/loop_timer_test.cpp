@@ -142,3 +142,23 @@ TEST(Loop, FramesComeThirtyASecond) {
     EXPECT_NEAR(frames.front(), 1000.0 / 30, 1e-9);
     EXPECT_NEAR(frames.back(), 1000.0, 1e-6);
 }
+
+// The window sleeps through frames nobody wants: frames are wanted while a transition is pending
+// in some scope (also one still waiting for its delay), and no longer once it ended or its scope
+// did; a timer alone wants none.
+TEST(Loop, FramesAreWantedOnlyWhileATransitionIsPending) {
+    Loop loop;
+    auto obj = std::make_shared<Rect>(10, 10);
+    auto scope = std::make_unique<Scope>(loop);
+    scope->after(500, [] {});
+    EXPECT_FALSE(loop.framesWanted());
+    scope->to(obj, TweenParams{.x = 100.0, .time = 200, .delay = 100});
+    EXPECT_TRUE(loop.framesWanted());
+    loop.advanceTo(300);
+    EXPECT_FALSE(loop.framesWanted());
+    auto child = scope->child();
+    child->to(obj, TweenParams{.x = 0.0, .time = 200});
+    EXPECT_TRUE(loop.framesWanted());
+    scope.reset();  // ends the child's transition with it
+    EXPECT_FALSE(loop.framesWanted());
+}
