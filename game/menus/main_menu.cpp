@@ -278,6 +278,7 @@ void MainMenu::setMusicState() {
     ctx.settings().bgMainVolume = on ? 1 : 0;
     soundOn->visible = on;
     soundOff->visible = !on;
+    musicPlays = on;
     const char* name = on ? "sound" : "no_sound";
     soundGroup->setField("name", name);
 }
@@ -288,7 +289,7 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
     ctx.feedback().playSfx("sfx_redButtons");
     nlohmann::json settings = ctx.records().loadSettings();
     const char* name;
-    if (soundGroup->field("name") == "sound") {
+    if (musicPlays) {
         sh.bgMainVolume = 0;
         setChannelVolume(ShellSounds::bgMusicChannel, 0);
         soundOff->visible = true;
@@ -305,6 +306,7 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
         ctx.records().saveSettings(settings);
         setChannelVolume(ShellSounds::bgMusicChannel, 1);
     }
+    musicPlays = !musicPlays;
     soundGroup->setField("name", name);
     ctx.tags().log("sound");
     soundGroup->toFront();
