@@ -44,17 +44,15 @@ void OnePanelPickGame::makeFixedObjects() {
         b->setField("name", "box");
         b->setField("slot", static_cast<int>(i) + 1);
         b->setField("num", 0);
-        b->setField("status", "on");
+        b->liveFields = [this](Json& f) { f["status"] = boxesOn_ ? "on" : "off"; };
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
         boxes_[i] = b;
     }
 }
 
 void OnePanelPickGame::generateLevel() {
-    for (auto& b : boxes_) {
-        b->setField("status", "on");
-        clearBoxTint(*b, numberBoxBlue);
-    }
+    boxesOn_ = true;
+    for (auto& b : boxes_) clearBoxTint(*b, numberBoxBlue);
 
     const OnePanelEntry& entry = this->entry(onePanelTable());
     answer_ = entry.answer;
@@ -97,7 +95,7 @@ void OnePanelPickGame::onBoxTap(std::size_t i) {
         ctx().feedback().playTashvigh();
         setTint(*box, rightTint);
         tapBounce(puzzleScope(), box, onePanelBounceBase, onePanelBouncePeak);
-        for (auto& b : boxes_) b->setField("status", "off");
+        boxesOn_ = false;
         solvedPuzzle(500);
         return;
     }

@@ -99,10 +99,12 @@ void TwoPanelPickGame::makeFixedObjects() {
         b->setField("name", "box");
         b->setField("type", panelOfBox(i) + 1);
         b->setField("index", i + 1);
-        b->setField("status", "on");
         b->setField("num", 0);
+        b->liveFields = [this, i](Json& f) { f["status"] = board_.on[i] ? "on" : "off"; };
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
     }
+    // Every box is on until the first puzzle deals them.
+    board_.on.fill(true);
     // The frames stand in the scene; the group only carries the room's fit of the pictures.
     framesGroup_ = newGroup(view());
     if (settings_.frames) {
@@ -120,7 +122,6 @@ void TwoPanelPickGame::makeFixedObjects() {
 
 void TwoPanelPickGame::generateLevel() {
     for (int i = 0; i < 6; ++i) {
-        boxes_[i]->setField("status", "on");
         clearBoxTint(*boxes_[i], restingTint(i));
         boxes_[i]->alpha = 1;
     }
@@ -244,7 +245,6 @@ void TwoPanelPickGame::onBoxTap(int i) {
             ctx().tags().log("trueAnswerCount in " + scene);
             setTint(*box, rightTint);
             tapBounce(puzzleScope(), box, twoPanelBoxScale, twoPanelBoxPeak);
-            if (j.counted) box->setField("status", "off");
             if (j.solves) endPuzzle();
             return;
     }
