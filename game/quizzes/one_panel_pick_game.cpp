@@ -43,8 +43,10 @@ void OnePanelPickGame::makeFixedObjects() {
         b->fill = numberBoxBlue;
         b->setField("name", "box");
         b->setField("slot", static_cast<int>(i) + 1);
-        b->setField("num", 0);
-        b->liveFields = [this](Json& f) { f["status"] = boxesOn_ ? "on" : "off"; };
+        b->liveFields = [this, i](Json& f) {
+            f["num"] = numbers_[i];
+            f["status"] = boxesOn_ ? "on" : "off";
+        };
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
         boxes_[i] = b;
     }
@@ -66,7 +68,6 @@ void OnePanelPickGame::generateLevel() {
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         int n = entry.numbers[i];
         numbers_[i] = n;
-        boxes_[i]->setField("num", n);
         auto d = newImage(nullptr, countDigit(n));
         d->xScale = d->yScale = onePanelDigitScale;
         d->setField("name", "countDigit");

@@ -99,8 +99,10 @@ void TwoPanelPickGame::makeFixedObjects() {
         b->setField("name", "box");
         b->setField("type", panelOfBox(i) + 1);
         b->setField("index", i + 1);
-        b->setField("num", 0);
-        b->liveFields = [this, i](Json& f) { f["status"] = board_.on[i] ? "on" : "off"; };
+        b->liveFields = [this, i](Json& f) {
+            f["status"] = board_.on[i] ? "on" : "off";
+            f["num"] = board_.num[i];
+        };
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
     }
     // Every box is on until the first puzzle deals them.
@@ -134,7 +136,6 @@ void TwoPanelPickGame::generateLevel() {
     makePictures(entry);
     placePictures();
     makeLabels(entry);
-    for (int i = 0; i < 6; ++i) boxes_[i]->setField("num", entry.boxes[i]);
 
     if (settings_.entrance == TwoPanelEntrance::GrowAndRise)
         growAndRiseEntrance();
