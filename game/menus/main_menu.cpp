@@ -128,6 +128,7 @@ void MainMenu::create(const SceneEvent&) {
     const double cx = rt().area.centerX(), cy = rt().area.centerY();
 
     soundGroup = newGroup(nullptr);
+    soundGroup->liveFields = [this](Json& f) { f["name"] = musicPlays ? "sound" : "no_sound"; };
 
     nlohmann::json settings = ctx.records().loadSettings();
     if (!settings.contains("adsUrl")) {
@@ -279,8 +280,6 @@ void MainMenu::setMusicState() {
     soundOn->visible = on;
     soundOff->visible = !on;
     musicPlays = on;
-    const char* name = on ? "sound" : "no_sound";
-    soundGroup->setField("name", name);
 }
 
 bool MainMenu::touchSoundButton(const TouchEvent& e) {
@@ -288,26 +287,22 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
     RunSettings& sh = ctx.settings();
     ctx.feedback().playSfx("sfx_redButtons");
     nlohmann::json settings = ctx.records().loadSettings();
-    const char* name;
     if (musicPlays) {
         sh.bgMainVolume = 0;
         setChannelVolume(ShellSounds::bgMusicChannel, 0);
         soundOff->visible = true;
         soundOn->visible = false;
-        name = "no_sound";
         setMusicSetting(settings, false);
         ctx.records().saveSettings(settings);
     } else {
         soundOn->visible = true;
         soundOff->visible = false;
-        name = "sound";
         sh.bgMainVolume = 1;
         setMusicSetting(settings, true);
         ctx.records().saveSettings(settings);
         setChannelVolume(ShellSounds::bgMusicChannel, 1);
     }
     musicPlays = !musicPlays;
-    soundGroup->setField("name", name);
     ctx.tags().log("sound");
     soundGroup->toFront();
     return false;
