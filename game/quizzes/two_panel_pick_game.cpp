@@ -191,7 +191,7 @@ void TwoPanelPickGame::makeLabels(const TwoPanelEntry& entry) {
         labels_[i]->x = boxX(i);
         labels_[i]->y = boxes_[i]->y;
         labels_[i]->setField("name", "boxLabel");
-        labels_[i]->setField("num", n);
+        labels_[i]->liveFields = [this, i](Json& f) { f["num"] = board_.num[i]; };
     }
 }
 
