@@ -71,7 +71,7 @@ void describe(const DisplayObject& o, const char* layer, double pAlpha, bool pVi
     j["yScale"] = tidy(sy);
     j["rotation"] = tidy(rot);
     j["fill"] = {tidy(o.fill.r), tidy(o.fill.g), tidy(o.fill.b)};
-    j["fields"] = o.fields.is_object() ? o.fields : Json::object();
+    j["fields"] = o.shownFields();
     out.push_back(std::move(j));
 }
 

@@ -12,18 +12,19 @@ std::vector<BarSquare> newBarSquares(int count, double x, double y) {
         sq->setField("name", "square");
         sq->setField("no", i + 1);
         sq->setField("tag", "1");
-        sq->setField("status", "off");
-        squares.push_back({sq, false});
+        BarSquare square{sq};
+        sq->liveFields = [yellow = square.yellow](Json& f) { f["status"] = *yellow ? "on" : "off"; };
+        squares.push_back(square);
     }
     return squares;
 }
 
 int toggleSquare(Feedback& feedback, BarSquare& square) {
     feedback.playSfx("sfx_select");
-    square.yellow = !square.yellow;
-    square.rect->setField("status", square.yellow ? "on" : "off");
-    square.rect->fill = square.yellow ? squareOn : squareOff;
-    return square.yellow ? 1 : -1;
+    bool& yellow = *square.yellow;
+    yellow = !yellow;
+    square.rect->fill = yellow ? squareOn : squareOff;
+    return yellow ? 1 : -1;
 }
 
 }  // namespace pebble

@@ -16,10 +16,11 @@ inline constexpr double barSquareSpacing = 53;
 inline constexpr Color squareOn{1, 1, 0};
 inline constexpr Color squareOff{1, 1, 1};
 
-// A square of the bar and whether it is yellow; its fields show the same (status "on" or "off").
+// A square of the bar and whether it is yellow; its fields show the same (status "on" or "off"),
+// read from the one flag, which the square keeps as long as it is shown (a faded puzzle's too).
 struct BarSquare {
     std::shared_ptr<Rect> rect;
-    bool yellow = false;
+    std::shared_ptr<bool> yellow = std::make_shared<bool>(false);
 };
 
 // The squares, all "off" and white, tag "1", fields name "square" and no 1 to n, centred on x

@@ -65,7 +65,7 @@ void CountPairGame::makeFixedObjects() {
             c->setField("name", "pairCard");
             c->setField("id", board_.cards()[i].id);
             c->setField("type", side + 1);
-            c->setField("count", 0);
+            c->liveFields = [this, i](Json& f) { f["count"] = board_.cards()[static_cast<std::size_t>(i)].count; };
             onAnswerTap(*c, [this, i] { onCardTap(i); });
             cards_.push_back(c);
         }
@@ -86,7 +86,6 @@ void CountPairGame::generateLevel() {
         std::size_t k = static_cast<std::size_t>(i % perSide());
         const auto& names = entry.pictures[side];
         int count = board_.cards()[i].count;
-        cards_[i]->setField("count", count);
         auto p = newImage(nullptr, countPairPicture(k < names.size() ? names[k] : ""));
         p->xScale = p->yScale = settings_.pictureScale;
         p->x = cards_[i]->x;

@@ -20,7 +20,8 @@ std::vector<std::shared_ptr<Image>> newModelRow(const std::string& picture, cons
     return row;
 }
 
-FadedRow::FadedRow(const std::string& picture, double scale) : lit_(rowSlots, false) {
+FadedRow::FadedRow(const std::string& picture, double scale)
+    : lit_(std::make_shared<std::vector<bool>>(rowSlots, false)) {
     for (int no = 1; no <= rowSlots; ++no) {
         auto img = newImage(nullptr, picture);
         img->xScale = img->yScale = scale;
@@ -28,7 +29,7 @@ FadedRow::FadedRow(const std::string& picture, double scale) : lit_(rowSlots, fa
         img->setField("name", "faded");
         img->setField("no", no);
         img->setField("tag", "1");
-        img->setField("state", "off");
+        img->liveFields = [lit = lit_, i = objects_.size()](Json& f) { f["state"] = (*lit)[i] ? "on" : "off"; };
         objects_.push_back(img);
     }
 }
@@ -45,13 +46,12 @@ int fadedTapChange(FadedForm form, const std::string& tag, const std::string& st
 
 int FadedRow::tap(Scope& scope, Feedback& feedback, std::size_t i, const FadedRowLook& look) {
     if (i >= objects_.size()) return 0;
-    int change = fadedTapChange(look.form, static_cast<bool>(lit_[i]));
+    int change = fadedTapChange(look.form, static_cast<bool>((*lit_)[i]));
     if (change == 0) return 0;
-    lit_[i] = change > 0;
+    (*lit_)[i] = change > 0;
     auto& obj = objects_[i];
     if (look.selectSound) feedback.playSfx("sfx_select");
     tapBounce(scope, obj, look.scale, look.peak);
-    obj->setField("state", change > 0 ? "on" : "off");
     obj->alpha = change > 0 ? 1 : fadedAlpha;
     return change;
 }

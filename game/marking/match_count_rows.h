@@ -41,7 +41,7 @@ int fadedTapChange(FadedForm form, bool lit);
 int fadedTapChange(FadedForm form, const std::string& tag, const std::string& state);
 
 // A puzzle's faded row: five objects and which of them are lit. The objects' fields show the
-// same (state "on" or "off").
+// same (state "on" or "off"), read from the row's marks, which they keep while they are shown.
 class FadedRow {
 public:
     FadedRow() = default;
@@ -61,7 +61,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Image>> objects_;
-    std::vector<bool> lit_;
+    std::shared_ptr<std::vector<bool>> lit_;
 };
 
 }  // namespace pebble

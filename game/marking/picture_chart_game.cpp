@@ -106,10 +106,10 @@ void PictureChartGame::generateLevel() {
     const Bounds leftOfChart{0, 0, chart.xMin, services().contentHeight()};
     placeInRoom({pictureRest()}, {pictureSpot_.get()}, &leftOfChart);
     placeInRoom({chart}, {chartSpot_.get(), chartFixed_.get()});
-    generateBlocks();
     std::vector<int> targets;
     for (std::size_t r = 0; r < rowCount(); ++r) targets.push_back(r < entry.rows.size() ? entry.rows[r].target : 0);
-    rows_ = ChartRows(targets, 4);
+    rows_ = std::make_shared<ChartRows>(targets, 4);
+    generateBlocks();
 
     // The frame moves from the old picture into the new one.
     ChartPicture pic = buildChartPicture(pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), chartY());
@@ -150,7 +150,7 @@ void PictureChartGame::generateBlocks() {
             cell->setField("tag", std::to_string(r + 1));
             cell->setField("row", static_cast<int>(r) + 1);
             cell->setField("col", static_cast<int>(c) + 1);
-            cell->setField("status", "off");
+            cell->liveFields = [rows = rows_, r, c](Json& f) { f["status"] = rows->lit(r, c) ? "on" : "off"; };
             onAnswerTap(*cell, [this, r, c] { toggleChartCell(r, c); });
             cells_.back().push_back(cell);
         }
@@ -165,12 +165,11 @@ void PictureChartGame::generateBlocks() {
 void PictureChartGame::toggleChartCell(std::size_t row, std::size_t col) {
     if (row >= cells_.size() || col >= cells_[row].size()) return;
     ctx().feedback().playSfx("sfx_select");
-    bool on = rows_.toggle(row, col);
+    bool on = rows_->toggle(row, col);
     auto& cell = cells_[row][col];
     cell->fill = on ? chartCellOn : chartCellOff;
-    cell->setField("status", on ? "on" : "off");
     if (counted()) showDigit(row);
-    if (rows_.solved()) {
+    if (rows_->solved()) {
         solvedPuzzle(solveDelay);
         ctx().feedback().playTashvigh();
     }
@@ -180,7 +179,7 @@ void PictureChartGame::showDigit(std::size_t row) {
     if (row >= digits_.size()) return;
     if (digits_[row]) digits_[row]->removeSelf();
     digits_[row].reset();
-    int n = rows_.count(row);
+    int n = rows_->count(row);
     if (n <= 0) return;
     auto d = newImage(chartGroup_.get(), countDigit(n));
     d->xScale = d->yScale = digitScale;

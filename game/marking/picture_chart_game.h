@@ -19,7 +19,7 @@ class PictureChartGame : public LevelScene {
 public:
     PictureChartGame(const LevelInfo& info, const PictureChartLevel& settings, Context& context);
 
-    const ChartRows& chartRows() const { return rows_; }
+    const ChartRows& chartRows() const { return *rows_; }
 
 protected:
     void makeFixedObjects() override;
@@ -43,7 +43,8 @@ private:
     Bounds chartRest() const;
 
     const PictureChartLevel& settings_;
-    ChartRows rows_;
+    // The puzzle's marks; its cells show them, also while they fade with the puzzle.
+    std::shared_ptr<ChartRows> rows_ = std::make_shared<ChartRows>();
     std::shared_ptr<Image> pictureFrame_, chartFrame_;
     std::shared_ptr<Group> picture_, chartGroup_;
     // What the room's fit moves: the fixed chart frame's group, and in each puzzle's layer the

@@ -128,6 +128,7 @@ void MainMenu::create(const SceneEvent&) {
     const double cx = rt().area.centerX(), cy = rt().area.centerY();
 
     soundGroup = newGroup(nullptr);
+    soundGroup->liveFields = [this](Json& f) { f["name"] = musicPlays ? "sound" : "no_sound"; };
 
     nlohmann::json settings = ctx.records().loadSettings();
     if (!settings.contains("adsUrl")) {
@@ -278,8 +279,7 @@ void MainMenu::setMusicState() {
     ctx.settings().bgMainVolume = on ? 1 : 0;
     soundOn->visible = on;
     soundOff->visible = !on;
-    const char* name = on ? "sound" : "no_sound";
-    soundGroup->setField("name", name);
+    musicPlays = on;
 }
 
 bool MainMenu::touchSoundButton(const TouchEvent& e) {
@@ -287,25 +287,22 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
     RunSettings& sh = ctx.settings();
     ctx.feedback().playSfx("sfx_redButtons");
     nlohmann::json settings = ctx.records().loadSettings();
-    const char* name;
-    if (soundGroup->field("name") == "sound") {
+    if (musicPlays) {
         sh.bgMainVolume = 0;
         setChannelVolume(ShellSounds::bgMusicChannel, 0);
         soundOff->visible = true;
         soundOn->visible = false;
-        name = "no_sound";
         setMusicSetting(settings, false);
         ctx.records().saveSettings(settings);
     } else {
         soundOn->visible = true;
         soundOff->visible = false;
-        name = "sound";
         sh.bgMainVolume = 1;
         setMusicSetting(settings, true);
         ctx.records().saveSettings(settings);
         setChannelVolume(ShellSounds::bgMusicChannel, 1);
     }
-    soundGroup->setField("name", name);
+    musicPlays = !musicPlays;
     ctx.tags().log("sound");
     soundGroup->toFront();
     return false;

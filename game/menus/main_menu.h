@@ -56,6 +56,7 @@ private:
     Context& ctx;
     std::shared_ptr<Group> soundGroup;
     std::shared_ptr<Image> soundOn, soundOff;
+    bool musicPlays = false;  // where the sound switch stands; its group is named after it
     std::shared_ptr<Image> background, logo, sun, cloud1, cloud2;
     std::shared_ptr<Image> gameSign, lessonSign, partTwoSign;
     std::shared_ptr<Text> gameCaption, lessonCaption, partTwoCaption;

@@ -59,12 +59,12 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules(SolvePuzzle solved) {
         ObjectPtr o = rules_.makePlaced ? rules_.makePlaced(piece, value, b) : copyPiece(piece, b);
         if (o && layer_) layer_->insert(o);
         if (o) {
-            // The tree shows a placed piece as its piece, with the cell it lies on.
+            // The tree shows a placed piece as the value it stands for, with the cell it lies on.
             o->fields = Json::object();
-            for (const char* f : {"type", "color"})
-                if (piece->fields.contains(f)) o->fields[f] = piece->fields[f];
+            if (!value.type.empty()) o->setField("type", value.type);
+            if (!value.color.empty()) o->setField("color", value.color);
             o->setField("name", "placedPiece");
-            o->setField("number", b.cell ? b.cell->field("number") : Json());
+            o->setField("number", b.number);
         }
         return o;
     };

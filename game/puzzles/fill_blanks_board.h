@@ -28,6 +28,7 @@ struct FillBlanksBlank {
     double restX = 0, restY = 0;  // where a placed piece lies, in the placed pieces' group
     double w = 0, h = 0;          // the cell's size, for a level whose placed piece is a filled rectangle
     PieceValue expected;          // the value of the piece that is right here
+    int number = 0;               // the cell's number on the board, shown by the piece placed here
 };
 
 // A piece of the palette and what it stands for.

@@ -184,7 +184,7 @@ void LatinGridGame::generateLevel() {
             cell->setField("name", "blankCell");
             cell->setField(table_.field, value);
             if (table_.look == LatinGridLook::Apples) cell->setField("type", "apple");
-            FillBlanksBlank b{cell, nullptr, sx, sy, 0, 0, pieceValue(value)};
+            FillBlanksBlank b{cell, nullptr, sx, sy, 0, 0, pieceValue(value), number};
             if (colourCells()) {
                 const LatinGridSize& s = table_.cellSizes.at(static_cast<std::size_t>(number - 1));
                 b.w = s.w;

@@ -76,6 +76,7 @@ void PatternRowGame::generateLevel() {
         FillBlanksBlank b;
         b.restX = cellX(7 + i);
         b.restY = rowY();
+        b.number = 7 + i;
         if (settings_.rightBlankMarks) {
             auto block = newRect(v, b.restX, b.restY, blockWidths[i], blockHeight);
             block->fill = rightTint;

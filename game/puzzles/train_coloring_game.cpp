@@ -45,7 +45,6 @@ void TrainColoringGame::buildOpening() {
         painted_[wagon] = name;
         auto& w = *wagons_[wagon];
         w.fill = trainColour(name).value_or(noTint);
-        w.setField("color", name);
         return nullptr;  // the wagon itself takes the paint
     };
     rules.isRight = [this](const Placement&, std::size_t wagon) { return painted_[wagon] == pattern_[wagon]; };
@@ -53,7 +52,6 @@ void TrainColoringGame::buildOpening() {
     rules.removePlaced = [this](std::size_t wagon, Placement&) {
         painted_[wagon].clear();
         clearTint(*wagons_[wagon]);
-        wagons_[wagon]->setField("color", nullptr);
     };
     rules.showRight = [this](const std::vector<bool>&) { ctx().feedback().playTashvigh(); };
     rules.showWrong = [this](const std::vector<bool>&) { ctx().feedback().playTanbih(); };
@@ -97,7 +95,10 @@ void TrainColoringGame::makeTrain() {
         w->y = y;
         w->setField("name", "wagon");
         w->setField("id", k);
-        w->setField("color", nullptr);
+        // A white wagon's colour is none.
+        w->liveFields = [this, i = wagons_.size()](Json& f) {
+            f["color"] = painted_[i].empty() ? Json() : Json(painted_[i]);
+        };
         wagons_.push_back(w);
     }
     double wheelY = y + wagons_[0]->height() * wagonScale / 2 + 4;
@@ -129,6 +130,7 @@ void TrainColoringGame::makeSwatches() {
         s->alpha = 0;
         s->setField("name", "swatch");
         s->setField("id", k);
+        s->liveFields = [this, i = swatches_.size()](Json& f) { f["color"] = pattern_[i]; };
         swatches_.push_back(s);
     }
 }
@@ -178,17 +180,12 @@ void TrainColoringGame::generateLevel() {
 }
 
 void TrainColoringGame::tintSwatches() {
-    for (std::size_t k = 0; k < swatches_.size(); ++k) {
-        swatches_[k]->fill = trainColour(pattern_[k]).value_or(noTint);
-        swatches_[k]->setField("color", pattern_[k]);
-    }
+    for (std::size_t k = 0; k < swatches_.size(); ++k) swatches_[k]->fill = trainColour(pattern_[k]).value_or(noTint);
 }
 
 void TrainColoringGame::whitenWagons() {
-    for (auto& w : wagons_) {
-        clearTint(*w);
-        w->setField("color", nullptr);
-    }
+    // Every wagon's paint went with the placements the train's verdict cleared.
+    for (auto& w : wagons_) clearTint(*w);
 }
 
 }  // namespace pebble

@@ -26,6 +26,7 @@ double handCardY() { return rt().stage.contentHeight() - cardRowInset; }
 HandCard newHandCard(const HandCardFace& face, int slot) {
     HandCard card;
     card.image = newImage(nullptr, face.drawing);
+    card.count = face.count;
     auto& img = *card.image;
     img.xScale = img.yScale = handCardScale;
     img.rotation = 0;
@@ -43,9 +44,8 @@ CardVerdict judgeHandCard(bool answersOpen, const std::string& count, int answer
     return count == std::to_string(answer) ? CardVerdict::Right : CardVerdict::Wrong;
 }
 
-CardVerdict judgeHandCard(bool answersOpen, const DisplayObject& card, int answer) {
-    Json c = card.field("count");
-    return judgeHandCard(answersOpen, c.is_string() ? c.get<std::string>() : std::string(), answer);
+CardVerdict judgeHandCard(bool answersOpen, const HandCard& card, int answer) {
+    return judgeHandCard(answersOpen, std::to_string(card.count), answer);
 }
 
 void wiggleHandCard(Scope& scope, HandCard& card) {

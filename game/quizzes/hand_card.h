@@ -28,9 +28,10 @@ inline constexpr double handCardPeak = 0.5;
 double handCardX(int slot);
 double handCardY();
 
-// A card on screen with its wiggle, so that a new wiggle takes over.
+// A card on screen with the count it stands for and its wiggle, so that a new wiggle takes over.
 struct HandCard {
     std::shared_ptr<Image> image;
+    int count = 0;
     SequenceHandle wiggle;
 };
 
@@ -46,8 +47,8 @@ enum class CardVerdict {
 
 // The card's `count` against the stored answer, compared as text.
 CardVerdict judgeHandCard(bool answersOpen, const std::string& count, int answer);
-// The same, read from the card's field.
-CardVerdict judgeHandCard(bool answersOpen, const DisplayObject& card, int answer);
+// The same for a card's own count.
+CardVerdict judgeHandCard(bool answersOpen, const HandCard& card, int answer);
 
 inline constexpr double wiggleAngle = 20;
 inline constexpr double wiggleFirstStep = 100, wiggleStep = 200;

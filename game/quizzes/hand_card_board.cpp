@@ -26,7 +26,7 @@ void HandCardBoard::raiseCards() {
 void HandCardBoard::onCardTap(std::size_t i) {
     if (i >= cards_.size()) return;
     HandCard& card = cards_[i];
-    switch (judgeHandCard(puzzle().answersOpen(), *card.image, answer_)) {
+    switch (judgeHandCard(puzzle().answersOpen(), card, answer_)) {
         case CardVerdict::Ignored: return;
         case CardVerdict::Right:
             solvedPuzzle(500);

@@ -43,18 +43,18 @@ void OnePanelPickGame::makeFixedObjects() {
         b->fill = numberBoxBlue;
         b->setField("name", "box");
         b->setField("slot", static_cast<int>(i) + 1);
-        b->setField("num", 0);
-        b->setField("status", "on");
+        b->liveFields = [this, i](Json& f) {
+            f["num"] = numbers_[i];
+            f["status"] = boxesOn_ ? "on" : "off";
+        };
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
         boxes_[i] = b;
     }
 }
 
 void OnePanelPickGame::generateLevel() {
-    for (auto& b : boxes_) {
-        b->setField("status", "on");
-        clearBoxTint(*b, numberBoxBlue);
-    }
+    boxesOn_ = true;
+    for (auto& b : boxes_) clearBoxTint(*b, numberBoxBlue);
 
     const OnePanelEntry& entry = this->entry(onePanelTable());
     answer_ = entry.answer;
@@ -68,7 +68,6 @@ void OnePanelPickGame::generateLevel() {
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         int n = entry.numbers[i];
         numbers_[i] = n;
-        boxes_[i]->setField("num", n);
         auto d = newImage(nullptr, countDigit(n));
         d->xScale = d->yScale = onePanelDigitScale;
         d->setField("name", "countDigit");
@@ -97,7 +96,7 @@ void OnePanelPickGame::onBoxTap(std::size_t i) {
         ctx().feedback().playTashvigh();
         setTint(*box, rightTint);
         tapBounce(puzzleScope(), box, onePanelBounceBase, onePanelBouncePeak);
-        for (auto& b : boxes_) b->setField("status", "off");
+        boxesOn_ = false;
         solvedPuzzle(500);
         return;
     }

@@ -25,6 +25,7 @@ private:
 
     int answer_ = 0;
     std::array<int, 5> numbers_{};  // what each box stands for in this puzzle
+    bool boxesOn_ = true;           // until the right box is tapped: the boxes' status
     std::array<std::shared_ptr<Image>, 5> boxes_;  // made once, kept for the life of the level
     std::array<std::shared_ptr<Image>, 5> digits_;
     std::shared_ptr<Image> picture_;

@@ -99,10 +99,14 @@ void TwoPanelPickGame::makeFixedObjects() {
         b->setField("name", "box");
         b->setField("type", panelOfBox(i) + 1);
         b->setField("index", i + 1);
-        b->setField("status", "on");
-        b->setField("num", 0);
+        b->liveFields = [this, i](Json& f) {
+            f["status"] = board_.on[i] ? "on" : "off";
+            f["num"] = board_.num[i];
+        };
         onAnswerTap(*b, [this, i] { onBoxTap(i); });
     }
+    // Every box is on until the first puzzle deals them.
+    board_.on.fill(true);
     // The frames stand in the scene; the group only carries the room's fit of the pictures.
     framesGroup_ = newGroup(view());
     if (settings_.frames) {
@@ -120,7 +124,6 @@ void TwoPanelPickGame::makeFixedObjects() {
 
 void TwoPanelPickGame::generateLevel() {
     for (int i = 0; i < 6; ++i) {
-        boxes_[i]->setField("status", "on");
         clearBoxTint(*boxes_[i], restingTint(i));
         boxes_[i]->alpha = 1;
     }
@@ -133,7 +136,6 @@ void TwoPanelPickGame::generateLevel() {
     makePictures(entry);
     placePictures();
     makeLabels(entry);
-    for (int i = 0; i < 6; ++i) boxes_[i]->setField("num", entry.boxes[i]);
 
     if (settings_.entrance == TwoPanelEntrance::GrowAndRise)
         growAndRiseEntrance();
@@ -189,7 +191,7 @@ void TwoPanelPickGame::makeLabels(const TwoPanelEntry& entry) {
         labels_[i]->x = boxX(i);
         labels_[i]->y = boxes_[i]->y;
         labels_[i]->setField("name", "boxLabel");
-        labels_[i]->setField("num", n);
+        labels_[i]->liveFields = [this, i](Json& f) { f["num"] = board_.num[i]; };
     }
 }
 
@@ -244,7 +246,6 @@ void TwoPanelPickGame::onBoxTap(int i) {
             ctx().tags().log("trueAnswerCount in " + scene);
             setTint(*box, rightTint);
             tapBounce(puzzleScope(), box, twoPanelBoxScale, twoPanelBoxPeak);
-            if (j.counted) box->setField("status", "off");
             if (j.solves) endPuzzle();
             return;
     }

@@ -74,6 +74,17 @@ bool DisplayObject::effectiveVisible() const {
     return true;
 }
 
+Json DisplayObject::shownFields() const {
+    Json f = fields.is_object() ? fields : Json::object();
+    if (liveFields) liveFields(f);
+    return f;
+}
+
+Json DisplayObject::field(const std::string& k) const {
+    Json f = shownFields();
+    return f.contains(k) ? f[k] : Json();
+}
+
 Bounds DisplayObject::localRect() const {
     double w = width(), h = height();
     return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};

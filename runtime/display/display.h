@@ -60,7 +60,11 @@ public:
     Color fill;                // multiplies the picture's colours; a shape's colour; a text's colour
     std::optional<Color> stroke;
     double strokeWidth = 0;
-    Json fields = Json::object();  // the game's own fields: name, type, num, ...
+    Json fields = Json::object();  // the game's own fixed fields: name, type, num, ...
+    // The fields that follow the game's typed state (a status, a number, a colour): whoever holds
+    // that state hands a function that writes them, run each time the fields are read, so the
+    // state is held once and the object never keeps a copy of it.
+    std::function<void(Json& fields)> liveFields;
 
     std::function<bool(const TouchEvent&)> onTouch;
     std::function<bool(const TapEvent&)> onTap;
@@ -90,7 +94,9 @@ public:
     void setFillColor(double r, double g, double b) { fill = {r, g, b}; }
     void setStrokeColor(double r, double g, double b) { stroke = Color{r, g, b}; }
     void setField(const std::string& k, Json v) { fields[k] = std::move(v); }
-    Json field(const std::string& k) const { return fields.contains(k) ? fields[k] : Json(); }
+    // What the object shows: its fixed fields with the live ones written over them.
+    Json shownFields() const;
+    Json field(const std::string& k) const;
 
     double prop(Prop p) const override;
     void setProp(Prop p, double v) override;

@@ -59,7 +59,7 @@ struct Fixture {
             cell->setField("number", 7 + i);
             cell->setField("type", expect[i][0]);
             cell->setField("color", expect[i][1]);
-            blanks.push_back({cell, block, cell->x, cell->y, 0, 0, {expect[i][0], expect[i][1]}});
+            blanks.push_back({cell, block, cell->x, cell->y, 0, 0, {expect[i][0], expect[i][1]}, 7 + i});
         }
         pieces = {piece(view, "t", "red", 0), piece(view, "s", "green", 50), piece(view, "t", "green", 100)};
         std::vector<PalettePiece> palette;

@@ -53,10 +53,12 @@ TEST_F(HandCardTest, TheCountIsComparedWithTheAnswerAsText) {
 
     HandCard card = newHandCard(hand(3, true), 2);
     EXPECT_EQ(card.image->field("count"), "3");
-    EXPECT_EQ(judgeHandCard(true, *card.image, 3), CardVerdict::Right);
-    // A count that is no text is never right.
-    card.image->setField("count", 3);
-    EXPECT_EQ(judgeHandCard(true, *card.image, 3), CardVerdict::Wrong);
+    EXPECT_EQ(card.count, 3);
+    EXPECT_EQ(judgeHandCard(true, card, 3), CardVerdict::Right);
+    // The field only shows the count: the card is judged by its own.
+    card.image->setField("count", "4");
+    EXPECT_EQ(judgeHandCard(true, card, 3), CardVerdict::Right);
+    EXPECT_EQ(judgeHandCard(true, card, 4), CardVerdict::Wrong);
 }
 
 TEST_F(HandCardTest, ACardStandsUprightAtItsSlotInTheRowAcrossTheLowerPart) {
