@@ -44,7 +44,7 @@ void AfterEduOverlay::create(const SceneEvent& e) {
     popInMenu(scope(), frame, 300);
     const std::string under = e.parent;
     for (const OverlayButton& def : afterEduButtons) {
-        PressButton b = newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale,
+        PressButton b = newPressButton(ctx.services(), v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale,
                                        [this, under](const std::string& type) { onButton(type, under); });
         popInMenu(scope(), b.up, 300);
         popInMenu(scope(), b.down, 300);

@@ -22,7 +22,7 @@ void ExitOverlay::create(const SceneEvent&) {
     for (const char* type : {"yes", "no", "comment"}) {
         for (const OverlayButton& def : exitButtons) {
             if (std::string(def.type) != type) continue;
-            newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale,
+            newPressButton(ctx.services(), v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale,
                            [this](const std::string& t) { onButton(t); });
         }
     }
