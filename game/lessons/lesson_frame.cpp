@@ -118,7 +118,7 @@ void LessonFrame::moveTo(const std::string& step, bool forward) {
 
 void LessonFrame::goToHome() {
     ctx_.feedback().playSfx("sfx_home");
-    stopChannel(ShellSounds::bgMusicChannel);
+    stopChannel(services().audio(), ShellSounds::bgMusicChannel);
     services().scenes().gotoScene(lessonMenu);
 }
 
