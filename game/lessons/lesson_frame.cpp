@@ -13,7 +13,8 @@ namespace {
 const char* const lessonMenu = "edumenu";
 }  // namespace
 
-LessonFrame::LessonFrame(Context& context, LessonFrameInfo info) : ctx_(context), info_(std::move(info)) {}
+LessonFrame::LessonFrame(Context& context, LessonFrameInfo info)
+    : narration(context.services().audio()), ctx_(context), info_(std::move(info)) {}
 
 int LessonFrame::numberToLearn() const {
     int v = ctx_.handOver().numberToLearn;
