@@ -2,6 +2,7 @@
 // What a scene reaches of the runtime, handed to it with the context: the scene manager, the
 // stage and its content area, the app's scope, the audio, the network, the files, the app's
 // control and settings, the wall clock, the key listener and the app's one random generator.
+#include <cstdint>
 #include <functional>
 
 #include "runtime/audio/audio.h"
@@ -37,6 +38,8 @@ public:
     }
     // A whole number from lo to hi inclusive, from the app's one generator.
     int randomInt(int lo, int hi) const { return runtime_.randomInt(lo, hi); }
+    // Starts the app's one generator again from the seed.
+    void seedRandom(std::uint32_t seed) const { runtime_.random.seed(seed); }
 
 private:
     Runtime& runtime_;
