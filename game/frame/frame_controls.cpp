@@ -4,23 +4,23 @@
 
 namespace pebble {
 
-PressButton newHomeButton(Group* parent, double x, std::function<void(const std::string& type)> action) {
-    return newPressButton(parent, "main/button/home.png", "main/button/home2.png", "home", x, headerInset,
+PressButton newHomeButton(const Services& services, Group* parent, double x, std::function<void(const std::string& type)> action) {
+    return newPressButton(services, parent, "main/button/home.png", "main/button/home2.png", "home", x, headerInset,
                           headerScale, std::move(action));
 }
 
-PressButton newReplayButton(Group* parent, std::function<void(const std::string& type)> action) {
-    return newPressButton(parent, "main/button/replaysound.png", "main/button/replaysound2.png", "replay", headerInset,
+PressButton newReplayButton(const Services& services, Group* parent, std::function<void(const std::string& type)> action) {
+    return newPressButton(services, parent, "main/button/replaysound.png", "main/button/replaysound2.png", "replay", headerInset,
                           headerInset, headerScale, std::move(action));
 }
 
-std::shared_ptr<Image> newArrow(ArrowSide side, std::function<void()> onTap) {
+std::shared_ptr<Image> newArrow(const Services& services, ArrowSide side, std::function<void()> onTap) {
     const bool next = side == ArrowSide::Next;
     auto arrow = newImage(nullptr, "main/mainmenu/arrow.png");
     arrow->xScale = next ? arrowScale : -arrowScale;
     arrow->yScale = arrowScale;
-    arrow->x = next ? rt().stage.contentWidth() - arrowInset : arrowInset;
-    arrow->y = rt().stage.contentHeight() / 2;
+    arrow->x = next ? services.contentWidth() - arrowInset : arrowInset;
+    arrow->y = services.contentHeight() / 2;
     arrow->setField("name", next ? "next_button" : "back_button");
     arrow->onTap = [onTap = std::move(onTap)](const TapEvent&) {
         onTap();

@@ -15,10 +15,10 @@ const char* const gameMenu = "gamemenu";
 }  // namespace
 
 LevelScene::LevelScene(const LevelInfo& level, Context& context)
-    : level_(level), ctx_(context), puzzle_(level) {}
+    : level_(level), ctx_(context), puzzle_(level, [&services = context.services()](int lo, int hi) { return services.randomInt(lo, hi); }) {}
 
 void LevelScene::create(const SceneEvent&) {
-    background = newLevelBackground(view(), level_.background);
+    background = newLevelBackground(services(), view(), level_.background);
     makeHeaderButtons();
     makeFixedObjects();
     makeArrows();
@@ -40,7 +40,7 @@ void LevelScene::create(const SceneEvent&) {
 }
 
 void LevelScene::makeHeaderButtons() {
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     if (level_.deviation == FrameDeviation::PlainHeaderButtons) {
         // Plain pictures that act on a tap; the home path leaves the level loaded.
         homeButton.up = newImage(view(), "main/button/home.png");
@@ -48,7 +48,7 @@ void LevelScene::makeHeaderButtons() {
         homeButton.up->onTap = [this](const TapEvent&) {
             if (destroyed_) return true;
             ctx().feedback().playSfx("sfx_home");
-            rt().scenes.gotoScene("mainmenu");
+            services().scenes().gotoScene("mainmenu");
             return true;
         };
         replayButton.up->onTap = [this](const TapEvent&) {
@@ -64,8 +64,8 @@ void LevelScene::makeHeaderButtons() {
         return;
     }
     auto action = [this](const std::string& type) { onHeaderAction(type); };
-    homeButton = newHomeButton(view(), w - headerInset, action);
-    replayButton = newReplayButton(view(), action);
+    homeButton = newHomeButton(services(), view(), w - headerInset, action);
+    replayButton = newReplayButton(services(), view(), action);
 }
 
 void LevelScene::onHeaderAction(const std::string& type) {
@@ -78,10 +78,10 @@ void LevelScene::onHeaderAction(const std::string& type) {
 }
 
 void LevelScene::makeArrows() {
-    next_button = newArrow(ArrowSide::Next, [this] {
+    next_button = newArrow(services(), ArrowSide::Next, [this] {
         if (!destroyed_) goNext();
     });
-    back_button = newArrow(ArrowSide::Back, [this] {
+    back_button = newArrow(services(), ArrowSide::Back, [this] {
         if (!destroyed_) goBack();
     });
 }
@@ -96,7 +96,7 @@ std::vector<Bounds> LevelScene::controlBoxes() const {
 }
 
 RoomFit LevelScene::fitToRoom(const std::vector<Bounds>& parts, const Bounds* within) const {
-    return fitIntoRoom(parts, rt().stage.contentWidth(), rt().stage.contentHeight(), controlBoxes(), within);
+    return fitIntoRoom(parts, services().contentWidth(), services().contentHeight(), controlBoxes(), within);
 }
 
 RoomFit LevelScene::placeInRoom(const std::vector<Bounds>& restParts, const std::vector<Group*>& groups,
@@ -148,11 +148,11 @@ TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double targe
 }
 
 TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove) {
-    TimerHandle wait = pebble::slideIn(puzzleScope(), items, group, std::move(onMove));
+    TimerHandle wait = pebble::slideIn(services(), puzzleScope(), items, group, std::move(onMove));
     // The start lies beyond the screen's edge in the parent's units; in a group fitted into the
     // room (moved, scaled down) the same number would stand on the screen, so it is taken back
     // through the group's move to lie beyond the screen's own edge.
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double w = services().contentWidth(), h = services().contentHeight();
     for (const SlideItem& it : items) {
         if (!it.obj || !it.obj->parent()) continue;
         const Affine m = it.obj->parent()->worldTransform();
@@ -171,8 +171,8 @@ void LevelScene::goHome() {
     ctx().feedback().playSfx("sfx_home");
     // The scene changes first and the level goes after, so the game menu's show finds it gone.
     std::string me = level_.name;
-    rt().scenes.gotoScene(gameMenu);
-    rt().scenes.removeScene(me);
+    services().scenes().gotoScene(gameMenu);
+    services().scenes().removeScene(me);
 }
 
 void LevelScene::goNext() {
@@ -181,7 +181,7 @@ void LevelScene::goNext() {
     if (level_.last) {
         ctx().handOver().numberToLearn = level_.home;
         ctx().handOver().isGame = true;
-        rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
+        services().scenes().showOverlay("afteredu", SceneChange{Effect::Fade, 100});
         feedback.playSfx("sfx_win");
         feedback.playTashvigh();
         return;
@@ -191,8 +191,8 @@ void LevelScene::goNext() {
     // level goes by its own name: tapped while a change runs, the scene called current is the
     // one being entered, not this one.
     std::string me = level_.name, next = level_.next;
-    rt().scenes.removeScene(me);
-    rt().scenes.gotoScene(next, SceneChange{Effect::SlideLeft, 500});
+    services().scenes().removeScene(me);
+    services().scenes().gotoScene(next, SceneChange{Effect::SlideLeft, 500});
 }
 
 void LevelScene::goBack() {
@@ -200,11 +200,11 @@ void LevelScene::goBack() {
     ctx().feedback().playSfx("sfx_nextPage");
     std::string me = level_.name, previous = level_.previous;
     bool first = level_.first;
-    rt().scenes.removeScene(me);
+    services().scenes().removeScene(me);
     if (first)
-        rt().scenes.gotoScene(previous, SceneChange{Effect::Fade, 200});
+        services().scenes().gotoScene(previous, SceneChange{Effect::Fade, 200});
     else
-        rt().scenes.gotoScene(previous, SceneChange{Effect::SlideRight, 500});
+        services().scenes().gotoScene(previous, SceneChange{Effect::SlideRight, 500});
 }
 
 void LevelScene::show(const SceneEvent& e) {
@@ -217,7 +217,7 @@ void LevelScene::show(const SceneEvent& e) {
         std::string name = level_.name;
         Context& context = ctx();
         // In the app's scope, since the game menu cancels it.
-        question_ = nav.tmr_voiceBeginDelay.start(rt().appScope, context.settings().voiceBeginTimer, [&context, name] {
+        question_ = nav.tmr_voiceBeginDelay.start(services().appScope(), context.settings().voiceBeginTimer, [&context, name] {
             context.feedback().replySound(name, true);
         });
     }
@@ -227,7 +227,7 @@ void LevelScene::show(const SceneEvent& e) {
 void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
-    rt().audio->stop(Feedback::dubleChannel);
+    services().audio().stop(Feedback::dubleChannel);
     // The shared wait is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
     ctx().navigation().tmr_voiceBeginDelay.cancel(question_);

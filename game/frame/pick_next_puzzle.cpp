@@ -1,18 +1,8 @@
 #include "game/frame/pick_next_puzzle.h"
 
-#include "runtime/runtime.h"
-
 namespace pebble {
 
-namespace {
-const DrawInt& appDraw() {
-    static const DrawInt d = [](int lo, int hi) { return rt().randomInt(lo, hi); };
-    return d;
-}
-}  // namespace
-
-int pickNextPuzzle(int k, int n, const DrawInt& drawGiven, bool firstAsMiddle) {
-    const DrawInt& draw = drawGiven ? drawGiven : appDraw();
+int pickNextPuzzle(int k, int n, const DrawInt& draw, bool firstAsMiddle) {
     // A table of one entry has nothing else to offer; an index outside the table starts over.
     if (n <= 1) return 1;
     if (k < 1 || k > n) return 1;

@@ -7,9 +7,8 @@ namespace pebble {
 // A uniform whole number from lo to hi inclusive.
 using DrawInt = std::function<int(int lo, int hi)>;
 
-// No draw: the app's one generator. firstAsMiddle: entry 1 is drawn like a middle entry (a draw
-// of 1 becomes 2).
-int pickNextPuzzle(int k, int n, const DrawInt& draw = {}, bool firstAsMiddle = false);
+// firstAsMiddle: entry 1 is drawn like a middle entry (a draw of 1 becomes 2).
+int pickNextPuzzle(int k, int n, const DrawInt& draw, bool firstAsMiddle = false);
 
 // The entry after k in a fixed cycle 1, 2, ..., n, 1, ...
 int nextInCycle(int k, int n);

@@ -64,9 +64,9 @@ void applyScale(DisplayObject& obj, double kindScale, double extraFactor) {
     obj.yScale = s;
 }
 
-std::shared_ptr<Image> newLevelBackground(Group* parent, const std::string& path) {
+std::shared_ptr<Image> newLevelBackground(const Services& services, Group* parent, const std::string& path) {
     auto bg = newImage(parent, path);
-    double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    double w = services.contentWidth(), h = services.contentHeight();
     bg->x = w / 2;
     bg->y = h / 2;
     // Width and height each by their own factor: the picture covers the area on every screen shape.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/services.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
@@ -29,7 +30,7 @@ int pictureCount(const std::string& path);
 void applyScale(DisplayObject& obj, double kindScale, double extraFactor = 1);
 
 // The background centred on the content area and stretched in each direction to cover it.
-std::shared_ptr<Image> newLevelBackground(Group* parent, const std::string& path);
+std::shared_ptr<Image> newLevelBackground(const Services& services, Group* parent, const std::string& path);
 
 // A tappable box that carries a number: the tinted box, and a label over it that takes no taps,
 // so a tap on the label reaches the box.

@@ -4,7 +4,7 @@
 
 namespace pebble {
 
-PressButton newPressButton(Group* parent, const std::string& upImage, const std::string& downImage,
+PressButton newPressButton(const Services& services, Group* parent, const std::string& upImage, const std::string& downImage,
                            const std::string& type, double x, double y, double scale,
                            std::function<void(const std::string& type)> action) {
     PressButton b;
@@ -19,20 +19,21 @@ PressButton newPressButton(Group* parent, const std::string& upImage, const std:
     b.down->alpha = 0;
     b.up->setField("type", type);
     std::weak_ptr<Image> up = b.up, down = b.down;
-    b.up->onTouch = [up, down, type, action](const TouchEvent& e) {
+    Stage* stage = &services.stage();
+    b.up->onTouch = [stage, up, down, type, action](const TouchEvent& e) {
         auto u = up.lock();
         auto d = down.lock();
         if (!u || !d) return true;
         switch (e.phase) {
             case TouchPhase::Began:
-                rt().stage.setFocus(u.get());
+                stage->setFocus(u.get());
                 d->alpha = 1;
                 u->alpha = 0;
                 break;
             case TouchPhase::Moved: break;
             case TouchPhase::Ended:
             case TouchPhase::Cancelled:
-                rt().stage.setFocus(nullptr);
+                stage->setFocus(nullptr);
                 d->alpha = 0;
                 u->alpha = 1;
                 if (action) action(type);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/services.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
@@ -17,7 +18,7 @@ struct PressButton {
 
 // Both images go into `parent`, the pressed one above, at alpha 0; both stay hit-testable while
 // invisible. The action gets the button's `type`.
-PressButton newPressButton(Group* parent, const std::string& upImage, const std::string& downImage,
+PressButton newPressButton(const Services& services, Group* parent, const std::string& upImage, const std::string& downImage,
                            const std::string& type, double x, double y, double scale,
                            std::function<void(const std::string& type)> action);
 

@@ -25,8 +25,8 @@ enum class PuzzleState {
 
 class PuzzleLoop {
 public:
-    // No draw: the app's one generator.
-    explicit PuzzleLoop(const LevelInfo& level, DrawInt draw = {});
+    // draw: the level's generator (a level's is the app's one, from its services).
+    explicit PuzzleLoop(const LevelInfo& level, DrawInt draw);
 
     int puzzleIndex() const { return puzzleIndex_; }
     PuzzleState state() const { return state_; }

@@ -16,14 +16,14 @@ const char* slideTag(SlideGroup g) {
     return frameTransition;
 }
 
-TimerHandle slideIn(Scope& scope, const std::vector<SlideItem>& items, SlideGroup group,
+TimerHandle slideIn(const Services& services, Scope& scope, const std::vector<SlideItem>& items, SlideGroup group,
                     std::function<void()> onMove) {
     struct Rest {
         std::weak_ptr<DisplayObject> obj;
         double x, y;
     };
     std::vector<Rest> rests;
-    double screenW = rt().stage.contentWidth(), screenH = rt().stage.contentHeight();
+    double screenW = services.contentWidth(), screenH = services.contentHeight();
     for (const auto& it : items) {
         if (!it.obj) continue;
         auto& o = *it.obj;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/shell/services.h"
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
 
@@ -24,7 +25,7 @@ struct SlideItem {
 inline constexpr double slideInTime = 500;
 
 // Returns the group's wait. onMove runs when the objects start moving (answers take taps from then).
-TimerHandle slideIn(Scope& scope, const std::vector<SlideItem>& items, SlideGroup group,
+TimerHandle slideIn(const Services& services, Scope& scope, const std::vector<SlideItem>& items, SlideGroup group,
                     std::function<void()> onMove = {});
 
 }  // namespace pebble

@@ -26,8 +26,8 @@ void destroyToast(Scope& scope, const std::shared_ptr<Group>& bubble, std::funct
                                  }});
 }
 
-CaptionToast newCaptionToast(Scope& scope, Group* parent, const std::string& text, double lifeMs,
-                             std::function<void()> afterGone) {
+CaptionToast newCaptionToast(const Services& services, Scope& scope, Group* parent, const std::string& text,
+                             double lifeMs, std::function<void()> afterGone) {
     CaptionToast toast;
     toast.bubble = newGroup(parent);
     auto label = newText(nullptr, text, 0, 0, "BYekan.ttf", textSize);
@@ -38,8 +38,8 @@ CaptionToast newCaptionToast(Scope& scope, Group* parent, const std::string& tex
     box->setStrokeColor(31 / 255.0, 152 / 255.0, 1);
     box->strokeWidth = 2;
     toast.bubble->insert(label);
-    toast.bubble->x = rt().stage.contentWidth() / 2;
-    toast.bubble->y = rt().stage.contentHeight() / 5;
+    toast.bubble->x = services.contentWidth() / 2;
+    toast.bubble->y = services.contentHeight() / 5;
     toast.bubble->alpha = 0;
     toast.bubble->setField("name", "caption");
     scope.to(toast.bubble, TweenParams{.alpha = 1, .time = captionFadeTime});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/services.h"
 #include "runtime/core/scope.h"
 #include "runtime/display/display.h"
 
@@ -20,8 +21,8 @@ struct CaptionToast {
 
 // Made on top of `parent`. After `lifeMs` the bubble fades out (`destroyToast`); `afterGone` runs
 // once it has been removed (the last caption starts the step's move wait there).
-CaptionToast newCaptionToast(Scope& scope, Group* parent, const std::string& text, double lifeMs,
-                             std::function<void()> afterGone = {});
+CaptionToast newCaptionToast(const Services& services, Scope& scope, Group* parent, const std::string& text,
+                             double lifeMs, std::function<void()> afterGone = {});
 void destroyToast(Scope& scope, const std::shared_ptr<Group>& bubble, std::function<void()> afterGone = {});
 void trueDestroy(DisplayObject* obj);
 

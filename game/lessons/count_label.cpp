@@ -4,11 +4,11 @@
 
 namespace pebble {
 
-std::shared_ptr<Text> newDialog(const std::string& text, double lifeMs, double x, double y) {
-    auto label = newText(rt().stage.topLayer(), text, x, y, "BYekan.ttf", 30);
+std::shared_ptr<Text> newDialog(const Services& services, const std::string& text, double lifeMs, double x, double y) {
+    auto label = newText(services.stage().topLayer(), text, x, y, "BYekan.ttf", 30);
     label->setFillColor(1, 1, 1);
     label->setField("name", "countLabel");
-    Scope& scope = rt().appScope;
+    Scope& scope = services.appScope();
     std::weak_ptr<TweenTarget> target = label;
     auto drift = scope.to(target, TweenParams{.x = x - 100, .y = y - 100, .time = countLabelDrift});
     auto fade = scope.to(target, TweenParams{.alpha = 0, .time = countLabelDrift});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/services.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
@@ -12,6 +13,6 @@ namespace pebble {
 inline constexpr double countLabelDrift = 2000;
 inline constexpr double countLabelFade = 250;
 
-std::shared_ptr<Text> newDialog(const std::string& text, double lifeMs, double x, double y);
+std::shared_ptr<Text> newDialog(const Services& services, const std::string& text, double lifeMs, double x, double y);
 
 }  // namespace pebble

@@ -133,7 +133,7 @@ void LessonBasket::drop(Fruit& f) {
     // A wobble that starts during another takes over from where the basket is.
     scope().cancel(wobble_);
     wobble(0);
-    newDialog(std::to_string(basketCount), countLabelLife, basket->x, basket->y + 25);
+    newDialog(services(), std::to_string(basketCount), countLabelLife, basket->x, basket->y + 25);
     if (basketCount == n_) {
         done = true;
         ctx().feedback().playTashvigh();

@@ -13,7 +13,8 @@ namespace {
 const char* const lessonMenu = "edumenu";
 }  // namespace
 
-LessonFrame::LessonFrame(Context& context, LessonFrameInfo info) : ctx_(context), info_(std::move(info)) {}
+LessonFrame::LessonFrame(Context& context, LessonFrameInfo info)
+    : narration(context.services().audio()), ctx_(context), info_(std::move(info)) {}
 
 int LessonFrame::numberToLearn() const {
     int v = ctx_.handOver().numberToLearn;
@@ -39,14 +40,14 @@ void LessonFrame::makeFrame() {
         });
     };
     const double homeX = info_.home == HomePlace::TopCentre ? services().area().centerX() : w - headerInset;
-    homeButton = newHomeButton(nullptr, homeX, action);
-    if (info_.replay) replayButton = newReplayButton(nullptr, action);
+    homeButton = newHomeButton(services(), nullptr, homeX, action);
+    if (info_.replay) replayButton = newReplayButton(services(), nullptr, action);
     if (!info_.nextTo.empty())
-        next_button = newArrow(ArrowSide::Next, [this] {
+        next_button = newArrow(services(), ArrowSide::Next, [this] {
             if (!gone_) moveTo(info_.nextTo, true);
         });
     if (!info_.backTo.empty())
-        back_button = newArrow(ArrowSide::Back, [this] {
+        back_button = newArrow(services(), ArrowSide::Back, [this] {
             if (!gone_) moveTo(info_.backTo, false);
         });
 }
@@ -77,7 +78,7 @@ void LessonFrame::stackArrows() {
 }
 
 void LessonFrame::create(const SceneEvent&) {
-    background = newLevelBackground(view(), backgroundPath());
+    background = newLevelBackground(services(), view(), backgroundPath());
     makeFrame();
     buildContent();
     stackHeader();
@@ -118,7 +119,7 @@ void LessonFrame::moveTo(const std::string& step, bool forward) {
 
 void LessonFrame::goToHome() {
     ctx_.feedback().playSfx("sfx_home");
-    stopChannel(ShellSounds::bgMusicChannel);
+    stopChannel(services().audio(), ShellSounds::bgMusicChannel);
     services().scenes().gotoScene(lessonMenu);
 }
 

@@ -6,6 +6,7 @@
 namespace pebble {
 
 struct LessonNarration::State {
+    Audio& audio;
     std::vector<std::string> clips;
     std::size_t next = 0;
     SoundPtr current;
@@ -19,7 +20,7 @@ void playNext(const std::shared_ptr<LessonNarration::State>& st);
 
 }  // namespace
 
-LessonNarration::LessonNarration() : state_(std::make_shared<State>()) {}
+LessonNarration::LessonNarration(Audio& audio) : state_(std::make_shared<State>(State{audio})) {}
 
 LessonNarration::~LessonNarration() { forget(); }
 
@@ -36,9 +37,9 @@ void LessonNarration::stop() {
     ++st.generation;
     st.clips.clear();
     st.next = 0;
-    if (st.playing && hasRuntime()) {
+    if (st.playing) {
         st.playing = false;
-        rt().audio->stop(Feedback::dubleChannel);
+        st.audio.stop(Feedback::dubleChannel);
     }
     st.playing = false;
     st.current.reset();
@@ -53,8 +54,7 @@ void LessonNarration::play(std::vector<std::string> clips) {
 namespace {
 
 void playNext(const std::shared_ptr<LessonNarration::State>& st) {
-    if (!hasRuntime()) return;
-    Audio& audio = *rt().audio;
+    Audio& audio = st->audio;
     // A clip that cannot play is stepped over rather than leaving the chain hanging.
     while (st->next < st->clips.size()) {
         st->current = audio.loadSound(st->clips[st->next++]);

@@ -11,7 +11,8 @@ namespace pebble {
 
 class LessonNarration {
 public:
-    LessonNarration();
+    // audio: where the clips play.
+    explicit LessonNarration(Audio& audio);
     ~LessonNarration();
     LessonNarration(const LessonNarration&) = delete;
     LessonNarration& operator=(const LessonNarration&) = delete;

@@ -59,7 +59,7 @@ void LessonPresentation::startGroup(std::size_t k) {
     std::function<void()> afterGone;
     if (last)
         afterGone = [this] { moveWait_ = scope().after(presentationMoveWait, [this] { moveTo("edu3", true); }); };
-    caption_ = newCaptionToast(scope(), view(), captionText(n_, g), captionLife, afterGone);
+    caption_ = newCaptionToast(services(), scope(), view(), captionText(n_, g), captionLife, afterGone);
     playNumberAndNoun("sounds/duble/edu/1/" + std::to_string(n_) + "B.ogg",
                       "sounds/duble/edu/1/" + g.nounClip + ".ogg");
 }

@@ -14,13 +14,13 @@ constexpr double arrowRoom = 46;  // an arrow's width at the side and a little a
 }  // namespace
 
 namespace {
-double cx() { return rt().stage.contentWidth() / 2; }
+double cx(const Services& s) { return s.contentWidth() / 2; }
 // On a wide screen the bar keeps clear of the bottom edge and the frames clear of the bar.
-double barY() {
-    double h = rt().stage.contentHeight();
+double barY(const Services& s) {
+    double h = s.contentHeight();
     return std::min(h / 2 + barSumBarDrop, h - 40);
 }
-double framesY() { return std::min(rt().stage.contentHeight() / 2 - barSumFramesRise, barY() - 124); }
+double framesY(const Services& s) { return std::min(s.contentHeight() / 2 - barSumFramesRise, barY(s) - 124); }
 }  // namespace
 
 BarSumGame::BarSumGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
@@ -31,19 +31,19 @@ void BarSumGame::makeFixedObjects() {
     frameA_ = newImage(fixed_.get(), pictureFrame('a'));
     for (auto* f : {frameA_.get(), frameB_.get()}) {
         f->xScale = f->yScale = barSumFrameScale;
-        f->y = framesY();
+        f->y = framesY(services());
         f->setField("name", "pictureFrame");
     }
     // As far apart as the arrows allow, up to the usual distance.
-    double apart = std::min(barSumFramesApart, cx() - arrowRoom - frameA_->width() * barSumFrameScale / 2);
-    frameA_->x = cx() - apart;
-    frameB_->x = cx() + apart;
+    double apart = std::min(barSumFramesApart, cx(services()) - arrowRoom - frameA_->width() * barSumFrameScale / 2);
+    frameA_->x = cx(services()) - apart;
+    frameB_->x = cx(services()) + apart;
     frameA_->setField("frame", "a");
     frameB_->setField("frame", "b");
     barFrame_ = newImage(fixed_.get(), "game/6-5/frame5.png");
     barFrame_->xScale = barFrame_->yScale = barFrameScale;
-    barFrame_->x = cx();
-    barFrame_->y = barY();
+    barFrame_->x = cx(services());
+    barFrame_->y = barY(services());
     barFrame_->setField("name", "barFrame");
     // The two frames and the bar at rest are the cluster the room's fit moves.
     rest_ = {frameA_->boundsInParent(), frameB_->boundsInParent(), barFrame_->boundsInParent()};
@@ -51,7 +51,7 @@ void BarSumGame::makeFixedObjects() {
 
 void BarSumGame::generateBlocks() {
     // Made where they rest; the slide puts them below the bottom edge until they rise.
-    squares_ = newBarSquares(barSumSquares, cx(), barY());
+    squares_ = newBarSquares(barSumSquares, cx(services()), barY(services()));
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         onAnswerTap(*squares_[i].rect, [this, i] { toggleBarSquare(i); });
         layer()->insert(squares_[i].rect);
@@ -91,8 +91,8 @@ void BarSumGame::generateLevel() {
     layer()->insert(pictureB_);
 
     barFrame_->alpha = 1;
-    std::vector<SlideItem> bar{{barFrame_, cx(), barY(), SlideEdge::Bottom}};
-    for (auto& s : squares_) bar.push_back({s.rect, s.rect->x, barY(), SlideEdge::Bottom});
+    std::vector<SlideItem> bar{{barFrame_, cx(services()), barY(services()), SlideEdge::Bottom}};
+    for (auto& s : squares_) bar.push_back({s.rect, s.rect->x, barY(services()), SlideEdge::Bottom});
     slideIn(bar, SlideGroup::Frame);
 }
 

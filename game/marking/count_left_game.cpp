@@ -16,21 +16,21 @@ namespace {
 constexpr double modelSpacing = 36, fadedSpacing = 50;
 constexpr double modelMiddle = -120, fadedMiddle = 100;
 
-double boxX(std::size_t i) {
-    return rt().stage.contentWidth() / 2 + (static_cast<double>(i) - 2) * countLeftBoxSpacing;
+double boxX(const Services& s, std::size_t i) {
+    return s.contentWidth() / 2 + (static_cast<double>(i) - 2) * countLeftBoxSpacing;
 }
 // Clear of the bottom edge on a wide screen too.
-double boxY() {
-    double h = rt().stage.contentHeight();
+double boxY(const Services& s) {
+    double h = s.contentHeight();
     return std::min(h / 2 + countLeftBoxDrop, h - 48);
 }
 
-double lineX() { return rt().stage.contentWidth() / 2; }
-double lineY() { return rt().stage.contentHeight() / 2 - countLeftLineRise; }
+double lineX(const Services& s) { return s.contentWidth() / 2; }
+double lineY(const Services& s) { return s.contentHeight() / 2 - countLeftLineRise; }
 
 // The boxes of the line's ten slots at rest, in the scene's units, each as large as the largest
 // picture the table puts there: one fit serves every puzzle, so the boxes never shift.
-std::vector<Bounds> lineRest() {
+std::vector<Bounds> lineRest(const Services& s) {
     double modelSide = 0, fadedSide = 0;
     for (const CountLeftEntry& e : countLeftTable()) {
         auto m = newImage(nullptr, e.model), f = newImage(nullptr, e.faded);
@@ -39,8 +39,8 @@ std::vector<Bounds> lineRest() {
     }
     std::vector<Bounds> parts;
     auto slot = [&](double x, double side) {
-        double cx = lineX() + x * toggleLineScale, half = side * toggleLineScale / 2;
-        parts.push_back({cx - half, lineY() - half, cx + half, lineY() + half});
+        double cx = lineX(s) + x * toggleLineScale, half = side * toggleLineScale / 2;
+        parts.push_back({cx - half, lineY(s) - half, cx + half, lineY(s) + half});
     };
     for (int i = 0; i < 5; ++i) {
         slot(modelMiddle + (i - 2) * modelSpacing, modelSide * countLeftModelScale);
@@ -57,8 +57,8 @@ void CountLeftGame::makeFixedObjects() {
     for (std::size_t i = 0; i < countLeftBoxes; ++i) {
         auto box = newImage(fixed_.get(), numberBoxPicture);
         box->xScale = box->yScale = countLeftBoxScale;
-        box->x = boxX(i);
-        box->y = boxY();
+        box->x = boxX(services(), i);
+        box->y = boxY(services());
         setTint(*box, numberBoxBlue);
         box->setField("name", "box");
         box->setField("num", static_cast<int>(i) + 1);
@@ -67,7 +67,7 @@ void CountLeftGame::makeFixedObjects() {
         boxes_.push_back(box);
     }
     // The line and the boxes at rest are the cluster the room's fit moves.
-    rest_ = lineRest();
+    rest_ = lineRest(services());
     for (auto& b : boxes_) rest_.push_back(b->boundsInParent());
 }
 
@@ -78,7 +78,7 @@ void CountLeftGame::generateLevel() {
     // The boxes stay: the puzzle's scope took any shake still running with it.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         clearBoxTint(*boxes_[i], numberBoxBlue);
-        boxes_[i]->x = boxX(i);
+        boxes_[i]->x = boxX(services(), i);
         boxes_[i]->xScale = boxes_[i]->yScale = countLeftBoxScale;
     }
 
@@ -107,15 +107,15 @@ void CountLeftGame::generateLevel() {
         line_->insert(faded_[i]);
     }
     line_->xScale = line_->yScale = toggleLineScale;
-    line_->x = lineX();
-    line_->y = lineY();
+    line_->x = lineX(services());
+    line_->y = lineY(services());
     layer()->insert(line_);
 
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto d = newImage(layer(), countDigit(static_cast<int>(i) + 1));
         d->xScale = d->yScale = countLeftDigitScale;
-        d->x = boxX(i);
-        d->y = boxY();
+        d->x = boxX(services(), i);
+        d->y = boxY(services());
         d->setField("name", "digit");
         digits_.push_back(d);
     }
@@ -142,7 +142,7 @@ void CountLeftGame::onBoxTap(std::size_t i) {
         case BoxVerdict::Wrong:
             ctx().feedback().playTanbih();
             setTint(*box, wrongTint);
-            shakeObject(puzzleScope(), box, boxX(i));
+            shakeObject(puzzleScope(), box, boxX(services(), i));
             return;
     }
 }

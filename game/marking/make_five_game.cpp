@@ -14,9 +14,9 @@ namespace {
 // Within the group, before its 0.8: the hand on the left, the row 50 apart to its right.
 constexpr double handX = -140, rowStart = -50, rowSpacing = 50;
 
-double barX() { return rt().stage.contentWidth() / 2; }
-double barY() {
-    double h = rt().stage.contentHeight();
+double barX(const Services& s) { return s.contentWidth() / 2; }
+double barY(const Services& s) {
+    double h = s.contentHeight();
     return std::min(h / 2 + makeFiveBarDrop, h - 40);
 }
 }  // namespace
@@ -26,13 +26,13 @@ MakeFiveGame::MakeFiveGame(const LevelInfo& info, Context& context) : LevelScene
 void MakeFiveGame::makeFixedObjects() {
     barFrame_ = newImage(view(), "game/6-3/frame.png");
     barFrame_->xScale = barFrame_->yScale = barFrameScale;
-    barFrame_->x = barX();
-    barFrame_->y = barY();
+    barFrame_->x = barX(services());
+    barFrame_->y = barY(services());
     barFrame_->setField("name", "barFrame");
 }
 
 void MakeFiveGame::generateBlocks() {
-    squares_ = newBarSquares(makeFiveSquares, barX(), barY());
+    squares_ = newBarSquares(makeFiveSquares, barX(services()), barY(services()));
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         onAnswerTap(*squares_[i].rect, [this, i] { toggleBarSquare(i); });
         layer()->insert(squares_[i].rect);
@@ -78,8 +78,8 @@ void MakeFiveGame::generateLevel() {
     group_->insert(hand_);
     for (auto& o : faded_) group_->insert(o);
     group_->xScale = group_->yScale = toggleLineScale;
-    group_->x = rt().stage.contentWidth() / 2;
-    group_->y = rt().stage.contentHeight() / 2 - countLeftLineRise;
+    group_->x = services().contentWidth() / 2;
+    group_->y = services().contentHeight() / 2 - countLeftLineRise;
 }
 
 void MakeFiveGame::onFadedTap(std::size_t no) {

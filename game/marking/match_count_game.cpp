@@ -12,8 +12,8 @@ MatchCountGame::MatchCountGame(const LevelInfo& info, const MatchCountLevel& set
 namespace {
 constexpr double arrowRoom = 46;  // an arrow's width at the side and a little air
 
-void placeRow(const std::vector<std::shared_ptr<Image>>& row, bool upper) {
-    double cx = rt().stage.contentWidth() / 2, cy = rt().stage.contentHeight() / 2;
+void placeRow(const Services& s, const std::vector<std::shared_ptr<Image>>& row, bool upper) {
+    double cx = s.contentWidth() / 2, cy = s.contentHeight() / 2;
     // Shifted aside, but no further than the arrow on that side allows.
     double half = row.empty() ? 0 : row[0]->width() * matchRowScale / 2;
     double shift = std::max(0.0, std::min(matchRowShift, cx - arrowRoom - 2 * matchSlotSpacing - half));
@@ -37,8 +37,8 @@ void MatchCountGame::generateLevel() {
     faded_ = FadedRow(entry.faded, matchRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i)
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
-    placeRow(model_, settings_.modelAbove);
-    placeRow(faded_.objects(), !settings_.modelAbove);
+    placeRow(services(), model_, settings_.modelAbove);
+    placeRow(services(), faded_.objects(), !settings_.modelAbove);
 
     if (settings_.modelPopsIn) popInRow({model_.begin(), model_.end()}, matchRowScale);
     for (auto& o : model_) layer()->insert(o);

@@ -20,9 +20,9 @@ constexpr double frameScale = 0.35, buttonScale = 0.29;
 
 void AfterEduOverlay::leaveToMenu(bool isGame) {
     ctx.feedback().playSfx("sfx_home");
-    stopChannel(1);
-    rt().scenes.gotoScene(isGame ? "gamemenu" : "edumenu");
-    removeScenes({self});
+    stopChannel(ctx.services().audio(), 1);
+    ctx.services().scenes().gotoScene(isGame ? "gamemenu" : "edumenu");
+    removeScenes(ctx.services().scenes(), {self});
 }
 
 AfterEduState afterEduState(const HandOver& handOver) {
@@ -33,7 +33,7 @@ AfterEduState afterEduState(const HandOver& handOver) {
 }
 
 void AfterEduOverlay::create(const SceneEvent& e) {
-    const double cx = rt().area.centerX(), cy = rt().area.centerY();
+    const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
     Group* v = view();
     dimBelow();
     auto stars = newEmitter(v, "im_seeing_stars.json", scope());
@@ -44,7 +44,7 @@ void AfterEduOverlay::create(const SceneEvent& e) {
     popInMenu(scope(), frame, 300);
     const std::string under = e.parent;
     for (const OverlayButton& def : afterEduButtons) {
-        PressButton b = newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale,
+        PressButton b = newPressButton(ctx.services(), v, def.up, def.down, def.type, cx + def.dx, cy + 42, buttonScale,
                                        [this, under](const std::string& type) { onButton(type, under); });
         popInMenu(scope(), b.up, 300);
         popInMenu(scope(), b.down, 300);
@@ -53,10 +53,10 @@ void AfterEduOverlay::create(const SceneEvent& e) {
 }
 
 void AfterEduOverlay::onButton(const std::string& type, const std::string& under) {
-    SceneManager& scenes = rt().scenes;
+    SceneManager& scenes = ctx.services().scenes();
     const AfterEduState s = afterEduState(ctx.handOver());
     const int n = s.number;
-    removeScenes({"edu3"});
+    removeScenes(ctx.services().scenes(), {"edu3"});
     if (type == "retry") {
         ctx.tags().log("in afterEdu PopUp , clicked On Retry button");
         if (s.isGame) {
@@ -64,11 +64,11 @@ void AfterEduOverlay::onButton(const std::string& type, const std::string& under
             scenes.gotoScene(firstLevel(n));
         } else {
             eduBaloonTouched(ctx, n);
-            removeScenes({self, "edu4"});
+            removeScenes(ctx.services().scenes(), {self, "edu4"});
         }
     } else if (type == "home") {
         ctx.tags().log("in afterEdu PopUp , clicked On Home button");
-        removeScenes({self, "edu4"});
+        removeScenes(ctx.services().scenes(), {self, "edu4"});
         scenes.removeScene(under);
         leaveToMenu(s.isGame);
     } else if (type == "next") {
@@ -79,16 +79,16 @@ void AfterEduOverlay::onButton(const std::string& type, const std::string& under
             scenes.removeScene(under);
             leaveToMenu(true);
         } else if (n < 9) {
-            removeScenes({self, "edu4"});
+            removeScenes(ctx.services().scenes(), {self, "edu4"});
             eduBaloonTouched(ctx, n + 1, true);
             ctx.tags().log("in afterEdu PopUp , clicked On Next button");
         } else {
-            stopChannel(1);
+            stopChannel(ctx.services().audio(), 1);
             scenes.gotoScene("edumenu");
-            removeScenes({"edu1", "edu4"});
+            removeScenes(ctx.services().scenes(), {"edu1", "edu4"});
         }
     }
-    closeOverlayIfShown(self);
+    closeOverlayIfShown(ctx.services().scenes(), self);
 }
 
 }  // namespace pebble

@@ -12,9 +12,9 @@ namespace {
 constexpr int popUpChannel = 5;
 constexpr double popUpVolume = 0.3;
 
-void setGuard(Navigation& nav) {
+void setGuard(Scope& appScope, Navigation& nav) {
     nav.isFastBackPressed = true;
-    rt().appScope.after(backGuardMs, [&nav] { nav.isFastBackPressed = false; });
+    appScope.after(backGuardMs, [&nav] { nav.isFastBackPressed = false; });
 }
 }  // namespace
 
@@ -28,7 +28,7 @@ BackChange backChangeFor(const std::string& current) {
 bool onKeyEvent(Context& context, const KeyEvent& ev) {
     Navigation& sh = context.navigation();
     Feedback& feedback = context.feedback();
-    SceneManager& scenes = rt().scenes;
+    SceneManager& scenes = context.services().scenes();
     const std::string current = scenes.current();
     context.tags().log("PhysicalButton " + ev.name, "in  :: " + current);
     if (ev.name != "back") return false;
@@ -36,15 +36,15 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
     if (ev.phase != "up") return true;
 
     if (sh.isMainMenuShown && current == "mainmenu") {
-        setGuard(sh);
+        setGuard(context.services().appScope(), sh);
         scenes.showOverlay("exit", SceneChange{Effect::Fade, 100});
         removeMainMenuBoard();
-        setChannelVolume(popUpChannel, popUpVolume);
+        setChannelVolume(context.services().audio(), popUpChannel, popUpVolume);
         feedback.playSfx("sfx_popUp", popUpChannel);
         return true;
     }
     if (!sh.isMainMenuShown && current != "mainmenu" && !sh.prevScene.empty()) {
-        setGuard(sh);
+        setGuard(context.services().appScope(), sh);
         feedback.playSfx("sfx_nextPage");
         BackChange change = backChangeFor(current);
         // The target as it reads now: ending a change that still runs shows its scene, whose show
@@ -53,7 +53,7 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
         scenes.gotoScene(target, SceneChange{change.effect, change.time});
         // Only a menu that was really left is removed.
         if (change.removeLater && scenes.current() != current) {
-            sh.tmr_removeSceneOnBack.start(rt().appScope, removeOnBackMs, [current] { rt().scenes.removeScene(current); });
+            sh.tmr_removeSceneOnBack.start(context.services().appScope(), removeOnBackMs, [&scenes, current] { scenes.removeScene(current); });
         }
         return true;
     }

@@ -14,7 +14,7 @@ constexpr double exitScale = 0.4;
 }
 
 void ExitOverlay::create(const SceneEvent&) {
-    const double cx = rt().area.centerX(), cy = rt().area.centerY();
+    const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
     Group* v = view();
     dimBelow();
     newBoard("main/mainmenu/exitframe.png", exitScale);
@@ -22,7 +22,7 @@ void ExitOverlay::create(const SceneEvent&) {
     for (const char* type : {"yes", "no", "comment"}) {
         for (const OverlayButton& def : exitButtons) {
             if (std::string(def.type) != type) continue;
-            newPressButton(v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale,
+            newPressButton(ctx.services(), v, def.up, def.down, def.type, cx + def.dx, cy + 34, exitScale,
                            [this](const std::string& t) { onButton(t); });
         }
     }
@@ -31,7 +31,7 @@ void ExitOverlay::create(const SceneEvent&) {
 
 void ExitOverlay::onButton(const std::string& type) {
     if (type == "yes") {
-        rt().control->requestExit();
+        ctx.services().control().requestExit();
         return;
     }
     if (type == "comment") {
@@ -42,9 +42,9 @@ void ExitOverlay::onButton(const std::string& type) {
         }
         return;
     }
-    rt().scenes.gotoScene("mainmenu");
-    removeScenes({"exit"});
-    closeOverlayIfShown("exit");
+    ctx.services().scenes().gotoScene("mainmenu");
+    removeScenes(ctx.services().scenes(), {"exit"});
+    closeOverlayIfShown(ctx.services().scenes(), "exit");
 }
 
 }  // namespace pebble

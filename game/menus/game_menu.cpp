@@ -20,18 +20,18 @@ bool startHome(Context& context, const TouchEvent& e, int n) {
     if (e.phase != TouchPhase::Began) return true;
     MenuMusic music = homeMusic(n);
     context.feedback().playSfx("sfx_home");
-    stopChannel(1);
-    setChannelVolume(ShellSounds::bgMusicChannel, sectionMusicVolume(music, context.settings().bgMainVolume));
-    gameMusicPlay() = playMusic(music, 4000);
-    rt().scenes.gotoScene(firstLevel(n), SceneChange{Effect::Fade, 200});
+    stopChannel(context.services().audio(), 1);
+    setChannelVolume(context.services().audio(), ShellSounds::bgMusicChannel, sectionMusicVolume(music, context.settings().bgMainVolume));
+    gameMusicPlay() = playMusic(context.services().audio(), music, 4000);
+    context.services().scenes().gotoScene(firstLevel(n), SceneChange{Effect::Fade, 200});
     // Claimed, so that where a cloud overlaps its house the home starts once.
     return true;
 }
 
 void GameMenu::create(const SceneEvent&) {
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = rt().area.centerX(), cy = rt().area.centerY();
-    const bool ipad = rt().area.tablet;
+    const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
+    const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
+    const bool ipad = ctx.services().area().tablet;
     Group* v = view();
     background = newImageRect(v, "main/mainmenu/leftmenu.png", w, h);
     background->x = cx;
@@ -42,8 +42,8 @@ void GameMenu::create(const SceneEvent&) {
     backArrow->x = w - 24;
     backArrow->y = cy;
     backArrow->setField("name", "backArrow");
-    backArrow->onTap = [](const TapEvent&) {
-        rt().scenes.gotoScene("mainmenu", SceneChange{Effect::SlideLeft, 1000});
+    backArrow->onTap = [&scenes = ctx.services().scenes()](const TapEvent&) {
+        scenes.gotoScene("mainmenu", SceneChange{Effect::SlideLeft, 1000});
         return true;
     };
 
@@ -124,12 +124,12 @@ void GameMenu::show(const SceneEvent& e) {
     // A level the back key left loaded would otherwise ask its first question over the menu.
     sh.tmr_voiceBeginDelay.cancel();
     if (gameMusicPlay()) {
-        stopChannel(gameMusicPlay());
+        stopChannel(ctx.services().audio(), gameMusicPlay());
         gameMusicPlay() = 0;
     }
-    setChannelVolume(ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
-    playMusic(MenuMusic::Menu, 4000);
-    const std::string previous = rt().scenes.previous();
+    setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
+    playMusic(ctx.services().audio(), MenuMusic::Menu, 4000);
+    const std::string previous = ctx.services().scenes().previous();
     if (!previous.empty() && previous != "mainmenu" && !isLastLevel(previous)) {
         // A record that does not read is left for start-up to rebuild, not overwritten.
         if (auto settings = ctx.records().readSettings()) {
@@ -137,7 +137,7 @@ void GameMenu::show(const SceneEvent& e) {
             ctx.records().saveSettings(*settings);
         }
     }
-    if (previous == "mainmenu") getAdsFromServer(ctx.records());
+    if (previous == "mainmenu") getAdsFromServer(ctx.services(), ctx.records());
 }
 
 void GameMenu::destroy(const SceneEvent&) { scope().cancelAll(); }

@@ -53,21 +53,21 @@ std::string textOf(const nlohmann::json& record, const char* key) {
 bool pictureTouched(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
         if (board().context) board().context->tags().log("tabloTouched");
-        if (hasRuntime()) rt().control->openLink(board().link);
+        if (board().context) board().context->services().control().openLink(board().link);
     }
     return true;
 }
 
 // A picture from the temporary folder at the board's place, or nothing when the file is missing
 // or is not a picture that can be shown.
-std::shared_ptr<Image> makePicture(Group* parent, const char* fileName) {
-    if (!hasRuntime() || !rt().files) return nullptr;
-    std::optional<std::string> bytes = rt().files->read(Folder::Temporary, fileName);
+std::shared_ptr<Image> makePicture(const Services& services, Group* parent, const char* fileName) {
+    if (!services.files()) return nullptr;
+    std::optional<std::string> bytes = services.files()->read(Folder::Temporary, fileName);
     if (!bytes || !looksLikePicture(*bytes)) return nullptr;
     auto picture = newImageRect(nullptr, fileName, kPictureWidth, kPictureHeight, Folder::Temporary);
     if (picture->missing) return nullptr;
-    picture->x = rt().area.centerX();
-    picture->y = rt().area.centerY() + kPictureDrop;
+    picture->x = services.area().centerX();
+    picture->y = services.area().centerY() + kPictureDrop;
     picture->onTouch = pictureTouched;
     if (parent) parent->insert(picture);
     return picture;
@@ -76,9 +76,9 @@ std::shared_ptr<Image> makePicture(Group* parent, const char* fileName) {
 void rotate(int count) {
     Board& b = board();
     auto group = std::static_pointer_cast<Group>(b.group.lock());
-    if (!group || !b.picture) return;
+    if (!group || !b.picture || !b.context) return;
     const char* name = kAdPictureNames[count % 3];  // 2, 3, 1, 2, ...
-    auto next = makePicture(group.get(), name);
+    auto next = makePicture(b.context->services(), group.get(), name);
     if (!next) return;
     b.picture->removeSelf();
     b.picture = next;
@@ -95,9 +95,9 @@ void build() {
     if (!group || !scope || !b.context) return;  // the board left the screen before its build came due
     nlohmann::json record = b.context->records().loadSettings();
     b.link = textOf(record, "adsUrl");
-    b.picture = makePicture(nullptr, kAdPictureNames[0]);
+    b.picture = makePicture(b.context->services(), nullptr, kAdPictureNames[0]);
     if (b.picture) {
-        double x = rt().area.centerX(), y = rt().area.centerY() + kPictureDrop;
+        double x = b.context->services().area().centerX(), y = b.context->services().area().centerY() + kPictureDrop;
         b.frame = newImage(nullptr, "main/mainmenu/tablo_ad.png");
         b.frame->x = x;
         b.frame->y = y;
@@ -145,8 +145,8 @@ void showHouseAdBoard(Context& context, Scene& menu, Group* boardGroup, bool fir
         build();
         return;
     }
-    deleteAdPictures();
-    getAdsFromServer(context.records(), AdRequester::MainMenu);
+    deleteAdPictures(context.services());
+    getAdsFromServer(context.services(), context.records(), AdRequester::MainMenu);
     menu.scope().cancel(b.buildTimer);
     b.buildTimer = menu.scope().after(kFirstBuildDelayMs, build);
 }
@@ -158,7 +158,7 @@ void stopHouseAdBoard() {
         scope->cancel(b.buildTimer);
     }
     b.rotationTimer = b.buildTimer = {};
-    cancelMainMenuAdExchange();
+    if (b.context) cancelMainMenuAdExchange(b.context->services());
 }
 
 void removeHouseAdBoard() {

@@ -12,7 +12,7 @@ void LessonEndTestScene::create(const SceneEvent&) {
         box->onTap = [this, n](const TapEvent&) {
             ctx.handOver().numberToLearn = n;
             ctx.handOver().isGame = false;
-            rt().scenes.showOverlay("afteredu", SceneChange{Effect::Fade, 100});
+            ctx.services().scenes().showOverlay("afteredu", SceneChange{Effect::Fade, 100});
             ctx.feedback().playSfx("sfx_win");
             ctx.feedback().playTashvigh();
             return true;

@@ -25,17 +25,16 @@ SoundPtr dubleSound, dubleSound2;
 
 constexpr double balloonTapDelay = 250;
 
-void playTitle(int n) {
-    Audio& audio = *rt().audio;
+void playTitle(Audio& audio, int n) {
     dubleSound = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
     dubleSound2 = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
     PlayOptions first;
     first.channel = ShellSounds::dubleChannel;
     // The number follows the words whether they played out or were cut short.
-    first.onComplete = [](bool) {
+    first.onComplete = [&audio](bool) {
         PlayOptions second;
         second.channel = ShellSounds::dubleChannel;
-        rt().audio->play(dubleSound2, second);
+        audio.play(dubleSound2, second);
     };
     audio.play(dubleSound, first);
 }
@@ -43,23 +42,23 @@ void playTitle(int n) {
 }  // namespace
 
 void eduBaloonTouched(Context& context, int n, bool fromAfterEdu) {
-    SceneManager& scenes = rt().scenes;
+    SceneManager& scenes = context.services().scenes();
     context.feedback().playSfx("sfx_home");
-    removeScenes({"edu1", "edu3", "edu4"});
-    if (fromAfterEdu) rt().appScope.after(100, [n] { playTitle(n); });
+    removeScenes(context.services().scenes(), {"edu1", "edu3", "edu4"});
+    if (fromAfterEdu) context.services().appScope().after(100, [&audio = context.services().audio(), n] { playTitle(audio, n); });
     context.handOver().isFromAfterEdu = fromAfterEdu;
     context.handOver().numberToLearn = n;
     scenes.gotoScene("edu1", SceneChange{Effect::Fade, 200});
     context.tags().log("going to Baloon" + std::to_string(n) + " on  EduMenu");
-    stopChannel(1);
-    setChannelVolume(ShellSounds::bgMusicChannel,
+    stopChannel(context.services().audio(), 1);
+    setChannelVolume(context.services().audio(), ShellSounds::bgMusicChannel,
                      sectionMusicVolume(MenuMusic::Edu, context.settings().bgMainVolume));
-    lessonMusic = playMusic(MenuMusic::Edu);
+    lessonMusic = playMusic(context.services().audio(), MenuMusic::Edu);
 }
 
 void LessonMenu::create(const SceneEvent&) {
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = rt().area.centerX(), cy = rt().area.centerY();
+    const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
+    const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
     Group* v = view();
     background = newImageRect(v, "main/mainmenu/rightmenu.png", w, h);
     background->x = cx;
@@ -73,7 +72,7 @@ void LessonMenu::create(const SceneEvent&) {
     backArrow->setField("name", "backArrow");
     backArrow->onTap = [this](const TapEvent&) {
         ctx.feedback().playSfx("sfx_nextPage");
-        rt().scenes.gotoScene("mainmenu", SceneChange{Effect::SlideRight, 1000});
+        ctx.services().scenes().gotoScene("mainmenu", SceneChange{Effect::SlideRight, 1000});
         return true;
     };
     std::tie(cloud1, cloud2) = newMenuClouds(v, {62, 30}, {w - 62, 30});
@@ -97,7 +96,7 @@ void LessonMenu::create(const SceneEvent&) {
         b->onTap = [this, weak, n](const TapEvent&) {
             if (auto me = weak.lock()) bounce(me);
             // Every tap starts its lesson, also after the menu has gone.
-            rt().appScope.after(balloonTapDelay, [&context = ctx, n] { eduBaloonTouched(context, n); });
+            ctx.services().appScope().after(balloonTapDelay, [&context = ctx, n] { eduBaloonTouched(context, n); });
             return true;
         };
         balloons[n - 1] = b;
@@ -120,15 +119,15 @@ void LessonMenu::bounce(const std::shared_ptr<Image>& balloon) {
 
 void LessonMenu::show(const SceneEvent& e) {
     if (e.phase != ScenePhase::Did) return;
-    removeScenes({"edu1", "edu3", "edu4"});
+    removeScenes(ctx.services().scenes(), {"edu1", "edu3", "edu4"});
     if (lessonMusic) {
-        stopChannel(lessonMusic);
+        stopChannel(ctx.services().audio(), lessonMusic);
         lessonMusic = 0;
     }
-    setChannelVolume(ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
-    playMusic(MenuMusic::Menu, 4000);
+    setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
+    playMusic(ctx.services().audio(), MenuMusic::Menu, 4000);
     ctx.navigation().prevScene = "mainmenu";
-    if (rt().scenes.previous() == "mainmenu") getAdsFromServer(ctx.records());
+    if (ctx.services().scenes().previous() == "mainmenu") getAdsFromServer(ctx.services(), ctx.records());
 }
 
 void LessonMenu::destroy(const SceneEvent&) {

@@ -43,23 +43,23 @@ constexpr double edgeGap = 2;            // between the menu's pictures and the 
 // The logo comes to rest at centerY - 80 where it lies whole there; on a low screen (20:9, 21:9)
 // it is drawn smaller until its top is on the screen, and where even its least size does not
 // reach, it rests lower, its top at the edge.
-double logoScaleFor(double pictureHeight) {
-    const double room = 2 * (rt().area.centerY() - 80 - edgeGap);
+double logoScaleFor(const Services& services, double pictureHeight) {
+    const double room = 2 * (services.area().centerY() - 80 - edgeGap);
     return std::clamp(room / pictureHeight, logoLeastScale, logoScale);
 }
 
-double logoRestY(const Image& logo) {
-    return std::max(rt().area.centerY() - 80, edgeGap + logo.height() * logo.yScale / 2);
+double logoRestY(const Services& services, const Image& logo) {
+    return std::max(services.area().centerY() - 80, edgeGap + logo.height() * logo.yScale / 2);
 }
 
 // The top of the row of buttons along the bottom edge.
-double bottomRowTop() {
+double bottomRowTop(const Services& services) {
     auto probe = newImage(nullptr, bottomButtons.front().up);
-    return rt().stage.contentHeight() - probe->height() * bottomButtonScale;
+    return services.contentHeight() - probe->height() * bottomButtonScale;
 }
 
-std::string localHour() {
-    std::time_t t = static_cast<std::time_t>(wholeSeconds(rt().wallSeconds()));
+std::string localHour(const Services& services) {
+    std::time_t t = static_cast<std::time_t>(wholeSeconds(services.wallSeconds()));
     std::tm tm{};
     localtime_r(&t, &tm);
     char buf[3];
@@ -92,7 +92,7 @@ void loadMainMenuModule(Context& context) {
     if (context.started()) return;
     context.startUp();
     context.navigation().isMainMenuShown = true;
-    rt().keyListener = [&context](const KeyEvent& e) { return onKeyEvent(context, e); };
+    context.services().setKeyListener([&context](const KeyEvent& e) { return onKeyEvent(context, e); });
 }
 
 void removeMainMenuBoard() {
@@ -102,7 +102,7 @@ void removeMainMenuBoard() {
 bool gotoGameMenu(Context& context, const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
         context.feedback().playSfx("sfx_nextPage");
-        rt().scenes.gotoScene("gamemenu", SceneChange{Effect::SlideRight, 1000});
+        context.services().scenes().gotoScene("gamemenu", SceneChange{Effect::SlideRight, 1000});
         context.tags().log("gotoGameMenu called in anyway");
     }
     return true;
@@ -111,7 +111,7 @@ bool gotoGameMenu(Context& context, const TouchEvent& e) {
 bool gotoEduMenu(Context& context, const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
         context.feedback().playSfx("sfx_nextPage");
-        rt().scenes.gotoScene("edumenu", SceneChange{Effect::SlideLeft, 1000});
+        context.services().scenes().gotoScene("edumenu", SceneChange{Effect::SlideLeft, 1000});
     }
     context.tags().log("gotoEduMenu called in anyway");
     return false;
@@ -124,8 +124,8 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::create(const SceneEvent&) {
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
-    const double cx = rt().area.centerX(), cy = rt().area.centerY();
+    const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
+    const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
 
     soundGroup = newGroup(nullptr);
     soundGroup->liveFields = [this](Json& f) { f["name"] = musicPlays ? "sound" : "no_sound"; };
@@ -143,7 +143,7 @@ void MainMenu::create(const SceneEvent&) {
     background->y = cy;
 
     logo = newImage(nullptr, "main/mainmenu/logo.png");
-    logo->xScale = logo->yScale = logoScaleFor(logo->height());
+    logo->xScale = logo->yScale = logoScaleFor(ctx.services(), logo->height());
     logo->x = cx;
     logo->y = -100;
     logo->setField("name", "logo");
@@ -180,15 +180,15 @@ void MainMenu::create(const SceneEvent&) {
 }
 
 void MainMenu::makeSigns(const nlohmann::json& settings) {
-    const double w = rt().stage.contentWidth(), cy = rt().area.centerY();
+    const double w = ctx.services().contentWidth(), cy = ctx.services().area().centerY();
     // A sign stands at centerY + 4, lower where its board would meet the logo at rest (a 5:4
     // screen), higher where its post would reach the buttons along the bottom (20:9, 21:9).
-    const double logoHalfW = logo->width() * logo->xScale / 2, logoBottom = logoRestY(*logo) + logo->height() * logo->yScale / 2;
-    const double buttonsTop = bottomRowTop();
+    const double logoHalfW = logo->width() * logo->xScale / 2, logoBottom = logoRestY(ctx.services(), *logo) + logo->height() * logo->yScale / 2;
+    const double buttonsTop = bottomRowTop(ctx.services());
     auto signY = [&](const Image& sign, double x) {
         const double halfW = sign.width() * signScale / 2, halfH = sign.height() * signScale / 2;
         double y = cy + 4;
-        if (x + halfW > rt().area.centerX() - logoHalfW + 1 && x - halfW < rt().area.centerX() + logoHalfW - 1)
+        if (x + halfW > ctx.services().area().centerX() - logoHalfW + 1 && x - halfW < ctx.services().area().centerX() + logoHalfW - 1)
             y = std::max(y, logoBottom + edgeGap + halfH);
         return std::min(y, buttonsTop - edgeGap - halfH);
     };
@@ -230,7 +230,7 @@ void MainMenu::makeSigns(const nlohmann::json& settings) {
 }
 
 void MainMenu::makeBottomButtons() {
-    const double w = rt().stage.contentWidth(), h = rt().stage.contentHeight();
+    const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
     auto place = [&](Image& img, int where) {
         img.anchorY = 1;
         img.x = bottomButtonX(where, w);
@@ -289,7 +289,7 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
     nlohmann::json settings = ctx.records().loadSettings();
     if (musicPlays) {
         sh.bgMainVolume = 0;
-        setChannelVolume(ShellSounds::bgMusicChannel, 0);
+        setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, 0);
         soundOff->visible = true;
         soundOn->visible = false;
         setMusicSetting(settings, false);
@@ -300,7 +300,7 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
         sh.bgMainVolume = 1;
         setMusicSetting(settings, true);
         ctx.records().saveSettings(settings);
-        setChannelVolume(ShellSounds::bgMusicChannel, 1);
+        setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, 1);
     }
     musicPlays = !musicPlays;
     ctx.tags().log("sound");
@@ -311,7 +311,7 @@ bool MainMenu::touchSoundButton(const TouchEvent& e) {
 bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
     switch (e.phase) {
         case TouchPhase::Began:
-            rt().stage.setFocus(button.up.get());
+            ctx.services().stage().setFocus(button.up.get());
             if (!ctx.deviceBridge()) break;
             ctx.feedback().playSfx("sfx_redButtons");
             runButtonAction(button.name);
@@ -321,7 +321,7 @@ bool MainMenu::touchForButtons(const TouchEvent& e, BottomImages& button) {
         case TouchPhase::Moved: break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
-            rt().stage.setFocus(nullptr);
+            ctx.services().stage().setFocus(nullptr);
             button.down->alpha = 0;
             button.up->alpha = 1;
             if (button.name == "help") {
@@ -356,7 +356,7 @@ void MainMenu::runButtonAction(const std::string& name) {
 
 void MainMenu::supportHold() {
     supportHoldFlag = true;
-    newToast(supportText, 2000);
+    newToast(ctx.services(), supportText, 2000);
     holdTimer.start(scope(), 2000, [this] {
         if (!supportHoldFlag) return;
         if (Bridge* b = ctx.deviceBridge()) b->openPebbleHopTelegram();
@@ -375,11 +375,11 @@ void MainMenu::logSessionStart() {
     if (Bridge* b = ctx.deviceBridge()) tags.log("appVersionName", b->versions(1));
     if (first) {
         user["isFirstTimeInGame"] = false;
-        tags.push("startDay", static_cast<long long>(wholeSeconds(rt().wallSeconds())));
+        tags.push("startDay", static_cast<long long>(wholeSeconds(ctx.services().wallSeconds())));
         ctx.records().saveUser(record);
-        tags.log("installTime", localHour());
+        tags.log("installTime", localHour(ctx.services()));
     } else {
-        std::string hour = localHour();
+        std::string hour = localHour(ctx.services());
         tags.log("sessionStartTime", hour);
         tags.push("sessionStartTime", hour);
     }
@@ -390,13 +390,13 @@ void MainMenu::volumeHint() {
     if (!b) return;
     if (b->getMusicVolume() < 10 && volumeHintPending) {
         volumeHintPending = false;
-        newToast(volumeText, 3500);
+        newToast(ctx.services(), volumeText, 3500);
     }
 }
 
 void MainMenu::logoDrop() {
     std::weak_ptr<TweenTarget> target = logo;
-    const double rest = logoRestY(*logo);
+    const double rest = logoRestY(ctx.services(), *logo);
     scope().after(1800, [this, target, rest] {
         scope().sequence({{target, TweenParams{.y = rest + 30, .time = 1000, .easing = Easing::InQuart}},
                           {target, TweenParams{.y = rest, .time = 200, .easing = Easing::OutBack}}});
@@ -415,8 +415,8 @@ void MainMenu::signWobble(const std::vector<ObjectPtr>& objects) {
 
 void MainMenu::cloudDrift(const std::shared_ptr<Image>& cloud) {
     std::weak_ptr<Image> weak = cloud;
-    if (cloud->x < 0) cloud->x = rt().stage.contentWidth() + 80;
-    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * rt().randomInt(8, 12), .tag = moveCloudTransition};
+    if (cloud->x < 0) cloud->x = ctx.services().contentWidth() + 80;
+    TweenParams leg{.x = cloud->x - 50, .time = 1000.0 * ctx.services().randomInt(8, 12), .tag = moveCloudTransition};
     leg.onComplete = [this, weak] {
         if (auto c = weak.lock()) cloudDrift(c);
     };
@@ -448,17 +448,17 @@ void MainMenu::show(const SceneEvent& e) {
         cloudDrift(cloud1);
         cloudDrift(cloud2);
         sunSpin();
-        setChannelVolume(ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
-        playMusic(MenuMusic::Menu);
+        setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
+        playMusic(ctx.services().audio(), MenuMusic::Menu);
         bool first = firstShow;
         firstShow = false;
         showHouseAdBoard(ctx, *this, board.get(), first);
         return;
     }
     ctx.navigation().isMainMenuShown = true;
-    removeScenes({"edu1", "edu3", "edu4"});
+    removeScenes(ctx.services().scenes(), {"edu1", "edu3", "edu4"});
     logSessionStart();
-    checkForUpdateGame(ctx.records(), ctx.settings());
+    checkForUpdateGame(ctx.services(), ctx.records(), ctx.settings());
     Bridge* b = ctx.deviceBridge();
     if (!b) return;
     volumeHint();
@@ -466,7 +466,7 @@ void MainMenu::show(const SceneEvent& e) {
         ctx.tags().log("CafeBazaar is not Available on this device!");
         ctx.tags().push("cafeBazaarNotAvailable", 1);
     } else {
-        blockedVersionTest(ctx.records(), ctx.settings());
+        blockedVersionTest(ctx.services(), ctx.records(), ctx.settings());
     }
 }
 

@@ -4,13 +4,12 @@
 
 namespace pebble {
 
-void removeScenes(std::initializer_list<const char*> names) {
-    SceneManager& scenes = rt().scenes;
+void removeScenes(SceneManager& scenes, std::initializer_list<const char*> names) {
     for (const char* name : names) scenes.removeScene(name);
 }
 
-void closeOverlayIfShown(const std::string& name) {
-    if (rt().scenes.overlay() == name) rt().scenes.hideOverlay();
+void closeOverlayIfShown(SceneManager& scenes, const std::string& name) {
+    if (scenes.overlay() == name) scenes.hideOverlay();
 }
 
 bool starts(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }

@@ -3,13 +3,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "runtime/scene/scene_manager.h"
+
 namespace pebble {
 
 // Removes scenes by name, in order; one that is not loaded is left alone.
-void removeScenes(std::initializer_list<const char*> names);
+void removeScenes(SceneManager& scenes, std::initializer_list<const char*> names);
 // An overlay's button that removed its overlay: when no scene change has closed it meanwhile
 // (the scene asked for is not there), it closes now, so the child is never left under it.
-void closeOverlayIfShown(const std::string& name);
+void closeOverlayIfShown(SceneManager& scenes, const std::string& name);
 
 // True when text begins with prefix.
 bool starts(const std::string& text, const std::string& prefix);

@@ -31,24 +31,23 @@ double sectionMusicVolume(MenuMusic music, double bgMainVolume) {
     return bgMainVolume;
 }
 
-int playMusic(MenuMusic music, int fadeInMs) {
-    if (!hasRuntime()) return 0;
+int playMusic(Audio& audio, MenuMusic music, int fadeInMs) {
     static std::map<MenuMusic, SoundPtr> streams;
     SoundPtr& s = streams[music];
-    if (!s) s = rt().audio->loadStream(musicFile(music));
+    if (!s) s = audio.loadStream(musicFile(music));
     PlayOptions o;
     o.channel = ShellSounds::bgMusicChannel;
     o.loops = -1;
     o.fadeInMs = fadeInMs;
-    return rt().audio->play(s, o);
+    return audio.play(s, o);
 }
 
-void stopChannel(int channel) {
-    if (hasRuntime()) rt().audio->stop(channel);
+void stopChannel(Audio& audio, int channel) {
+    audio.stop(channel);
 }
 
-void setChannelVolume(int channel, double volume) {
-    if (hasRuntime()) rt().audio->setVolume(channel, volume);
+void setChannelVolume(Audio& audio, int channel, double volume) {
+    audio.setVolume(channel, volume);
 }
 
 }  // namespace pebble

@@ -3,6 +3,8 @@
 // run. They always loop on channel 1 without end; the callers set the channel's volume first.
 #include <string>
 
+#include "runtime/audio/audio.h"
+
 namespace pebble {
 
 enum class MenuMusic { Menu, Edu, Game1, Game2 };
@@ -14,8 +16,8 @@ MenuMusic homeMusic(int home);
 double sectionMusicVolume(MenuMusic music, double bgMainVolume);
 
 // Returns the channel it plays on, or 0 when nothing plays.
-int playMusic(MenuMusic music, int fadeInMs = 0);
-void stopChannel(int channel);
-void setChannelVolume(int channel, double volume);
+int playMusic(Audio& audio, MenuMusic music, int fadeInMs = 0);
+void stopChannel(Audio& audio, int channel);
+void setChannelVolume(Audio& audio, int channel, double volume);
 
 }  // namespace pebble

@@ -5,8 +5,8 @@
 namespace pebble {
 
 void MenuOverlay::dimBelow() {
-    auto dim = newRect(view(), rt().area.centerX(), rt().area.centerY(), rt().stage.contentWidth(),
-                       rt().stage.contentHeight());
+    auto dim = newRect(view(), ctx.services().area().centerX(), ctx.services().area().centerY(), ctx.services().contentWidth(),
+                       ctx.services().contentHeight());
     dim->setFillColor(0, 0, 0);
     dim->alpha = 0.3;
 }
@@ -14,13 +14,13 @@ void MenuOverlay::dimBelow() {
 std::shared_ptr<Image> MenuOverlay::newBoard(const std::string& path, double scale) {
     auto board = newImage(view(), path);
     board->xScale = board->yScale = scale;
-    board->x = rt().area.centerX();
-    board->y = rt().area.centerY();
+    board->x = ctx.services().area().centerX();
+    board->y = ctx.services().area().centerY();
     return board;
 }
 
 void MenuOverlay::newCaption(const std::string& text, double dy, double size) {
-    auto caption = newText(view(), text, rt().area.centerX(), rt().area.centerY() + dy, "BHoma.ttf", size);
+    auto caption = newText(view(), text, ctx.services().area().centerX(), ctx.services().area().centerY() + dy, "BHoma.ttf", size);
     caption->setFillColor(0.45, 0.25, 0.1);
 }
 

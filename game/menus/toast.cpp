@@ -11,10 +11,9 @@ constexpr double padding = 24;
 
 std::shared_ptr<Group> currentToast() { return toast; }
 
-std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* parent) {
+std::shared_ptr<Group> newToast(const Services& services, const std::string& text, double ms, Group* parent) {
     if (toast) return nullptr;
-    Runtime& r = rt();
-    auto group = newGroup(parent ? parent : r.stage.topLayer());
+    auto group = newGroup(parent ? parent : services.stage().topLayer());
     auto label = newText(nullptr, text, 0, 0, "BKoodak.ttf", 13);
     label->setFillColor(0, 0, 0);
     auto box = newRoundedRect(group.get(), 0, 0, label->width() + padding, label->height() + padding, 16);
@@ -25,12 +24,13 @@ std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* paren
     group->setField("name", "toast");
     label->setField("name", "toastText");
     group->alpha = 0;
-    group->x = r.stage.contentWidth() / 2;
-    group->y = r.stage.contentHeight() * 0.8;
+    group->x = services.contentWidth() / 2;
+    group->y = services.contentHeight() * 0.8;
     toast = group;
     std::weak_ptr<Group> weak = group;
-    r.appScope.to(std::weak_ptr<TweenTarget>(group), TweenParams{.alpha = 1.0, .time = fadeTime});
-    r.appScope.after(ms, [weak] {
+    Scope* appScope = &services.appScope();
+    appScope->to(std::weak_ptr<TweenTarget>(group), TweenParams{.alpha = 1.0, .time = fadeTime});
+    appScope->after(ms, [appScope, weak] {
         auto g = weak.lock();
         if (!g) return;
         TweenParams out{.alpha = 0.0, .time = fadeTime};
@@ -40,7 +40,7 @@ std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* paren
             g2->removeSelf();
             if (toast == g2) toast.reset();
         };
-        rt().appScope.to(std::weak_ptr<TweenTarget>(g), out);
+        appScope->to(std::weak_ptr<TweenTarget>(g), out);
     });
     return group;
 }

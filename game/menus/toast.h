@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/services.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
 
 // Stays `ms` from the call (fade-in included), then fades out and goes. No parent: it stands
 // above every scene. Returns the toast's group, or nullptr when one is already shown.
-std::shared_ptr<Group> newToast(const std::string& text, double ms, Group* parent = nullptr);
+std::shared_ptr<Group> newToast(const Services& services, const std::string& text, double ms, Group* parent = nullptr);
 // The toast on screen, or nullptr.
 std::shared_ptr<Group> currentToast();
 

@@ -20,31 +20,30 @@ namespace {
 
 constexpr double kBlockedAlertDelayMs = 3000;
 
-void quitApp() {
-    if (hasRuntime()) rt().control->requestExit();
+void quitApp(const Services& services) {
+    services.control().requestExit();
 }
 
 }  // namespace
 
-void openStorePage() {
-    if (!hasRuntime()) return;
-    const Settings& s = *rt().settings;
-    rt().control->openLink(fillPackageId(s.storeDetailsLink, s.storePackageId));
+void openStorePage(const Services& services) {
+    const Settings& s = services.settings();
+    services.control().openLink(fillPackageId(s.storeDetailsLink, s.storePackageId));
 }
 
-void newVersionAlert(const std::string& message) {
-    showAlert(kVersionAlertTitle, kNewVersionText + message, {kGetFromStoreButton, kLaterButton}, [](int button) {
-        if (button == 1) openStorePage();
+void newVersionAlert(const Services& services, const std::string& message) {
+    showAlert(kVersionAlertTitle, kNewVersionText + message, {kGetFromStoreButton, kLaterButton}, [&services](int button) {
+        if (button == 1) openStorePage(services);
     });
 }
 
-void blockedVersionAlert(Records& records, const RunSettings& run) {
-    showAlert(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [&records, &run](int button) {
+void blockedVersionAlert(const Services& services, Records& records, const RunSettings& run) {
+    showAlert(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [&services, &records, &run](int button) {
         nlohmann::json record = records.loadSettings();
         storeBlockedVersion(record, updateCheckVersion(run));
         records.saveSettings(record);
-        if (button == 1) openStorePage();
-        quitApp();
+        if (button == 1) openStorePage(services);
+        quitApp(services);
     });
 }
 
@@ -69,11 +68,10 @@ void storeBlockedVersion(nlohmann::json& settingsRecord, const nlohmann::json& v
     setting["blockedVersion"] = versionName;
 }
 
-void blockedVersionTest(Records& records, const RunSettings& run) {
-    if (!hasRuntime()) return;
+void blockedVersionTest(const Services& services, Records& records, const RunSettings& run) {
     if (!isVersionBlocked(records.loadSettings(), run.appVersionCode)) return;
     // Not held: the alert comes whatever scene is current when it is due.
-    rt().appScope.after(kBlockedAlertDelayMs, [&records, &run] { blockedVersionAlert(records, run); });
+    services.appScope().after(kBlockedAlertDelayMs, [&services, &records, &run] { blockedVersionAlert(services, records, run); });
 }
 
 }  // namespace pebble

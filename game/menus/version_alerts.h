@@ -9,6 +9,7 @@
 namespace pebble {
 
 class Records;
+class Services;
 struct RunSettings;
 
 extern const char* const kVersionAlertTitle;
@@ -18,8 +19,8 @@ extern const char* const kGetFromStoreButton;
 extern const char* const kLaterButton;
 extern const char* const kQuitButton;
 
-void newVersionAlert(const std::string& message);
-void blockedVersionAlert(Records& records, const RunSettings& run);
+void newVersionAlert(const Services& services, const std::string& message);
+void blockedVersionAlert(const Services& services, Records& records, const RunSettings& run);
 
 // Whether the stored `blockedVersion` of `Setting` reaches the installed version code, both read
 // as numbers; a missing value is the default 0, one that is no number blocks nothing.
@@ -29,9 +30,9 @@ void storeBlockedVersion(nlohmann::json& settingsRecord, const nlohmann::json& v
 
 // The main menu's test at every show on a device: a blocked version gets its alert 3000 ms
 // later, on a timer of the app, whatever scene is current then.
-void blockedVersionTest(Records& records, const RunSettings& run);
+void blockedVersionTest(const Services& services, Records& records, const RunSettings& run);
 
 // The store's details page of this app, from the settings.
-void openStorePage();
+void openStorePage(const Services& services);
 
 }  // namespace pebble

@@ -20,11 +20,11 @@ constexpr double nextPuzzleMs = 500;
 
 PatternChoiceGame::PatternChoiceGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
-double PatternChoiceGame::cellX(int cell) const { return rt().stage.contentWidth() / 2 + (cell - 5) * cellGap; }
+double PatternChoiceGame::cellX(int cell) const { return services().contentWidth() / 2 + (cell - 5) * cellGap; }
 double PatternChoiceGame::optionX(int option) const {
-    return rt().stage.contentWidth() / 2 + (option - 2) * optionGap;
+    return services().contentWidth() / 2 + (option - 2) * optionGap;
 }
-double PatternChoiceGame::stripY() const { return rt().stage.contentHeight() / 2 + stripBelowMiddle; }
+double PatternChoiceGame::stripY() const { return services().contentHeight() / 2 + stripBelowMiddle; }
 double PatternChoiceGame::optionsY() const { return stripY() + optionsBelowStrip; }
 
 void PatternChoiceGame::makeFixedObjects() {
@@ -32,7 +32,7 @@ void PatternChoiceGame::makeFixedObjects() {
     fixedLayer_ = newGroup(view());
     strip_ = newImage(fixedLayer_.get(), "game/2-2/frame1.png");
     strip_->xScale = strip_->yScale = patternFrameScale;
-    strip_->x = rt().stage.contentWidth() / 2;
+    strip_->x = services().contentWidth() / 2;
     strip_->y = stripY();
     strip_->setField("name", "strip");
     for (int n = 1; n <= 3; ++n) {
@@ -79,11 +79,11 @@ void PatternChoiceGame::generateLevel() {
         }
     }
     // The strip and the options, at rest, go into the room between the controls as one.
-    std::vector<Bounds> rest{restBox(*strip_, rt().stage.contentWidth() / 2, stripY(), patternFrameScale)};
+    std::vector<Bounds> rest{restBox(*strip_, services().contentWidth() / 2, stripY(), patternFrameScale)};
     for (int n = 1; n <= 3; ++n) rest.push_back(restBox(*options_[n - 1], optionX(n), optionsY(), patternFrameScale));
     placeInRoom(rest, {layer(), fixedLayer_.get()});
 
-    items.push_back({strip_, rt().stage.contentWidth() / 2, stripY(), SlideEdge::Bottom});
+    items.push_back({strip_, services().contentWidth() / 2, stripY(), SlideEdge::Bottom});
     for (int n = 1; n <= 3; ++n) items.push_back({options_[n - 1], optionX(n), optionsY(), SlideEdge::Bottom});
     for (auto& s : squares_) layer()->insert(s);
     slideIn(items, SlideGroup::Move);

@@ -21,7 +21,7 @@ constexpr double nextPuzzleMs = 1500;
 RepeatingRowGame::RepeatingRowGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 double RepeatingRowGame::rowY(int tag) const {
-    return rt().stage.contentHeight() / 2 + (tag == 1 ? -0.5 : 0.5) * rowsApart;
+    return services().contentHeight() / 2 + (tag == 1 ? -0.5 : 0.5) * rowsApart;
 }
 
 double RepeatingRowGame::frameHalfWidth() const { return frames_[0]->width() * frameScale / 2; }
@@ -34,7 +34,7 @@ void RepeatingRowGame::makeFixedObjects() {
     for (int tag = 1; tag <= 2; ++tag) {
         auto f = newImage(fixedLayer_.get(), "game/1-6/frame.png");
         f->xScale = f->yScale = frameScale;
-        f->x = rt().stage.contentWidth() / 2;
+        f->x = services().contentWidth() / 2;
         f->y = rowY(tag);
         f->setField("name", "rowFrame");
         f->setField("tag", tag);
@@ -49,7 +49,7 @@ void RepeatingRowGame::generateLevel() {
     const RepeatingRowEntry& entry = this->entry(repeatingRowTable());
     answerRow_ = entry.answerRow;
 
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     for (int tag = 1; tag <= 2; ++tag) {
         auto row = newGroup(layer());
         for (int slot = 0; slot < 6; ++slot) {
@@ -95,7 +95,7 @@ void RepeatingRowGame::onFrameTap(int tag) {
 }
 
 void RepeatingRowGame::slideOut() {
-    double w = rt().stage.contentWidth();
+    double w = services().contentWidth();
     auto move = [this](const ObjectPtr& o, double x) {
         puzzleScope().to(std::weak_ptr<TweenTarget>(o),
                          TweenParams{.x = x, .time = slideTime, .easing = Easing::OutBack, .tag = frameTransition});

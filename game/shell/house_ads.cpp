@@ -7,6 +7,7 @@
 
 #include "game/shell/records.h"
 #include "game/shell/server_text.h"
+#include "game/shell/services.h"
 #include "runtime/platform/file_system.h"
 #include "runtime/core/bounded_json.h"
 #include "runtime/net/http.h"
@@ -51,16 +52,16 @@ struct DownloadChain {
     AdRequester requester;
 };
 
-void downloadPhoto(std::shared_ptr<DownloadChain> chain, std::size_t index) {
-    if (index >= chain->photos.size() || !hasRuntime() || !rt().files) return;
+void downloadPhoto(const Services& services, std::shared_ptr<DownloadChain> chain, std::size_t index) {
+    if (index >= chain->photos.size() || !services.files()) return;
     HttpRequest request;
     request.url = chain->photos[index];
-    int id = rt().http->download(request, rt().files->folderPath(Folder::Temporary), kAdPictureNames[index],
-                                 [chain, index](const HttpResponse& done) {
+    int id = services.http().download(request, services.files()->folderPath(Folder::Temporary), kAdPictureNames[index],
+                                 [&services, chain, index](const HttpResponse& done) {
                                      mainMenuHandles().erase(done.id);
                                      // A network error ends the chain; the pictures fetched so far stay.
                                      if (done.isError) return;
-                                     downloadPhoto(chain, index + 1);
+                                     downloadPhoto(services, chain, index + 1);
                                  });
     if (chain->requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
 }
@@ -99,14 +100,13 @@ std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::f
     return choice;
 }
 
-void deleteAdPictures() {
-    if (!hasRuntime() || !rt().files) return;
-    for (const char* name : kAdPictureNames) rt().files->remove(Folder::Temporary, name);
+void deleteAdPictures(const Services& services) {
+    if (!services.files()) return;
+    for (const char* name : kAdPictureNames) services.files()->remove(Folder::Temporary, name);
 }
 
-void getAdsFromServer(Records& records, AdRequester requester) {
-    if (!hasRuntime()) return;
-    const Settings& s = *rt().settings;
+void getAdsFromServer(const Services& services, Records& records, AdRequester requester) {
+    const Settings& s = services.settings();
     HttpRequest request;
     request.method = "GET";
     request.url = s.adsBaseUrl + "/api/getAds";
@@ -114,32 +114,31 @@ void getAdsFromServer(Records& records, AdRequester requester) {
     request.body = adListRequestBody(s.adsEmail, s.adsPassword.reveal());
     // The account never shows in a trace or a console line.
     request.secrets = {s.adsEmail, s.adsPassword.reveal()};
-    int id = rt().http->request(request, [&records, requester](const HttpResponse& event) {
+    int id = services.http().request(request, [&services, &records, requester](const HttpResponse& event) {
         mainMenuHandles().erase(event.id);
-        getAdsFromServerListener(records, event, requester);
+        getAdsFromServerListener(services, records, event, requester);
     });
     if (requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
 }
 
-void getAdsFromServerListener(Records& records, const HttpResponse& event, AdRequester requester) {
-    if (event.isError || !hasRuntime()) return;
+void getAdsFromServerListener(const Services& services, Records& records, const HttpResponse& event, AdRequester requester) {
+    if (event.isError) return;
     std::optional<HouseAdChoice> choice =
-        chooseHouseAd(event.body, [](int n) { return rt().randomInt(1, n) - 1; });
+        chooseHouseAd(event.body, [&services](int n) { return services.randomInt(1, n) - 1; });
     if (!choice) return;
     json record = records.loadSettings();
     record["adsAppName"] = choice->title;
     record["adsUrl"] = choice->url;
     records.saveSettings(record);
     if (choice->photos.empty()) return;
-    deleteAdPictures();
-    downloadPhoto(std::make_shared<DownloadChain>(DownloadChain{std::move(choice->photos), requester}), 0);
+    deleteAdPictures(services);
+    downloadPhoto(services, std::make_shared<DownloadChain>(DownloadChain{std::move(choice->photos), requester}), 0);
 }
 
-void cancelMainMenuAdExchange() {
+void cancelMainMenuAdExchange(const Services& services) {
     std::set<int> handles;
     handles.swap(mainMenuHandles());
-    if (!hasRuntime()) return;
-    for (int id : handles) rt().http->cancel(id);
+    for (int id : handles) services.http().cancel(id);
 }
 
 }  // namespace pebble

@@ -11,6 +11,7 @@
 
 namespace pebble {
 class Records;
+class Services;
 }  // namespace pebble
 
 namespace pebble {
@@ -37,11 +38,12 @@ struct HouseAdChoice {
 std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::function<int(int n)>& pick);
 
 // The chosen ad's caption and link go into the settings record of `records`.
-void getAdsFromServer(Records& records, AdRequester requester = AdRequester::OtherMenu);
-void getAdsFromServerListener(Records& records, const HttpResponse& event, AdRequester requester);
+void getAdsFromServer(const Services& services, Records& records, AdRequester requester = AdRequester::OtherMenu);
+void getAdsFromServerListener(const Services& services, Records& records, const HttpResponse& event,
+                              AdRequester requester);
 // Cancels the main menu's request and downloads that are still under way.
-void cancelMainMenuAdExchange();
+void cancelMainMenuAdExchange(const Services& services);
 // Deletes the three pictures from the temporary folder; a missing one is no error.
-void deleteAdPictures();
+void deleteAdPictures(const Services& services);
 
 }  // namespace pebble

@@ -49,7 +49,7 @@ SoundPtr ShellSounds::sfx(const std::string& name) const {
     return it == sfx_.end() ? nullptr : it->second;
 }
 
-std::string ShellSounds::sceneName() const { return hasRuntime() ? rt().scenes.current() : std::string(); }
+std::string ShellSounds::sceneName() const { return services_.scenes().current(); }
 
 void ShellSounds::playSfx(const std::string& name, int channel) {
     SoundPtr sound = sfx(name);
@@ -60,14 +60,13 @@ void ShellSounds::playSfx(const std::string& name, int channel) {
 
 void ShellSounds::playTashvigh() {
     setTagForLog(bridge_, "tashvighAnswerCount in " + sceneName());
-    Runtime& r = rt();
-    r.random.seed(static_cast<std::uint32_t>(wholeSeconds(r.wallSeconds())));
-    audio_.play(tashvigh_[r.randomInt(1, 6) - 1], PlayOptions{.channel = dubleChannel});
+    services_.seedRandom(static_cast<std::uint32_t>(wholeSeconds(services_.wallSeconds())));
+    audio_.play(tashvigh_[services_.randomInt(1, 6) - 1], PlayOptions{.channel = dubleChannel});
 }
 
 void ShellSounds::playTanbih() {
     setTagForLog(bridge_, "tanbihAnswerCount in " + sceneName());
-    audio_.play(tanbih_[rt().randomInt(1, 4) - 1], PlayOptions{.channel = dubleChannel});
+    audio_.play(tanbih_[services_.randomInt(1, 4) - 1], PlayOptions{.channel = dubleChannel});
 }
 
 void ShellSounds::replySound(const std::string& levelName, bool quiet) {

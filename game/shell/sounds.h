@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/shell/feedback.h"
+#include "game/shell/services.h"
 #include "runtime/audio/audio.h"
 
 namespace pebble {
@@ -19,8 +20,10 @@ public:
     static constexpr int bgMusicChannel = 1;
     static constexpr int popUpChannel = 5;  // the exit pop-up only
 
-    // bridge: where the narration's tags go; nullptr in the simulator.
-    ShellSounds(Audio& audio, Bridge* bridge) : audio_(audio), bridge_(bridge) {}
+    // services: the scene named in the tags and the generator that picks a clip; bridge: where
+    // the narration's tags go, nullptr in the simulator.
+    ShellSounds(Audio& audio, const Services& services, Bridge* bridge)
+        : audio_(audio), services_(services), bridge_(bridge) {}
 
     // Loads the effects, the praise and warning clips and opens the music streams, then sets the
     // volume of channels 4, 3 and 1 to 1.
@@ -56,6 +59,7 @@ private:
     std::string sceneName() const;
 
     Audio& audio_;
+    const Services& services_;
     Bridge* bridge_;
     std::map<std::string, SoundPtr> sfx_;
     std::array<SoundPtr, 6> tashvigh_{};

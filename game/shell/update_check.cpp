@@ -103,27 +103,26 @@ UpdateVerdict readUpdateAnswer(const std::string& body, const json& versionName,
     return verdict;
 }
 
-void checkForUpdateGame(Records& records, const RunSettings& run) {
-    if (!hasRuntime()) return;
+void checkForUpdateGame(const Services& services, Records& records, const RunSettings& run) {
     HttpRequest request;
     request.method = "POST";
-    request.url = rt().settings->apiBaseUrl + "Messages/getUpdates";
+    request.url = services.settings().apiBaseUrl + "Messages/getUpdates";
     request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
     request.body = updateCheckBody(updateCheckVersion(run), run.marketName);
     // The context lives for the run, as long as any answer can come.
-    rt().http->request(request, [&records, &run](const HttpResponse& event) {
-        checkForUpdateGameListener(records, run, event);
+    services.http().request(request, [&services, &records, &run](const HttpResponse& event) {
+        checkForUpdateGameListener(services, records, run, event);
     });
 }
 
-void checkForUpdateGameListener(Records& records, const RunSettings& run, const HttpResponse& event) {
+void checkForUpdateGameListener(const Services& services, Records& records, const RunSettings& run, const HttpResponse& event) {
     if (event.isError) return;
     json record = records.loadSettings();
     UpdateVerdict verdict = readUpdateAnswer(event.body, updateCheckVersion(run), record);
     if (!verdict.decoded) return;
     records.saveSettings(record);
-    if (verdict.alert == UpdateAlert::Blocked) blockedVersionAlert(records, run);
-    else if (verdict.alert == UpdateAlert::NewVersion) newVersionAlert(verdict.message);
+    if (verdict.alert == UpdateAlert::Blocked) blockedVersionAlert(services, records, run);
+    else if (verdict.alert == UpdateAlert::NewVersion) newVersionAlert(services, verdict.message);
 }
 
 }  // namespace pebble

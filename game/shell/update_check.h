@@ -12,6 +12,7 @@
 
 namespace pebble {
 class Records;
+class Services;
 struct RunSettings;
 }  // namespace pebble
 
@@ -40,7 +41,8 @@ struct UpdateVerdict {
 UpdateVerdict readUpdateAnswer(const std::string& body, const nlohmann::json& versionName,
                                nlohmann::json& settingsRecord);
 
-void checkForUpdateGame(Records& records, const RunSettings& run);
-void checkForUpdateGameListener(Records& records, const RunSettings& run, const HttpResponse& event);
+void checkForUpdateGame(const Services& services, Records& records, const RunSettings& run);
+void checkForUpdateGameListener(const Services& services, Records& records, const RunSettings& run,
+                                const HttpResponse& event);
 
 }  // namespace pebble

@@ -33,8 +33,8 @@ bool Records::saveSettings(const nlohmann::json& r) {
     ++saves;
     return true;
 }
-void newVersionAlert(const std::string&) { ++alerts; }
-void blockedVersionAlert(Records&, const RunSettings&) { ++alerts; }
+void newVersionAlert(const Services&, const std::string&) { ++alerts; }
+void blockedVersionAlert(const Services&, Records&, const RunSettings&) { ++alerts; }
 bool hasRuntime() { return false; }
 Runtime& rt() { std::abort(); }
 int Runtime::randomInt(int lo, int) { return lo; }
@@ -130,7 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answer.status = 200;
     Records records(nullptr, nullptr);
     RunSettings run;
-    checkForUpdateGameListener(records, run, answer);
+    // Handed on to the alerts above, which never read it: no runtime is made.
+    alignas(Runtime) static unsigned char noRuntime[sizeof(Runtime)];
+    const Services services(*reinterpret_cast<Runtime*>(noRuntime));
+    checkForUpdateGameListener(services, records, run, answer);
     if (!record.is_object() || saves > 1 || alerts > 1) std::abort();
     nlohmann::json other = "not a record";
     readUpdateAnswer(body, "1.2", other);

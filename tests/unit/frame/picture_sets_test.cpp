@@ -67,7 +67,7 @@ TEST(PictureSets, BackgroundCoversEveryContentAreaAndTheBoxLabelTakesNoTaps) {
     for (auto [w, h] : {std::pair{480, 270}, std::pair{480, 360}, std::pair{480, 320}}) {
         Runtime r{Options{}, ContentArea{w, h}};
         setRuntime(&r);
-        auto bg = newLevelBackground(r.stage.sceneLayer(), "background/a4.jpg");
+        auto bg = newLevelBackground(Services(r), r.stage.sceneLayer(), "background/a4.jpg");
         auto b = bg->contentBounds();
         ASSERT_TRUE(b);
         EXPECT_DOUBLE_EQ(b->xMin, 0);

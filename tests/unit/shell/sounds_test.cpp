@@ -19,12 +19,16 @@ struct SoundWorld {
     FakeBridge bridge{f.files};
     FakeAudio audio;
     std::unique_ptr<Runtime> runtime;
-    ShellSounds sounds{audio, &bridge};
+    Services services;
+    ShellSounds sounds;
 
-    explicit SoundWorld(double epoch = 1767225600.0) {
+    static std::unique_ptr<Runtime> makeRuntime(double epoch) {
         Options o;
         o.epoch = epoch;
-        runtime = std::make_unique<Runtime>(o, ContentArea{480, 270});
+        return std::make_unique<Runtime>(o, ContentArea{480, 270});
+    }
+    explicit SoundWorld(double epoch = 1767225600.0)
+        : runtime(makeRuntime(epoch)), services(*runtime), sounds(audio, services, &bridge) {
         setRuntime(runtime.get());
         sounds.load();
         audio.plays.clear();
@@ -36,7 +40,9 @@ struct SoundWorld {
 TEST(ShellSounds, LoadsEverythingOnceAndOpensTheChannels) {
     testing::Folders f;
     FakeAudio audio;
-    ShellSounds sounds(audio, nullptr);
+    Runtime runtime{Options{}, ContentArea{480, 270}};
+    Services services(runtime);
+    ShellSounds sounds(audio, services, nullptr);
     sounds.load();
     ASSERT_EQ(audio.loaded.size(), 8u + 6u + 4u + 4u);
     EXPECT_EQ(audio.loaded.front(), "sounds/sfx/snd_confirmationPopup.mp3");

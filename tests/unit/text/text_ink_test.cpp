@@ -142,8 +142,8 @@ Gathered walkTheGame(Media& media) {
         rt.loop.advanceBy(1000);
 
         // The two alerts of the update check, with change notes as a server writes them.
-        newVersionAlert("- بازی های تازه\n- رفع اشکال ها (نسخه 1.1)");
-        blockedVersionAlert(context.records(), context.settings());
+        newVersionAlert(context.services(), "- بازی های تازه\n- رفع اشکال ها (نسخه 1.1)");
+        blockedVersionAlert(context.services(), context.records(), context.settings());
         rt.loop.advanceBy(3500);
         look("version alerts");
         for (int i = 0; i < 2; ++i) {  // the back key answers the top alert
