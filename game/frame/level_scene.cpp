@@ -52,7 +52,7 @@ void LevelScene::makeHeaderButtons() {
             return true;
         };
         replayButton.up->onTap = [this](const TapEvent&) {
-            if (!destroyed_) ctx().feedback().replySound(level_.name, false);
+            if (!destroyed_) ctx().feedback().playQuestion(level_.name, false);
             return true;
         };
         for (auto* b : {homeButton.up.get(), replayButton.up.get()}) {
@@ -73,7 +73,7 @@ void LevelScene::onHeaderAction(const std::string& type) {
     if (type == "home") {
         goHome();
     } else {
-        ctx().feedback().replySound(level_.name, false);
+        ctx().feedback().playQuestion(level_.name, false);
     }
 }
 
@@ -183,7 +183,7 @@ void LevelScene::goNext() {
         ctx().handOver().isGame = true;
         services().scenes().showOverlay("afteredu", SceneChange{Effect::Fade, 100});
         feedback.playSfx("sfx_win");
-        feedback.playTashvigh();
+        feedback.playPraise();
         return;
     }
     feedback.playSfx("sfx_nextPage");
@@ -217,8 +217,8 @@ void LevelScene::show(const SceneEvent& e) {
         std::string name = level_.name;
         Context& context = ctx();
         // In the app's scope, since the game menu cancels it.
-        question_ = nav.tmr_voiceBeginDelay.start(services().appScope(), context.settings().voiceBeginTimer, [&context, name] {
-            context.feedback().replySound(name, true);
+        question_ = nav.firstQuestionWait.start(services().appScope(), context.settings().firstQuestionDelay, [&context, name] {
+            context.feedback().playQuestion(name, true);
         });
     }
     onShow(e);
@@ -227,10 +227,10 @@ void LevelScene::show(const SceneEvent& e) {
 void LevelScene::destroy(const SceneEvent&) {
     destroyed_ = true;
     puzzle_.end();
-    services().audio().stop(Feedback::dubleChannel);
+    services().audio().stop(Feedback::narratorChannel);
     // The shared wait is cancelled only while it holds this level's question: a level removed
     // while another is on screen leaves that one's question alone.
-    ctx().navigation().tmr_voiceBeginDelay.cancel(question_);
+    ctx().navigation().firstQuestionWait.cancel(question_);
     onDestroy();
     // The current puzzle's waits and transitions go with its scope; its layer goes with the view.
     puzzleScope_.reset();

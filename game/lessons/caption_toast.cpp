@@ -10,7 +10,7 @@ constexpr double padding = 24;
 constexpr double cornerRadius = 16;
 }  // namespace
 
-void trueDestroy(DisplayObject* obj) {
+void removeIfPresent(DisplayObject* obj) {
     if (obj) obj->removeSelf();
 }
 
@@ -21,7 +21,7 @@ void destroyToast(Scope& scope, const std::shared_ptr<Group>& bubble, std::funct
                                  .time = captionFadeTime,
                                  .tag = captionFadeTag,
                                  .onComplete = [weak, afterGone] {
-                                     if (auto b = weak.lock()) trueDestroy(b.get());
+                                     if (auto b = weak.lock()) removeIfPresent(b.get());
                                      if (afterGone) afterGone();
                                  }});
 }

@@ -24,6 +24,7 @@ struct CaptionToast {
 CaptionToast newCaptionToast(const Services& services, Scope& scope, Group* parent, const std::string& text,
                              double lifeMs, std::function<void()> afterGone = {});
 void destroyToast(Scope& scope, const std::shared_ptr<Group>& bubble, std::function<void()> afterGone = {});
-void trueDestroy(DisplayObject* obj);
+// Removes obj from its parent; no object, nothing (`trueDestroy`).
+void removeIfPresent(DisplayObject* obj);
 
 }  // namespace pebble

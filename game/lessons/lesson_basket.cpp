@@ -136,7 +136,7 @@ void LessonBasket::drop(Fruit& f) {
     newDialog(services(), std::to_string(basketCount), countLabelLife, basket->x, basket->y + 25);
     if (basketCount == n_) {
         done = true;
-        ctx().feedback().playTashvigh();
+        ctx().feedback().playPraise();
         ctx().feedback().playSfx("sfx_selectTrue");
         moveWait_ = scope().after(basketMoveWait, [this] { moveTo("edu4", true); });
     }

@@ -39,7 +39,7 @@ void LessonNarration::stop() {
     st.next = 0;
     if (st.playing) {
         st.playing = false;
-        st.audio.stop(Feedback::dubleChannel);
+        st.audio.stop(Feedback::narratorChannel);
     }
     st.playing = false;
     st.current.reset();
@@ -61,7 +61,7 @@ void playNext(const std::shared_ptr<LessonNarration::State>& st) {
         const unsigned gen = st->generation;
         std::weak_ptr<LessonNarration::State> weak = st;
         PlayOptions opt;
-        opt.channel = Feedback::dubleChannel;
+        opt.channel = Feedback::narratorChannel;
         opt.onComplete = [weak, gen](bool completed) {
             auto s = weak.lock();
             if (!s || s->generation != gen) return;

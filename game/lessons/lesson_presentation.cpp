@@ -103,12 +103,12 @@ void LessonPresentation::leaving() {
 
 void LessonPresentation::left() {
     for (const char* tag : {blinkOut, blinkIn, pulseOut, pulseIn}) scope().cancelTag(tag);
-    if (caption_.bubble) trueDestroy(caption_.bubble.get());
+    if (caption_.bubble) removeIfPresent(caption_.bubble.get());
     caption_.bubble.reset();
     for (auto& g : groups_)
-        for (auto& img : g) trueDestroy(img.get());
+        for (auto& img : g) removeIfPresent(img.get());
     groups_.clear();
-    if (background) trueDestroy(background.get());
+    if (background) removeIfPresent(background.get());
 }
 
 }  // namespace pebble

@@ -46,7 +46,7 @@ void lessonHandOver(Context& context, int n) {
     context.handOver().isGame = false;
     context.services().scenes().showOverlay("afteredu", SceneChange{Effect::Fade, 100});
     context.feedback().playSfx("sfx_win");
-    context.feedback().playTashvigh();
+    context.feedback().playPraise();
 }
 
 LessonQuiz::LessonQuiz(Context& context)
@@ -131,7 +131,7 @@ void LessonQuiz::onFrameTap(int index) {
     const auto k = static_cast<std::size_t>(index - 1);
     shakes_[k].start(scope(), frames_[k], restX_[k]);
     ctx().feedback().playSfx("sfx_selectWrong");
-    ctx().feedback().playTanbih();
+    ctx().feedback().playWarning();
 }
 
 void LessonQuiz::playLessonQuestion() {

@@ -100,7 +100,7 @@ void BarSumGame::toggleBarSquare(std::size_t no) {
     if (no >= squares_.size()) return;
     yellowCount_ += toggleSquare(ctx().feedback(), squares_[no]);
     if (yellowCount_ != sumTarget_) return;
-    ctx().feedback().playTashvigh();
+    ctx().feedback().playPraise();
     solvedPuzzle(500);
     std::vector<ObjectPtr> fading{barFrame_, pictureA_, pictureB_, frameB_, frameA_};
     for (auto& s : squares_) fading.push_back(s.rect);

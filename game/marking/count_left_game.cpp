@@ -134,13 +134,13 @@ void CountLeftGame::onBoxTap(std::size_t i) {
     switch (v) {
         case BoxVerdict::Ignored: return;
         case BoxVerdict::Right:
-            ctx().feedback().playTashvigh();
+            ctx().feedback().playPraise();
             setTint(*box, rightTint);
             tapBounce(puzzleScope(), box, countLeftBoxScale, countLeftBoxPeak);
             solvedPuzzle(500);
             return;
         case BoxVerdict::Wrong:
-            ctx().feedback().playTanbih();
+            ctx().feedback().playWarning();
             setTint(*box, wrongTint);
             shakeObject(puzzleScope(), box, boxX(services(), i));
             return;

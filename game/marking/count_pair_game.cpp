@@ -162,7 +162,7 @@ void CountPairGame::onCardTap(int card) {
                 pictures_[c]->alpha = 0;
             }
             if (j.solves) {
-                ctx().feedback().playTashvigh();
+                ctx().feedback().playPraise();
                 solvedPuzzle(settings_.nextDelayMs);
             }
             return;

@@ -97,7 +97,7 @@ void MakeFiveGame::toggleBarSquare(std::size_t no) {
 
 void MakeFiveGame::checkMakeFive() {
     if (!pebble::checkMakeFive(litCount_, yellowCount_, fingerCount_)) return;
-    ctx().feedback().playTashvigh();
+    ctx().feedback().playPraise();
     solvedPuzzle(500);
 }
 

@@ -50,7 +50,7 @@ void MatchCountGame::onFadedTap(std::size_t no) {
     FadedRowLook look{FadedForm::LightOnly, matchRowScale, matchRowPeak, settings_.selectSound};
     litCount_ += faded_.tap(puzzleScope(), ctx().feedback(), no, look);
     if (litCount_ == targetCount_) {
-        ctx().feedback().playTashvigh();
+        ctx().feedback().playPraise();
         solvedPuzzle(settings_.nextPuzzleMs);
     }
 }

@@ -171,7 +171,7 @@ void PictureChartGame::toggleChartCell(std::size_t row, std::size_t col) {
     if (counted()) showDigit(row);
     if (rows_->solved()) {
         solvedPuzzle(solveDelay);
-        ctx().feedback().playTashvigh();
+        ctx().feedback().playPraise();
     }
 }
 

@@ -199,10 +199,10 @@ ObjectPtr TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
 void TallyTableGame::showVerdict(bool right, const std::vector<bool>& columns) {
     tableFrame_->fill = right ? rightTint : wrongTint;
     if (right) {
-        ctx().feedback().playTashvigh();
+        ctx().feedback().playPraise();
         return;
     }
-    ctx().feedback().playTanbih();
+    ctx().feedback().playWarning();
     for (std::size_t c = 0; c < blocks_.size() && c < columns.size(); ++c) {
         blocks_[c]->alpha = 1;
         blocks_[c]->fill = columns[c] ? rightTint : wrongTint;

@@ -63,7 +63,7 @@ void AfterEduOverlay::onButton(const std::string& type, const std::string& under
             scenes.removeScene(under);
             scenes.gotoScene(firstLevel(n));
         } else {
-            eduBaloonTouched(ctx, n);
+            startLesson(ctx, n);
             removeScenes(ctx.services().scenes(), {self, "edu4"});
         }
     } else if (type == "home") {
@@ -80,7 +80,7 @@ void AfterEduOverlay::onButton(const std::string& type, const std::string& under
             leaveToMenu(true);
         } else if (n < 9) {
             removeScenes(ctx.services().scenes(), {self, "edu4"});
-            eduBaloonTouched(ctx, n + 1, true);
+            startLesson(ctx, n + 1, true);
             ctx.tags().log("in afterEdu PopUp , clicked On Next button");
         } else {
             stopChannel(ctx.services().audio(), 1);

@@ -13,8 +13,8 @@ constexpr int popUpChannel = 5;
 constexpr double popUpVolume = 0.3;
 
 void setGuard(Scope& appScope, Navigation& nav) {
-    nav.isFastBackPressed = true;
-    appScope.after(backGuardMs, [&nav] { nav.isFastBackPressed = false; });
+    nav.backKeyGuarded = true;
+    appScope.after(backGuardMs, [&nav] { nav.backKeyGuarded = false; });
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
     const std::string current = scenes.current();
     context.tags().log("PhysicalButton " + ev.name, "in  :: " + current);
     if (ev.name != "back") return false;
-    if (sh.isFastBackPressed) return true;
+    if (sh.backKeyGuarded) return true;
     if (ev.phase != "up") return true;
 
     if (sh.isMainMenuShown && current == "mainmenu") {
@@ -53,7 +53,7 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
         scenes.gotoScene(target, SceneChange{change.effect, change.time});
         // Only a menu that was really left is removed.
         if (change.removeLater && scenes.current() != current) {
-            sh.tmr_removeSceneOnBack.start(context.services().appScope(), removeOnBackMs, [&scenes, current] { scenes.removeScene(current); });
+            sh.backRemovalWait.start(context.services().appScope(), removeOnBackMs, [&scenes, current] { scenes.removeScene(current); });
         }
         return true;
     }

@@ -11,7 +11,7 @@
 
 namespace pebble {
 
-int& gameMusicPlay() {
+int& homeMusicChannel() {
     static int channel = 0;
     return channel;
 }
@@ -22,7 +22,7 @@ bool startHome(Context& context, const TouchEvent& e, int n) {
     context.feedback().playSfx("sfx_home");
     stopChannel(context.services().audio(), 1);
     setChannelVolume(context.services().audio(), ShellSounds::bgMusicChannel, sectionMusicVolume(music, context.settings().bgMainVolume));
-    gameMusicPlay() = playMusic(context.services().audio(), music, 4000);
+    homeMusicChannel() = playMusic(context.services().audio(), music, 4000);
     context.services().scenes().gotoScene(firstLevel(n), SceneChange{Effect::Fade, 200});
     // Claimed, so that where a cloud overlaps its house the home starts once.
     return true;
@@ -122,10 +122,10 @@ void GameMenu::show(const SceneEvent& e) {
     Navigation& sh = ctx.navigation();
     sh.prevScene = "mainmenu";
     // A level the back key left loaded would otherwise ask its first question over the menu.
-    sh.tmr_voiceBeginDelay.cancel();
-    if (gameMusicPlay()) {
-        stopChannel(ctx.services().audio(), gameMusicPlay());
-        gameMusicPlay() = 0;
+    sh.firstQuestionWait.cancel();
+    if (homeMusicChannel()) {
+        stopChannel(ctx.services().audio(), homeMusicChannel());
+        homeMusicChannel() = 0;
     }
     setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
     playMusic(ctx.services().audio(), MenuMusic::Menu, 4000);

@@ -14,7 +14,7 @@ void LessonEndTestScene::create(const SceneEvent&) {
             ctx.handOver().isGame = false;
             ctx.services().scenes().showOverlay("afteredu", SceneChange{Effect::Fade, 100});
             ctx.feedback().playSfx("sfx_win");
-            ctx.feedback().playTashvigh();
+            ctx.feedback().playPraise();
             return true;
         };
     }

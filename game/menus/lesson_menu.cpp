@@ -18,30 +18,30 @@ namespace pebble {
 
 namespace {
 
-// The channel of the lesson music eduBaloonTouched started last; 0: none.
+// The channel of the lesson music startLesson started last; 0: none.
 int lessonMusic = 0;
 // The two clips of the spoken lesson title.
-SoundPtr dubleSound, dubleSound2;
+SoundPtr lessonTitleClip, lessonNumberClip;
 
 constexpr double balloonTapDelay = 250;
 
 void playTitle(Audio& audio, int n) {
-    dubleSound = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
-    dubleSound2 = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
+    lessonTitleClip = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
+    lessonNumberClip = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
     PlayOptions first;
-    first.channel = ShellSounds::dubleChannel;
+    first.channel = ShellSounds::narratorChannel;
     // The number follows the words whether they played out or were cut short.
     first.onComplete = [&audio](bool) {
         PlayOptions second;
-        second.channel = ShellSounds::dubleChannel;
-        audio.play(dubleSound2, second);
+        second.channel = ShellSounds::narratorChannel;
+        audio.play(lessonNumberClip, second);
     };
-    audio.play(dubleSound, first);
+    audio.play(lessonTitleClip, first);
 }
 
 }  // namespace
 
-void eduBaloonTouched(Context& context, int n, bool fromAfterEdu) {
+void startLesson(Context& context, int n, bool fromAfterEdu) {
     SceneManager& scenes = context.services().scenes();
     context.feedback().playSfx("sfx_home");
     removeScenes(context.services().scenes(), {"edu1", "edu3", "edu4"});
@@ -96,7 +96,7 @@ void LessonMenu::create(const SceneEvent&) {
         b->onTap = [this, weak, n](const TapEvent&) {
             if (auto me = weak.lock()) bounce(me);
             // Every tap starts its lesson, also after the menu has gone.
-            ctx.services().appScope().after(balloonTapDelay, [&context = ctx, n] { eduBaloonTouched(context, n); });
+            ctx.services().appScope().after(balloonTapDelay, [&context = ctx, n] { startLesson(context, n); });
             return true;
         };
         balloons[n - 1] = b;

@@ -1,6 +1,6 @@
 #pragma once
 // The lesson menu, "edumenu": nine balloons, one per number, and a back arrow. A balloon starts
-// its number's lesson through eduBaloonTouched, which the overlay after a lesson calls too.
+// its number's lesson through startLesson, which the overlay after a lesson calls too.
 #include <array>
 #include <memory>
 
@@ -11,7 +11,8 @@
 namespace pebble {
 
 // Starts lesson n (1 to 9) afresh; from the overlay's next button it first speaks the title.
-void eduBaloonTouched(Context& context, int n, bool fromAfterEdu = false);
+// (`eduBaloonTouched`, after the balloon that starts it.)
+void startLesson(Context& context, int n, bool fromAfterEdu = false);
 
 class LessonMenu : public Scene {
 public:

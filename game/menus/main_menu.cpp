@@ -474,7 +474,7 @@ void MainMenu::hide(const SceneEvent& e) {
     Navigation& nav = ctx.navigation();
     if (e.phase == ScenePhase::Will) {
         sunTimer.cancel();
-        nav.tmr_removeSceneOnBack.cancel();
+        nav.backRemovalWait.cancel();
         scope().cancelTag(moveCloudTransition);
         scope().cancelTag(sunRotationTransition);
         stopHouseAdBoard();
@@ -486,7 +486,7 @@ void MainMenu::hide(const SceneEvent& e) {
 
 void MainMenu::destroy(const SceneEvent&) {
     removeHouseAdBoard();
-    ctx.navigation().tmr_removeSceneOnBack.cancel();
+    ctx.navigation().backRemovalWait.cancel();
     scope().cancelAll();
     if (liveMenu == this) liveMenu = nullptr;
 }

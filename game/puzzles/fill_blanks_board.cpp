@@ -69,7 +69,7 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules(SolvePuzzle solved) {
         return o;
     };
     r.showRight = [this](const std::vector<bool>& right) {
-        if (rules_.praise) feedback_.playTashvigh();
+        if (rules_.praise) feedback_.playPraise();
         if (rules_.showVerdict) {
             rules_.showVerdict(true, right);
             return;
@@ -77,7 +77,7 @@ SelectThenPlace::Rules FillBlanksBoard::coreRules(SolvePuzzle solved) {
         if (frame_) setTint(*frame_, rightTint);
     };
     r.showWrong = [this](const std::vector<bool>& right) {
-        if (rules_.warning) feedback_.playTanbih();
+        if (rules_.warning) feedback_.playWarning();
         if (rules_.showVerdict) {
             rules_.showVerdict(false, right);
             return;

@@ -149,10 +149,10 @@ void LatinGridGame::generateLevel() {
 
     if (fourByFour()) {
         // The frame leaves the group of the puzzle before, which went with its layer.
-        aks_group = newGroup(layer());
-        aks_group->insert(boardFrame_);
-        aks_group->xScale = aks_group->yScale = gridGroupScale;
-        aks_group->setField("name", "aks_group");
+        gridGroup_ = newGroup(layer());
+        gridGroup_->insert(boardFrame_);
+        gridGroup_->xScale = gridGroup_->yScale = gridGroupScale;
+        gridGroup_->setField("name", "aks_group");
         boardFrame_->x = boardFrame_->y = 0;
     }
 
@@ -210,7 +210,7 @@ void LatinGridGame::generateLevel() {
 
     // Bottom to top: the blocks, the cells, the palette.
     if (fourByFour()) {
-        for (auto& c : cells_) aks_group->insert(c);
+        for (auto& c : cells_) gridGroup_->insert(c);
         for (auto& b : blocks) layer()->insert(b);
     } else {
         for (auto& b : blocks) layer()->insert(b);
@@ -236,10 +236,10 @@ void LatinGridGame::generateLevel() {
     const double top = fit.unplace(Vec2{0, 0}).y, bottom = fit.unplace(Vec2{0, screenH}).y;
     rising.push_back({frame2_, l.paletteX, l.paletteY, SlideEdge::Bottom});
     if (fourByFour()) {
-        rising.push_back({aks_group, l.gridX, l.gridY, SlideEdge::Bottom});
+        rising.push_back({gridGroup_, l.gridX, l.gridY, SlideEdge::Bottom});
         slideIn(rising, SlideGroup::Frame);
         // A group has no size of its own: it goes below the edge by its frame's height.
-        aks_group->y = bottom + boardFrame_->height() * boardFrameScale * gridGroupScale;
+        gridGroup_->y = bottom + boardFrame_->height() * boardFrameScale * gridGroupScale;
         return;
     }
     std::vector<SlideItem> falling;

@@ -42,7 +42,7 @@ private:
     const LatinGridTable& table_;
     std::shared_ptr<Group> fixedLayer_, placedLayer_;
     std::shared_ptr<Image> boardFrame_, frame2_;
-    GroupPtr aks_group;
+    GroupPtr gridGroup_;  // the 4x4 grid with its frame; "aks_group" in the tree
     std::vector<ObjectPtr> cells_;  // all of the grid, cell 1 first
     std::unique_ptr<FillBlanksBoard> board_;
 };

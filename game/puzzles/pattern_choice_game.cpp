@@ -92,13 +92,13 @@ void PatternChoiceGame::generateLevel() {
 void PatternChoiceGame::onOptionTap(int n) {
     auto& frame = options_[n - 1];
     if (n == rightOption_) {
-        ctx().feedback().playTashvigh();
+        ctx().feedback().playPraise();
         setTint(*frame, rightTint);
         tapBounce(puzzleScope(), frame, patternFrameScale, patternOptionPeak);
         solvedPuzzle(nextPuzzleMs);
         return;
     }
-    ctx().feedback().playTanbih();
+    ctx().feedback().playWarning();
     shakeObject(puzzleScope(), frame, optionX(n));
     setTint(*frame, wrongTint);
     std::weak_ptr<Image> weak = frame;

@@ -85,10 +85,10 @@ void RepeatingRowGame::generateLevel() {
 
 void RepeatingRowGame::onFrameTap(int tag) {
     if (tag != answerRow_) {
-        ctx().feedback().playTanbih();
+        ctx().feedback().playWarning();
         return;
     }
-    ctx().feedback().playTashvigh();
+    ctx().feedback().playPraise();
     setTint(*frames_[tag - 1], rightTint);
     solvedPuzzle(nextPuzzleMs);
     puzzleScope().after(slideOutWait, [this] { slideOut(); });

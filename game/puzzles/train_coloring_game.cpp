@@ -53,8 +53,8 @@ void TrainColoringGame::buildOpening() {
         painted_[wagon].clear();
         clearTint(*wagons_[wagon]);
     };
-    rules.showRight = [this](const std::vector<bool>&) { ctx().feedback().playTashvigh(); };
-    rules.showWrong = [this](const std::vector<bool>&) { ctx().feedback().playTanbih(); };
+    rules.showRight = [this](const std::vector<bool>&) { ctx().feedback().playPraise(); };
+    rules.showWrong = [this](const std::vector<bool>&) { ctx().feedback().playWarning(); };
     rules.solved = [this](double ms, std::function<void()> atEnd) { return solvedPuzzle(ms, std::move(atEnd)); };
     rules.rightHoldMs = rightHold;
     rules.wrongHoldMs = 0;

@@ -30,7 +30,7 @@ void HandCardBoard::onCardTap(std::size_t i) {
         case CardVerdict::Ignored: return;
         case CardVerdict::Right:
             solvedPuzzle(500);
-            ctx().feedback().playTashvigh();
+            ctx().feedback().playPraise();
             tapBounce(puzzleScope(), card.image, handCardScale, handCardPeak);
             return;
         case CardVerdict::Wrong:

@@ -62,7 +62,7 @@ void MissingCountGame::generateLevel() {
 }
 
 void MissingCountGame::onWrongCard() {
-    ctx().feedback().playTanbih();
+    ctx().feedback().playWarning();
 }
 
 }  // namespace pebble

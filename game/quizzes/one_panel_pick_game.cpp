@@ -93,7 +93,7 @@ void OnePanelPickGame::onBoxTap(std::size_t i) {
     auto& box = boxes_[i];
     // Every box goes off with the right one, and the puzzle closes with it.
     if (numbers_[i] == answer_) {
-        ctx().feedback().playTashvigh();
+        ctx().feedback().playPraise();
         setTint(*box, rightTint);
         tapBounce(puzzleScope(), box, onePanelBounceBase, onePanelBouncePeak);
         boxesOn_ = false;

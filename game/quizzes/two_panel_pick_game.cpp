@@ -252,7 +252,7 @@ void TwoPanelPickGame::onBoxTap(int i) {
 }
 
 void TwoPanelPickGame::endPuzzle() {
-    ctx().feedback().playTashvigh();
+    ctx().feedback().playPraise();
     if (settings_.fadeMs > 0) {
         std::vector<ObjectPtr> all;
         for (auto& p : pictures_) all.push_back(p.picture);

@@ -22,7 +22,8 @@ struct RunSettings {
     bool simulator = false;
     Bridge* bridge = nullptr;  // on a device, once start-up has read the run environment
     std::string marketName = "cafebazaar";
-    int voiceBeginTimer = 1000;  // ms between a level coming on screen and its first question
+    // ms between a level coming on screen and its first question (`voiceBeginTimer`)
+    int firstQuestionDelay = 1000;
     double bgMainVolume = 1;     // 1 with the music on, 0 with it off
     std::string appVersionName = "0", appVersionCode = "0";
 };

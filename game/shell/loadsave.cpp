@@ -30,7 +30,7 @@ std::optional<nlohmann::json> decodeRecord(std::string_view text) {
     return value;
 }
 
-const SecretText& SaveFiles::goToEatingCleaningMoods() {
+const SecretText& SaveFiles::obtainSaveKey() {
     if (!bridge_) {
         key_ = SecretText("-");
         return key_;
@@ -43,7 +43,7 @@ const SecretText& SaveFiles::goToEatingCleaningMoods() {
 
 const SecretText& SaveFiles::key() {
     // No save file is touched without the key; obtain it if start-up has not yet.
-    if (!keyAsked_) goToEatingCleaningMoods();
+    if (!keyAsked_) obtainSaveKey();
     return key_;
 }
 

@@ -50,8 +50,8 @@ public:
 
     // Obtains the save-file key (`eatingCleaningMoods`) and keeps it for the run. The bridge makes
     // it from the key material of the settings; the simulator gets a placeholder and no call.
-    const SecretText& goToEatingCleaningMoods();
-    const SecretText& eatingCleaningMoods() const { return key_; }
+    const SecretText& obtainSaveKey();  // `goToEatingCleaningMoods`
+    const SecretText& saveKey() const { return key_; }  // `eatingCleaningMoods`
     // False on a device whose key could not be had this run: no record is written at all, so
     // that the files made with the real key stay as they are.
     bool canWrite();

@@ -10,11 +10,12 @@ namespace pebble {
 struct Navigation {
     std::string prevScene;  // where the back key goes from the scene on screen; empty: nowhere
     bool isMainMenuShown = true;
-    bool isFastBackPressed = false;  // the back key's 1000 ms guard
-    // A level's wait before its first question; the game menu cancels it when it is shown.
-    WaitSlot tmr_voiceBeginDelay;
-    // The back key's delayed removal of the menu it left.
-    WaitSlot tmr_removeSceneOnBack;
+    bool backKeyGuarded = false;  // the back key's 1000 ms guard (`isFastBackPressed`)
+    // A level's wait before its first question (`tmr_voiceBeginDelay`); the game menu cancels it
+    // when it is shown.
+    WaitSlot firstQuestionWait;
+    // The back key's delayed removal of the menu it left (`tmr_removeSceneOnBack`).
+    WaitSlot backRemovalWait;
 };
 
 }  // namespace pebble

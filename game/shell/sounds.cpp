@@ -35,11 +35,11 @@ constexpr std::pair<Music, const char*> kMusic[] = {
 void ShellSounds::load() {
     for (const auto& [name, path] : kEffects) sfx_[name] = audio_.loadSound(path);
     for (int k = 1; k <= 6; ++k)
-        tashvigh_[k - 1] = audio_.loadSound("sounds/duble/tashvighe ziad/" + std::to_string(k) + ".ogg");
+        praiseClips_[k - 1] = audio_.loadSound("sounds/duble/tashvighe ziad/" + std::to_string(k) + ".ogg");
     for (int k = 1; k <= 4; ++k)
-        tanbih_[k - 1] = audio_.loadSound("sounds/duble/tanbih/" + std::to_string(k) + ".ogg");
+        warningClips_[k - 1] = audio_.loadSound("sounds/duble/tanbih/" + std::to_string(k) + ".ogg");
     for (const auto& [music, path] : kMusic) music_[music] = audio_.loadStream(path);
-    audio_.setVolume(dubleChannel, 1);
+    audio_.setVolume(narratorChannel, 1);
     audio_.setVolume(sfxChannel, 1);
     audio_.setVolume(bgMusicChannel, 1);
 }
@@ -58,18 +58,18 @@ void ShellSounds::playSfx(const std::string& name, int channel) {
     audio_.play(sound, PlayOptions{.channel = channel});
 }
 
-void ShellSounds::playTashvigh() {
+void ShellSounds::playPraise() {
     setTagForLog(bridge_, "tashvighAnswerCount in " + sceneName());
     services_.seedRandom(static_cast<std::uint32_t>(wholeSeconds(services_.wallSeconds())));
-    audio_.play(tashvigh_[services_.randomInt(1, 6) - 1], PlayOptions{.channel = dubleChannel});
+    audio_.play(praiseClips_[services_.randomInt(1, 6) - 1], PlayOptions{.channel = narratorChannel});
 }
 
-void ShellSounds::playTanbih() {
+void ShellSounds::playWarning() {
     setTagForLog(bridge_, "tanbihAnswerCount in " + sceneName());
-    audio_.play(tanbih_[services_.randomInt(1, 4) - 1], PlayOptions{.channel = dubleChannel});
+    audio_.play(warningClips_[services_.randomInt(1, 4) - 1], PlayOptions{.channel = narratorChannel});
 }
 
-void ShellSounds::replySound(const std::string& levelName, bool quiet) {
+void ShellSounds::playQuestion(const std::string& levelName, bool quiet) {
     if (!quiet) {
         playSfx("sfx_redButtons", sfxChannel);
         // The scene on screen, which is the level itself when its replay button asks.
@@ -80,12 +80,12 @@ void ShellSounds::replySound(const std::string& levelName, bool quiet) {
     // Loaded anew at every call, as a level asks for its question only now and then.
     SoundPtr question = audio_.loadSound(clips->question);
     SoundPtr continuation = clips->continuation ? audio_.loadSound(*clips->continuation) : nullptr;
-    PlayOptions options{.channel = dubleChannel};
+    PlayOptions options{.channel = narratorChannel};
     if (continuation) {
         Audio* audio = &audio_;
         // A stop (the level's destroy) cuts the question and keeps the rest from starting.
         options.onComplete = [audio, continuation](bool completed) {
-            if (completed) audio->play(continuation, PlayOptions{.channel = dubleChannel});
+            if (completed) audio->play(continuation, PlayOptions{.channel = narratorChannel});
         };
     }
     audio_.play(question, options);

@@ -35,12 +35,12 @@ public:
 
     // Praise: reseeds the app's one generator with the wall clock in whole seconds, then plays one
     // of the six clips, so praises within one second say the same.
-    void playTashvigh() override;
+    void playPraise() override;
     // Warning: one of the four clips, drawn without reseeding.
-    void playTanbih() override;
+    void playWarning() override;
     // The level's question, and its continuation only once the question has ended by itself. Not
     // quiet: the replay click and its tag first.
-    void replySound(const std::string& sceneName, bool quiet = false) override;
+    void playQuestion(const std::string& sceneName, bool quiet = false) override;
 
     // Looped music on channel 1 at `bgMainVolume` (menu) or at the lesson's 0.1 and the homes'
     // 0.08, all silent while the music is off.
@@ -50,10 +50,11 @@ public:
     void stopMusic();
     static double musicVolume(Music music, double bgMainVolume);
 
-    // The sounds as loaded, for checks and for the few scenes that play one themselves.
+    // The sounds as loaded, for checks and for the few scenes that play one themselves; the
+    // praise and warning clips are the "tashvigh" and "tanbih" folders' k-th.
     SoundPtr sfx(const std::string& name) const;
-    SoundPtr tashvigh(int k) const { return tashvigh_.at(k - 1); }
-    SoundPtr tanbih(int k) const { return tanbih_.at(k - 1); }
+    SoundPtr praiseClip(int k) const { return praiseClips_.at(k - 1); }
+    SoundPtr warningClip(int k) const { return warningClips_.at(k - 1); }
 
 private:
     std::string sceneName() const;
@@ -62,8 +63,8 @@ private:
     const Services& services_;
     Bridge* bridge_;
     std::map<std::string, SoundPtr> sfx_;
-    std::array<SoundPtr, 6> tashvigh_{};
-    std::array<SoundPtr, 4> tanbih_{};
+    std::array<SoundPtr, 6> praiseClips_{};
+    std::array<SoundPtr, 4> warningClips_{};
     std::map<Music, SoundPtr> music_;
 };
 

@@ -80,7 +80,7 @@ void Context::startUp() {
     // were made with the context.
     SaveFiles* saves = records_.saveFiles();
     navigation_.isMainMenuShown = true;
-    navigation_.isFastBackPressed = false;
+    navigation_.backKeyGuarded = false;
     // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
     sounds_ = std::make_unique<ShellSounds>(*runtime.audio, services_, bridge);
     sounds_->load();
@@ -102,7 +102,7 @@ void Context::startUp() {
 
     if (saves) {
         // The key comes before any save file is touched. Without one, this run writes no record.
-        saves->goToEatingCleaningMoods();
+        saves->obtainSaveKey();
         const bool writable = saves->canWrite();
         std::optional<nlohmann::json> user = saves->loadTable(kUserFile);
         // Copied at every start; never read back.

@@ -20,7 +20,7 @@ TEST(ContextFeedback, WhatHeldTheFeedbackBeforeTheStartUpIsHeardAfterIt) {
     EXPECT_TRUE(audio.plays.empty()) << "silent before the start-up";
     context.startUp();
     held.playSfx("sfx_select");
-    held.playTashvigh();
+    held.playPraise();
     EXPECT_EQ(audio.plays.size(), 2u);
     EXPECT_EQ(&held, &context.feedback());
     setRuntime(nullptr);
@@ -34,7 +34,7 @@ TEST(ContextFeedback, ATestsOwnFeedbackStaysAfterTheStartUp) {
     HeardFeedback ears;
     Context context(runtime, nullptr, &ears);
     context.startUp();
-    context.feedback().playTanbih();
+    context.feedback().playWarning();
     EXPECT_TRUE(audio.plays.empty());
     EXPECT_EQ(ears.warnings, 1);
     setRuntime(nullptr);

@@ -21,15 +21,15 @@ public:
         heard.push_back(name);
         effects.emplace_back(name, channel);
     }
-    void playTashvigh() override {
+    void playPraise() override {
         heard.push_back("praise");
         ++praises;
     }
-    void playTanbih() override {
+    void playWarning() override {
         heard.push_back("warning");
         ++warnings;
     }
-    void replySound(const std::string& level, bool quiet) override { questions.emplace_back(level, quiet); }
+    void playQuestion(const std::string& level, bool quiet) override { questions.emplace_back(level, quiet); }
 };
 
 // A context of the simulator (no bridge) that hears through `ears`.

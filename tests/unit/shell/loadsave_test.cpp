@@ -24,7 +24,7 @@ TEST(LoadSave, DeviceRecordsAreEncipheredAndReadBackInEveryAllowedFolder) {
     Folders f;
     FakeBridge bridge(f.files);
     SaveFiles saves(f.files, &bridge);
-    saves.goToEatingCleaningMoods();
+    saves.obtainSaveKey();
     for (auto folder : {std::optional<Folder>{}, std::optional<Folder>{Folder::Caches},
                         std::optional<Folder>{Folder::Temporary}}) {
         ASSERT_TRUE(saves.saveTable(kRecord, "setting.json", folder));
@@ -44,7 +44,7 @@ TEST(LoadSave, DeviceRecordsAreEncipheredAndReadBackInEveryAllowedFolder) {
 TEST(LoadSave, SimulatorFilesArePlainJsonAndNeedNoKey) {
     Folders f;
     SaveFiles saves(f.files, nullptr);
-    EXPECT_FALSE(saves.goToEatingCleaningMoods().empty());
+    EXPECT_FALSE(saves.obtainSaveKey().empty());
     ASSERT_TRUE(saves.saveTable(kRecord, "setting.json"));
     EXPECT_EQ(json::parse(*f.files.read(Folder::Documents, "setting.json")), kRecord);
     EXPECT_EQ(saves.loadTable("setting.json"), kRecord);
@@ -160,7 +160,7 @@ TEST(LoadSave, RecordsNestedTooDeepOrTooLargeDoNotDecode) {
     FakeBridge bridge(f.files);
     SaveFiles saves(f.files, &bridge);
     // 300000 deep, enciphered as the game writes its records.
-    const std::string key = saves.goToEatingCleaningMoods().reveal();
+    const std::string key = saves.obtainSaveKey().reveal();
     ASSERT_TRUE(f.files.write(Folder::Documents, "setting.json", bridge.secureJson(true, nested(300000), key, false)));
     EXPECT_EQ(saves.loadTable("setting.json"), std::nullopt);
 
@@ -187,7 +187,7 @@ TEST(LoadSave, WithoutAKeyNoRecordIsReadOrWritten) {
     const std::string before = *f.files.read(Folder::Documents, "setting.json");
     bridge.noKey = true;
     SaveFiles saves(f.files, &bridge);
-    saves.goToEatingCleaningMoods();
+    saves.obtainSaveKey();
     EXPECT_FALSE(saves.canWrite());
     EXPECT_EQ(saves.loadTable("setting.json"), std::nullopt);
     EXPECT_FALSE(saves.saveTable(kRecord, "setting.json"));

@@ -58,16 +58,16 @@ TEST(ShellSounds, PraisesInTheSameSecondPickTheSameClip) {
     std::set<std::string> clipsOverTime;
     for (int second = 0; second < 12; ++second) {
         w.runtime->loop.advanceTo(second * 1000.0 + 100);
-        w.sounds.playTashvigh();
+        w.sounds.playPraise();
         // Draws in between (a puzzle, a cloud) do not change what the next praise says.
         w.runtime->randomInt(1, 100);
         w.runtime->loop.advanceTo(second * 1000.0 + 900);
-        w.sounds.playTashvigh();
+        w.sounds.playPraise();
         auto paths = w.audio.playedPaths();
         ASSERT_EQ(paths.size(), 2u * (second + 1));
         EXPECT_EQ(paths[paths.size() - 1], paths[paths.size() - 2]) << "second " << second;
         EXPECT_EQ(paths.back().rfind("sounds/duble/tashvighe ziad/", 0), 0u);
-        EXPECT_EQ(w.audio.plays.back().options.channel, ShellSounds::dubleChannel);
+        EXPECT_EQ(w.audio.plays.back().options.channel, ShellSounds::narratorChannel);
         clipsOverTime.insert(paths.back());
     }
     EXPECT_GT(clipsOverTime.size(), 1u) << "praise never changes from second to second";
@@ -81,8 +81,8 @@ TEST(ShellSounds, PraisesInTheSameSecondPickTheSameClip) {
 
 TEST(ShellSounds, PraiseAndWarningLogTheirTagWithTheScene) {
     SoundWorld w;
-    w.sounds.playTashvigh();
-    w.sounds.playTanbih();
+    w.sounds.playPraise();
+    w.sounds.playWarning();
     ASSERT_EQ(w.bridge.logs.size(), 2u);
     EXPECT_EQ(w.bridge.logs[0].first, "tashvighAnswerCount in " + w.runtime->scenes.current());
     EXPECT_EQ(w.bridge.logs[1].first, "tanbihAnswerCount in " + w.runtime->scenes.current());
@@ -91,17 +91,17 @@ TEST(ShellSounds, PraiseAndWarningLogTheirTagWithTheScene) {
 
 TEST(ShellSounds, QuietQuestionGoesOnOnlyAfterANaturalEnd) {
     SoundWorld w;
-    w.sounds.replySound("game4-2", true);
+    w.sounds.playQuestion("game4-2", true);
     EXPECT_TRUE(w.bridge.logs.empty());
     ASSERT_EQ(w.audio.playedPaths(), std::vector<std::string>{"sounds/duble/game/GQ22.ogg"});
-    EXPECT_EQ(w.audio.plays[0].options.channel, ShellSounds::dubleChannel);
+    EXPECT_EQ(w.audio.plays[0].options.channel, ShellSounds::narratorChannel);
     w.audio.finishLast(true);
     EXPECT_EQ(w.audio.playedPaths().back(), "sounds/duble/game/GQ22_CONTINUE.ogg");
-    EXPECT_EQ(w.audio.plays.back().options.channel, ShellSounds::dubleChannel);
+    EXPECT_EQ(w.audio.plays.back().options.channel, ShellSounds::narratorChannel);
 
     // Stopped before its end (the level was left): nothing more.
     w.audio.plays.clear();
-    w.sounds.replySound("game4-2", true);
+    w.sounds.playQuestion("game4-2", true);
     w.audio.finishLast(false);
     EXPECT_EQ(w.audio.playedPaths(), std::vector<std::string>{"sounds/duble/game/GQ22.ogg"});
     // Loaded anew at every call.
@@ -110,7 +110,7 @@ TEST(ShellSounds, QuietQuestionGoesOnOnlyAfterANaturalEnd) {
 
 TEST(ShellSounds, ReplayClicksAndLogsTheSceneOnScreen) {
     SoundWorld w;
-    w.sounds.replySound("game2-3", false);
+    w.sounds.playQuestion("game2-3", false);
     EXPECT_EQ(w.audio.playedPaths(),
               (std::vector<std::string>{"sounds/sfx/snd_redButtons.mp3", "sounds/duble/game/GQ10.ogg"}));
     EXPECT_EQ(w.audio.plays[0].options.channel, ShellSounds::sfxChannel);
@@ -119,7 +119,7 @@ TEST(ShellSounds, ReplayClicksAndLogsTheSceneOnScreen) {
     EXPECT_EQ(w.bridge.logs[0].second, std::nullopt);
 
     w.audio.plays.clear();
-    w.sounds.replySound("game5-5", false);  // no such level: the click only
+    w.sounds.playQuestion("game5-5", false);  // no such level: the click only
     EXPECT_EQ(w.audio.playedPaths(), std::vector<std::string>{"sounds/sfx/snd_redButtons.mp3"});
 }
 
