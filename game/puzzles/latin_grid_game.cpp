@@ -144,8 +144,7 @@ PieceValue LatinGridGame::pieceValue(const std::string& value) const {
 
 void LatinGridGame::generateLevel() {
     const LatinGridEntry& entry = this->entry(table_.entries);
-    Layout l = layout();
-    double screenH = services().contentHeight();
+    const Layout l = layout();
 
     if (fourByFour()) {
         // The frame leaves the group of the puzzle before, which went with its layer.
@@ -155,10 +154,17 @@ void LatinGridGame::generateLevel() {
         gridGroup_->setField("name", "aks_group");
         boardFrame_->x = boardFrame_->y = 0;
     }
+    Cells cells = makeCells(entry, l);
+    std::vector<PalettePiece> palette;
+    for (std::size_t i = 0; i < table_.palette.size(); ++i)
+        palette.push_back({makePiece(static_cast<int>(i) + 1, table_.palette[i]), pieceValue(table_.palette[i])});
+    board_->newPuzzle(puzzleScope(), cells.shown, cells.blanks, palette);
+    stackPuzzle(cells.blocks);
+    enterPuzzle(l);
+}
 
-    std::vector<ObjectPtr> shown;
-    std::vector<FillBlanksBlank> blanks;
-    std::vector<ObjectPtr> blocks;
+LatinGridGame::Cells LatinGridGame::makeCells(const LatinGridEntry& entry, const Layout& l) {
+    Cells out;
     cells_.clear();
     int n = table_.size;
     double mid = (n - 1) / 2.0;
@@ -179,7 +185,7 @@ void LatinGridGame::generateLevel() {
         cell->setField("number", number);
         if (!blank) {
             cell->setField("name", "shownCell");
-            shown.push_back(cell);
+            out.shown.push_back(cell);
         } else {
             cell->setField("name", "blankCell");
             cell->setField(table_.field, value);
@@ -197,17 +203,16 @@ void LatinGridGame::generateLevel() {
                 block->setField("name", "block");
                 block->setField("number", number);
                 b.block = block;
-                blocks.push_back(block);
+                out.blocks.push_back(block);
             }
-            blanks.push_back(b);
+            out.blanks.push_back(b);
         }
         cells_.push_back(cell);
     }
-    std::vector<PalettePiece> palette;
-    for (std::size_t i = 0; i < table_.palette.size(); ++i)
-        palette.push_back({makePiece(static_cast<int>(i) + 1, table_.palette[i]), pieceValue(table_.palette[i])});
-    board_->newPuzzle(puzzleScope(), shown, blanks, palette);
+    return out;
+}
 
+void LatinGridGame::stackPuzzle(const std::vector<ObjectPtr>& blocks) {
     // Bottom to top: the blocks, the cells, the palette.
     if (fourByFour()) {
         for (auto& c : cells_) gridGroup_->insert(c);
@@ -220,7 +225,11 @@ void LatinGridGame::generateLevel() {
     for (auto& p : pieces) layer()->insert(p);
 
     placedLayer_->toFront();
+}
 
+void LatinGridGame::enterPuzzle(const Layout& l) {
+    const auto& pieces = board_->palette();
+    const double screenH = services().contentHeight();
     // The grid and its palette, at rest, go into the room between the controls as one.
     std::vector<Bounds> rest{restBox(*boardFrame_, l.gridX, l.gridY, boardFrameScale * l.gridScale),
                              restBox(*frame2_, l.paletteX, l.paletteY, frame2Scale)};

@@ -37,6 +37,15 @@ private:
     // What a cell's or a piece's value stands for: what its look tells apart.
     PieceValue pieceValue(const std::string& value) const;
     FillBlanksRules rules();
+    // A puzzle is built in three steps: its cells, their stacking, its entrance.
+    struct Cells {
+        std::vector<ObjectPtr> shown, blocks;
+        std::vector<FillBlanksBlank> blanks;
+    };
+    Cells makeCells(const LatinGridEntry& entry, const Layout& l);
+    void stackPuzzle(const std::vector<ObjectPtr>& blocks);
+    // The grid and its palette fitted into the room at rest, then slid in.
+    void enterPuzzle(const Layout& l);
     void showColourVerdict(bool right);
 
     const LatinGridTable& table_;
