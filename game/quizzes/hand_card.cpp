@@ -4,7 +4,6 @@
 
 #include "game/frame/picture_sets.h"
 #include "game/frame/transition_tags.h"
-#include "runtime/runtime.h"
 
 namespace pebble {
 
@@ -15,15 +14,15 @@ constexpr double cardRowInset = 50;   // from the bottom edge to the centre of t
 
 HandCardFace hand(int d, bool secondDrawing) { return {handPicture(d, secondDrawing), d}; }
 
-double handCardX(int slot) {
-    double w = rt().stage.contentWidth();
+double handCardX(const Services& services, int slot) {
+    double w = services.contentWidth();
     double spacing = std::min(cardSpacing, w / 5);
     return w / 2 + (slot - 2.5) * spacing;
 }
 
-double handCardY() { return rt().stage.contentHeight() - cardRowInset; }
+double handCardY(const Services& services) { return services.contentHeight() - cardRowInset; }
 
-HandCard newHandCard(const HandCardFace& face, int slot) {
+HandCard newHandCard(const Services& services, const HandCardFace& face, int slot) {
     HandCard card;
     card.image = newImage(nullptr, face.drawing);
     card.count = face.count;
@@ -31,8 +30,8 @@ HandCard newHandCard(const HandCardFace& face, int slot) {
     img.xScale = img.yScale = handCardScale;
     img.rotation = 0;
     img.alpha = 1;
-    img.x = handCardX(slot);
-    img.y = handCardY();
+    img.x = handCardX(services, slot);
+    img.y = handCardY(services);
     img.setField("name", "handCard");
     img.setField("count", std::to_string(face.count));
     img.setField("slot", slot);

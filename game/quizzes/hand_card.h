@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/core/scope.h"
+#include "game/shell/services.h"
 #include "runtime/display/display.h"
 
 namespace pebble {
@@ -25,8 +26,8 @@ inline constexpr double handCardScale = 0.45;
 inline constexpr double handCardPeak = 0.5;
 
 // Slots 1 to 4 from left to right, in a row across the lower part of the screen.
-double handCardX(int slot);
-double handCardY();
+double handCardX(const Services& services, int slot);
+double handCardY(const Services& services);
 
 // A card on screen with the count it stands for and its wiggle, so that a new wiggle takes over.
 struct HandCard {
@@ -37,7 +38,7 @@ struct HandCard {
 
 // A card at its slot's x, scale 0.45, upright, with its count as text in the field `count`. Not
 // yet in any group.
-HandCard newHandCard(const HandCardFace& face, int slot);
+HandCard newHandCard(const Services& services, const HandCardFace& face, int slot);
 
 enum class CardVerdict {
     Ignored,  // the puzzle is solved: nothing happens

@@ -11,9 +11,9 @@ void HandCardBoard::dealCards(const HandCardRow& row, int answer) {
     std::vector<SlideItem> items;
     for (std::size_t i = 0; i < row.size(); ++i) {
         int slot = static_cast<int>(i) + 1;
-        HandCard card = newHandCard(row[i], slot);
+        HandCard card = newHandCard(services(), row[i], slot);
         onAnswerTap(*card.image, [this, i] { onCardTap(i); });
-        items.push_back({card.image, handCardX(slot), handCardY(), SlideEdge::Bottom});
+        items.push_back({card.image, handCardX(services(), slot), handCardY(services()), SlideEdge::Bottom});
         cards_.push_back(card);
     }
     slideIn(items, SlideGroup::Hand);

@@ -32,7 +32,7 @@ double HandCardGame::pictureX(std::size_t k, std::size_t of) const {
     return k == 0 ? middle - framesApart : middle + framesApart;
 }
 
-double HandCardGame::restY() const { return aboveCardsMiddle() + settings_.restOffset; }
+double HandCardGame::restY() const { return aboveCardsMiddle(services()) + settings_.restOffset; }
 
 void HandCardGame::makeFixedObjects() {
     std::vector<char> which;
@@ -77,7 +77,7 @@ void HandCardGame::placeQuantity(std::vector<Bounds> rest) {
         double hw = f->width() * handCardFrameScale / 2, hh = f->height() * handCardFrameScale / 2;
         rest.push_back({f->x - hw, restY() - hh, f->x + hw, restY() + hh});
     }
-    const Bounds aboveCards{0, 0, services().contentWidth(), cardsTop()};
+    const Bounds aboveCards{0, 0, services().contentWidth(), cardsTop(services())};
     placeInRoom(rest, {framesGroup_.get(), pictureSpot_.get()}, &aboveCards);
 }
 

@@ -119,13 +119,13 @@ std::vector<HandCardEntry> gameFourFive() {
 
 }  // namespace
 
-double cardsTop() {
+double cardsTop(const Services& services) {
     // A resting card reaches this far above its centre.
     constexpr double cardHalfHeight = 47;
-    return handCardY() - cardHalfHeight;
+    return handCardY(services) - cardHalfHeight;
 }
 
-double aboveCardsMiddle() { return cardsTop() / 2; }
+double aboveCardsMiddle(const Services& services) { return cardsTop(services) / 2; }
 
 std::vector<int> shownSlotsFor(int n) {
     switch (n) {

@@ -47,8 +47,8 @@ inline constexpr double quantitySlideWait = 800;  // tmr_frameTransition
 inline constexpr double slotPopInWait = 500;
 
 // The top of the resting cards, and the middle of the space between the top edge and them.
-double cardsTop();
-double aboveCardsMiddle();
+double cardsTop(const Services& services);
+double aboveCardsMiddle(const Services& services);
 
 // Which of the five slots (numbered from the right, 3 in the middle) show the object for n.
 std::vector<int> shownSlotsFor(int n);

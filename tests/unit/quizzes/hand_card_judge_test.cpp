@@ -51,7 +51,7 @@ TEST_F(HandCardTest, TheCountIsComparedWithTheAnswerAsText) {
     for (const auto& c : cases)
         EXPECT_EQ(judgeHandCard(c.open, c.count, c.answer), c.want) << c.count << " for " << c.answer;
 
-    HandCard card = newHandCard(hand(3, true), 2);
+    HandCard card = newHandCard(Services(rt_), hand(3, true), 2);
     EXPECT_EQ(card.image->field("count"), "3");
     EXPECT_EQ(card.count, 3);
     EXPECT_EQ(judgeHandCard(true, card, 3), CardVerdict::Right);
@@ -62,22 +62,22 @@ TEST_F(HandCardTest, TheCountIsComparedWithTheAnswerAsText) {
 }
 
 TEST_F(HandCardTest, ACardStandsUprightAtItsSlotInTheRowAcrossTheLowerPart) {
-    HandCard card = newHandCard(hand(5), 4);
+    HandCard card = newHandCard(Services(rt_), hand(5), 4);
     EXPECT_EQ(card.image->path, "game/1-4/hand5.png");
     EXPECT_DOUBLE_EQ(card.image->xScale, 0.45);
     EXPECT_DOUBLE_EQ(card.image->rotation, 0);
     EXPECT_GT(card.image->y, 270 / 2.0);
-    for (int slot = 1; slot < 4; ++slot) EXPECT_LT(handCardX(slot), handCardX(slot + 1));
+    for (int slot = 1; slot < 4; ++slot) EXPECT_LT(handCardX(Services(rt_), slot), handCardX(Services(rt_), slot + 1));
     // The four cards fit side by side without touching.
     double w = 170 * 0.45;
-    EXPECT_GT(handCardX(2) - handCardX(1), w);
-    EXPECT_GT(handCardX(1) - w / 2, 0);
-    EXPECT_LT(handCardX(4) + w / 2, 480);
+    EXPECT_GT(handCardX(Services(rt_), 2) - handCardX(Services(rt_), 1), w);
+    EXPECT_GT(handCardX(Services(rt_), 1) - w / 2, 0);
+    EXPECT_LT(handCardX(Services(rt_), 4) + w / 2, 480);
 }
 
 TEST_F(HandCardTest, AWiggleSwingsBothWaysAndEndsUprightAlsoWhenStartedAgain) {
     Scope scope(rt_.loop);
-    HandCard card = newHandCard(hand(2), 1);
+    HandCard card = newHandCard(Services(rt_), hand(2), 1);
     auto at = [&](double t) {
         rt_.loop.advanceTo(t);
         scope.sample(t);
