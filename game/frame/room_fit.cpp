@@ -90,7 +90,15 @@ RoomFit fitBoxInto(const Bounds& box, const Bounds& room) {
 
 RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
                     const std::vector<Bounds>& obstacles, const Bounds* within) {
-    if (parts.empty() || clearOfControls(parts, width, height, obstacles)) return RoomFit{};
+    if (parts.empty()) return RoomFit{};
+    // Kept where they stand when on the screen, off the obstacles and inside `within`.
+    bool kept = clearOfControls(parts, width, height, obstacles);
+    if (within)
+        for (const Bounds& p : parts)
+            if (p.xMin < within->xMin - roomTouching || p.yMin < within->yMin - roomTouching ||
+                p.xMax > within->xMax + roomTouching || p.yMax > within->yMax + roomTouching)
+                kept = false;
+    if (kept) return RoomFit{};
     Bounds box = parts.front();
     for (const Bounds& p : parts) {
         box.xMin = std::min(box.xMin, p.xMin);

@@ -48,7 +48,8 @@ bool clearOfControls(const std::vector<Bounds>& parts, double width, double heig
 
 // The move of the parts, which is none when they are already on the screen and clear of the
 // obstacles (the controls, and whatever else the cluster must keep off); `within`, if given,
-// narrows the screen (a cluster that belongs to one half of it).
+// narrows the screen to the part the cluster belongs to (one half of it, the room above a row),
+// and parts reaching out of it are moved as well.
 RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double height,
                     const std::vector<Bounds>& obstacles, const Bounds* within = nullptr);
 

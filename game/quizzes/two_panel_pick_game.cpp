@@ -46,20 +46,6 @@ double TwoPanelPickGame::widestPanelHalf() const {
     return half;
 }
 
-double TwoPanelPickGame::tallestPanelHalf() const {
-    double half = 0;
-    if (settings_.frames)
-        half = newImage(nullptr, pictureFrame((*settings_.frames)[0]))->height() * twoPanelFrameScale / 2;
-    for (const auto& entry : settings_.table)
-        for (const auto& pics : entry.pictures)
-            for (const auto& pic : pics) {
-                auto img = newImage(nullptr, pic.path);
-                applyScale(*img, settings_.pictureScale, pic.extra);
-                half = std::max(half, img->height() * std::abs(img->yScale) / 2);
-            }
-    return half;
-}
-
 double TwoPanelPickGame::boxX(int box) const {
     // Three to a half around the panel's middle, spread as far as the half allows without touching.
     double w = services().contentWidth();
@@ -70,11 +56,9 @@ double TwoPanelPickGame::boxX(int box) const {
 
 double TwoPanelPickGame::boxY() const { return services().contentHeight() - boxRowInset; }
 
-// The level's resting height; on a screen too low for it the pictures rise just clear of the row
-// of boxes below them, so that no picture lies on a box.
-double TwoPanelPickGame::pictureY() const {
-    return std::min(services().contentHeight() / 2 - settings_.restAboveCentre, boxTop() - boxGap / 2 - panelHalfUp_);
-}
+// The level's resting height; on a screen too low for it the room's fit lifts the pictures above
+// the row of boxes (placePictures).
+double TwoPanelPickGame::pictureY() const { return services().contentHeight() / 2 - settings_.restAboveCentre; }
 
 double TwoPanelPickGame::boxTop() const {
     return boxY() - newImage(nullptr, numberBoxPicture)->height() * twoPanelBoxScale / 2;
@@ -86,7 +70,6 @@ const Color& TwoPanelPickGame::restingTint(int box) const {
 
 void TwoPanelPickGame::makeFixedObjects() {
     panelHalf_ = widestPanelHalf();
-    panelHalfUp_ = tallestPanelHalf();
     bool rising = settings_.entrance == TwoPanelEntrance::GrowAndRise;
     for (int i = 0; i < 6; ++i) {
         auto b = newImage(view(), numberBoxPicture);

@@ -30,7 +30,6 @@ private:
 
     double panelX(int panel) const;
     double widestPanelHalf() const;
-    double tallestPanelHalf() const;
     double boxTop() const;
     void placePictures();
     double boxX(int box) const;
@@ -49,7 +48,6 @@ private:
     };
     std::vector<Placed> pictures_;
     double panelHalf_ = 0;    // half the width of the widest thing a panel shows
-    double panelHalfUp_ = 0;  // half the height of the tallest
     // What the room's fit moves: the frames, and in each puzzle's layer its pictures.
     std::shared_ptr<Group> framesGroup_, pictureSpot_;
 };

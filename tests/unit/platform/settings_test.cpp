@@ -122,7 +122,7 @@ TEST(Settings, StoreLinksTakeThePackageId) {
 // A settings file that is not a regular file (a FIFO, a device, a folder), or one far too large,
 // is refused at once with a console line and the defaults stand in; the file is left where it is,
 // also when it is the user's own file rather than one given by --config.
-TEST(Settings, SpecialOrHugeSettingsFilesAreRefusedAtOnceWithALine) {
+TEST(Settings, UnusualOrHugeSettingsFilesAreRefusedAtOnceWithALine) {
     namespace fs = std::filesystem;
     testing::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);

@@ -79,7 +79,7 @@ void makeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600),
 
 // A FIFO or a link to a device where a record was: the start goes on at once, the thing is
 // moved aside like any damaged record, and the record is made again.
-TEST(ShellSpecialFiles, ARecordThatIsNotARegularFileIsMovedAsideAndMadeAgain) {
+TEST(ShellUnusualFiles, ARecordThatIsNotARegularFileIsMovedAsideAndMadeAgain) {
     struct Case {
         const char* record;
         std::function<void(const std::string&)> make;
@@ -106,7 +106,7 @@ TEST(ShellSpecialFiles, ARecordThatIsNotARegularFileIsMovedAsideAndMadeAgain) {
 
 // The key material as a FIFO or a link to /dev/zero: the start goes on at once without a key,
 // writes no record, and leaves the thing where it is.
-TEST(ShellSpecialFiles, KeyMaterialThatIsNotARegularFileIsKeptAndNothingIsSaved) {
+TEST(ShellUnusualFiles, KeyMaterialThatIsNotARegularFileIsKeptAndNothingIsSaved) {
     for (const char* what : {"fifo", "zero"}) {
         SCOPED_TRACE(what);
         Folder f(true);
@@ -124,7 +124,7 @@ TEST(ShellSpecialFiles, KeyMaterialThatIsNotARegularFileIsKeptAndNothingIsSaved)
 
 // A settings file that is a FIFO or a device: refused at once with a line, the defaults used, and
 // the file itself never moved.
-TEST(ShellSpecialFiles, ASettingsFileThatIsNotARegularFileIsRefusedWithALine) {
+TEST(ShellUnusualFiles, ASettingsFileThatIsNotARegularFileIsRefusedWithALine) {
     Folder f(false);
     const std::string fifo = f.dir.path + "/settings.fifo";
     makeFifo(fifo);
@@ -150,7 +150,7 @@ TEST(ShellSpecialFiles, ASettingsFileThatIsNotARegularFileIsRefusedWithALine) {
 
 // Two first starts together on one empty folder end up with one key: every record either of them
 // wrote reads, and a third start reads both without moving anything aside.
-TEST(ShellSpecialFiles, TwoFirstStartsAtOnceShareOneKey) {
+TEST(ShellUnusualFiles, TwoFirstStartsAtOnceShareOneKey) {
     // Four folders at a time, each with its pair of starts, for more chances of a close race.
     constexpr int kRounds = 4, kFolders = 4;
     for (int round = 0; round < kRounds; ++round) {
