@@ -12,22 +12,10 @@
 #include "backend/sdl/stage_renderer.h"
 #include "runtime/display/display.h"
 #include "runtime/display/stage.h"
+#include "tests/unit/window/software_target.h"
 
 namespace pebble {
 namespace {
-
-struct Target {
-    Target(int w, int h) : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer = nullptr;
-};
 
 class StageRendererTest : public ::testing::Test {
 protected:

@@ -19,6 +19,7 @@
 #include "runtime/display/display.h"
 #include "runtime/display/stage.h"
 #include "tests/unit/platform/temp_dir.h"
+#include "tests/unit/window/software_target.h"
 
 namespace pebble {
 namespace {
@@ -70,18 +71,6 @@ TEST(TextLayout, AWordLongerThanTheLineIsBrokenBetweenItsCharacters) {
     for (auto& l : plain) EXPECT_EQ(l.find("  "), std::string::npos);
     EXPECT_GT(plain.size(), 1u);
 }
-
-struct Target {
-    Target(int w, int h) : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer = nullptr;
-};
 
 struct TextOnStage : ::testing::Test {
     SdlMedia media{[](Folder, const std::string& name) { return resource(name); }};
