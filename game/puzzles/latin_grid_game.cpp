@@ -23,11 +23,6 @@ constexpr double fourCellScale = 0.35;  // inside the group: 0.28 on screen
 
 constexpr LatinGridSize defaultBlock{40, 40};
 
-std::string applePicture(const std::string& color) {
-    if (color == "green") return "game/3-2/apple2.png";
-    if (color == "yellow") return "game/3-2/apple3.png";
-    return "game/3-2/apple1.png";
-}
 
 }  // namespace
 
@@ -68,8 +63,8 @@ FillBlanksRules LatinGridGame::rules() {
         r.clearVerdict = [](bool) {};
     } else if (table_.look == LatinGridLook::Apples) {
         // The apple of the selected colour, whatever picture the piece is.
-        r.makePlaced = [](const ObjectPtr&, const PieceValue& value, const FillBlanksBlank& b) -> ObjectPtr {
-            auto a = newImage(nullptr, applePicture(value.color));
+        r.makePlaced = [this](const ObjectPtr&, const PieceValue& value, const FillBlanksBlank& b) -> ObjectPtr {
+            auto a = newImage(nullptr, valuePicture(value.color));
             a->xScale = a->yScale = 0.3;
             a->x = b.restX;
             a->y = b.restY;
@@ -80,13 +75,12 @@ FillBlanksRules LatinGridGame::rules() {
 }
 
 void LatinGridGame::makeFixedObjects() {
-    std::string framePicture = fourByFour() ? "game/5-7/frame.png" : "game/3-2/frame1.png";
     // The frames and the placed pieces stand with the puzzle's grid wherever the room puts them.
     fixedLayer_ = newGroup(view());
-    boardFrame_ = newImage(fixedLayer_.get(), framePicture);
+    boardFrame_ = newImage(fixedLayer_.get(), table_.framePicture);
     boardFrame_->xScale = boardFrame_->yScale = boardFrameScale;
     boardFrame_->setField("name", "boardFrame");
-    frame2_ = newImage(fixedLayer_.get(), "game/1-4/frame1.png");
+    frame2_ = newImage(fixedLayer_.get(), table_.paletteFramePicture);
     frame2_->xScale = frame2_->yScale = frame2Scale;
     clearTint(*frame2_);
     frame2_->setField("name", "frame2");
@@ -97,6 +91,12 @@ void LatinGridGame::makeFixedObjects() {
     board_->setFrame(boardFrame_);
 }
 
+const std::string& LatinGridGame::valuePicture(const std::string& value) const {
+    static const std::string none;
+    auto it = table_.valuePictures.find(value);
+    return it != table_.valuePictures.end() ? it->second : none;
+}
+
 ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
     ObjectPtr cell;
     if (colourCells()) {
@@ -104,10 +104,10 @@ ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
         cell = newRect(nullptr, 0, 0, s.w, s.h);
         cell->fill = namedColor(value).value_or(noTint);
     } else if (table_.look == LatinGridLook::Pictures) {
-        cell = newImage(nullptr, "game/5-7/" + value + ".png");
+        cell = newImage(nullptr, valuePicture(value));
         cell->xScale = cell->yScale = fourCellScale;
     } else {
-        cell = newImage(nullptr, applePicture(value));
+        cell = newImage(nullptr, valuePicture(value));
         cell->xScale = cell->yScale = 0.3;
     }
     return cell;
@@ -116,14 +116,14 @@ ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
 ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
     ObjectPtr p;
     if (colourCells()) {
-        p = newImage(nullptr, "game/1-1/color.png");
+        p = newImage(nullptr, table_.tintedPiecePicture);
         p->fill = namedColor(value).value_or(noTint);
         p->setField("color", value);
     } else if (table_.look == LatinGridLook::Pictures) {
-        p = newImage(nullptr, "game/5-7/" + value + ".png");
+        p = newImage(nullptr, valuePicture(value));
         p->setField("type", value);
     } else {
-        p = newImage(nullptr, applePicture(value));
+        p = newImage(nullptr, valuePicture(value));
         p->setField("type", "apple");
         p->setField("color", value);
     }

@@ -32,6 +32,8 @@ protected:
 private:
     bool colourCells() const { return table_.look == LatinGridLook::ColourSquares; }
     bool fourByFour() const { return table_.size == 4; }
+    // The picture of a value (an apple's colour, a picture's kind); none for an unknown one.
+    const std::string& valuePicture(const std::string& value) const;
     ObjectPtr makeCell(int number, const std::string& value) const;
     ObjectPtr makePiece(int slot, const std::string& value) const;
     // What a cell's or a piece's value stands for: what its look tells apart.

@@ -28,6 +28,7 @@ const std::vector<LatinGridTable>& latinGridTables() {
             return v;
         };
         using L = LatinGridLook;
+        const std::string paletteFrame = "game/1-4/frame1.png";
         return std::vector<LatinGridTable>{
             {"game3-2", 3, "color", {"red", "green", "yellow"},
              entries({"yellow [green] red / green red [yellow] / [red] yellow green",
@@ -36,7 +37,10 @@ const std::vector<LatinGridTable>& latinGridTables() {
                       "red [green] yellow / yellow red [green] / [green] yellow red",
                       "green [red] yellow / red yellow [green] / [yellow] green red"}),
              L::Apples, {0.3, 0.35}, {},
-             {{2, {46, 44.5}}, {6, {45.2, 46.6}}, {7, {44.5, 44}}}},
+             {{2, {46, 44.5}}, {6, {45.2, 46.6}}, {7, {44.5, 44}}},
+             "game/3-2/frame1.png", paletteFrame,
+             {{"red", "game/3-2/apple1.png"}, {"green", "game/3-2/apple2.png"}, {"yellow", "game/3-2/apple3.png"}},
+             ""},
             {"game3-7", 3, "color", {"red", "green", "yellow"},
              entries({"red [yellow] green / yellow green [red] / [green] red yellow",
                       "red [green] yellow / green yellow [red] / [yellow] red green",
@@ -45,7 +49,7 @@ const std::vector<LatinGridTable>& latinGridTables() {
              L::ColourSquares, {0.4, 0.45},
              {{44.4, 44.4}, {46, 44.4}, {44.6, 44.4}, {44.4, 46.4}, {46, 46.5}, {45, 46.5}, {44.4, 44}, {45.8, 44.2},
               {45.5, 44}},
-             {}},
+             {}, "game/3-2/frame1.png", paletteFrame, {}, "game/1-1/color.png"},
             {"game5-7", 4, "type", {"cake", "watermelon", "star", "gilas"},
              entries({"cake [watermelon] gilas star / gilas star [cake] [watermelon] / "
                       "watermelon [cake] star gilas / [star] gilas watermelon cake",
@@ -60,7 +64,11 @@ const std::vector<LatinGridTable>& latinGridTables() {
                       "cake [star] gilas watermelon / watermelon gilas [star] [cake] / "
                       "star [watermelon] cake gilas / [gilas] cake watermelon star"}),
              L::Pictures, {0.3, 0.4}, {},
-             {{2, {37, 36}}, {7, {36, 37.5}}, {8, {36, 37.5}}, {10, {36.6, 35}}, {13, {36, 36}}}},
+             {{2, {37, 36}}, {7, {36, 37.5}}, {8, {36, 37.5}}, {10, {36.6, 35}}, {13, {36, 36}}},
+             "game/5-7/frame.png", paletteFrame,
+             {{"cake", "game/5-7/cake.png"}, {"watermelon", "game/5-7/watermelon.png"}, {"star", "game/5-7/star.png"},
+              {"gilas", "game/5-7/gilas.png"}},
+             ""},
         };
     }();
     return tables;

@@ -38,6 +38,12 @@ struct LatinGridTable {
     // The green fields behind right pieces, by cell, in content units on screen (40 by 40 where
     // a cell has none); colour squares have none.
     std::map<int, LatinGridSize> blockSizes;
+    // The pictures: the grid's frame, the frame behind the palette, each value's picture (apples
+    // and pictures) and the one picture a colour square's piece is tinted on.
+    std::string framePicture;
+    std::string paletteFramePicture;
+    std::map<std::string, std::string> valuePictures;
+    std::string tintedPiecePicture;
 };
 
 const std::vector<LatinGridTable>& latinGridTables();
