@@ -97,7 +97,7 @@ ProgramServices::ProgramServices(Runtime& runtime)
 
     media = std::make_unique<SdlMedia>(
         [&files](Folder folder, const std::string& name) { return files.path(folder, name).value_or(""); });
-    setMedia(media.get());
+    runtime.media = media.get();
 
     Audio::Resolver soundFile = [&files](const std::string& name) {
         return files.path(Folder::Resource, name).value_or("");
@@ -125,7 +125,6 @@ ProgramServices::ProgramServices(Runtime& runtime)
 
 void ProgramServices::close(Runtime& runtime) {
     runtime.loop.removeSource(audioSource.get());
-    setMedia(nullptr);
 }
 
 // The headless driver over the services; none in the window.
@@ -136,7 +135,7 @@ std::unique_ptr<HeadlessDriver> makeDriver(Runtime& runtime, ProgramServices& se
     // Answers are delivered only here, so that a headless run does not depend on how fast a server
     // happens to answer.
     hooks.waitNetwork = [&http = services.http](std::int64_t ms) { return http->waitIdle(ms); };
-    hooks.answerAlert = [](const Json& button, std::string& err) { return answerTopAlert(button, err); };
+    hooks.answerAlert = [&runtime](const Json& button, std::string& err) { return runtime.alerts.answerTop(button, err); };
     return std::make_unique<HeadlessDriver>(runtime, *services.media, hooks);
 }
 
@@ -192,10 +191,8 @@ int main(int argc, char** argv) {
     setConsoleEcho(options->headless || options->verbose);
 
     Runtime runtime(*options, contentAreaFor(options->screenWidth, options->screenHeight));
-    setRuntime(&runtime);
     ProgramServices services(runtime);
     status = runGame(runtime, services);
     services.close(runtime);
-    setRuntime(nullptr);
     return status;
 }

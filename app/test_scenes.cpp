@@ -1,4 +1,5 @@
 #include "app/test_scenes.h"
+#include "app/test_scene.h"
 
 #include "runtime/audio/audio.h"
 #include "runtime/core/trace.h"
@@ -6,9 +7,9 @@
 namespace pebble {
 namespace {
 
-void goBack() {
-    rt().scenes.gotoScene("test.a", SceneChange{Effect::Fade, 200});
-    rt().scenes.removeScene("test.b");
+void goBack(Runtime& runtime) {
+    runtime.scenes.gotoScene("test.a", SceneChange{Effect::Fade, 200});
+    runtime.scenes.removeScene("test.b");
 }
 
 void button(Group* parent, const std::string& name, double x, double y, std::function<void()> action) {
@@ -23,8 +24,9 @@ void button(Group* parent, const std::string& name, double x, double y, std::fun
 
 // "test.a": a red box that logs its touches and taps, a box that passes touches on, and a
 // draggable ball that takes the touch focus and comes to the front.
-class SceneA : public Scene {
+class SceneA : public TestScene {
 public:
+    using TestScene::TestScene;
     void create(const SceneEvent&) override {
         auto* v = view();
         auto bg = newRect(v, 240, 160, 480, 320);
@@ -54,40 +56,41 @@ public:
         ball->strokeWidth = 2;
         ball->setField("name", "ball");
         std::weak_ptr<Rect> weak = ball;
-        ball->onTouch = [weak](const TouchEvent& e) {
+        ball->onTouch = [this, weak](const TouchEvent& e) {
             auto b = weak.lock();
             if (!b) return false;
             if (e.phase == TouchPhase::Began) {
-                rt().stage.setFocus(b.get());
+                runtime.stage.setFocus(b.get());
                 b->toFront();
             } else if (e.phase == TouchPhase::Moved) {
                 b->x = e.x;
                 b->y = e.y;
             } else {
-                rt().stage.setFocus(nullptr);
+                runtime.stage.setFocus(nullptr);
                 consoleLine("ball dropped");
             }
             return true;
         };
-        auto label = newText(v, "سلام ۱۲۳ Pebble Hop 45", 240, 40, "BYekan.ttf", 22);
+        auto label = newText(*runtime.media, v, "سلام ۱۲۳ Pebble Hop 45", 240, 40, "BYekan.ttf", 22);
         label->setFillColor(0, 0, 0);
         label->setField("name", "label");
-        button(v, "go", 420, 290, [] { rt().scenes.gotoScene("test.b", SceneChange{Effect::SlideLeft, 500}); });
-        button(v, "missing", 330, 290, [] { rt().scenes.gotoScene("no.such.scene"); });
+        button(v, "go", 420, 290, [this] { runtime.scenes.gotoScene("test.b", SceneChange{Effect::SlideLeft, 500}); });
+        button(v, "missing", 330, 290, [this] { runtime.scenes.gotoScene("no.such.scene"); });
     }
 };
 
 // "test.b": a label that spins for a second on show, and an endless timer.
-class SceneB : public Scene {
+class SceneB : public TestScene {
 public:
+    using TestScene::TestScene;
     void create(const SceneEvent&) override {
         auto bg = newRect(view(), 240, 160, 480, 320);
         bg->setFillColor(1, 0.95, 0.8);
-        label_ = newText(view(), "بخش آموزش", 240, 160, "BHoma.ttf", 30);
+        label_ = newText(*runtime.media, view(), "بخش آموزش", 240, 160, "BHoma.ttf", 30);
         label_->setFillColor(0.2, 0.2, 0.2);
         label_->setField("name", "title");
-        button(view(), "overlay", 60, 290, [] { rt().scenes.showOverlay("test.overlay", SceneChange{Effect::Fade, 100}); });
-        button(view(), "back", 420, 290, goBack);
+        button(view(), "overlay", 60, 290, [this] { runtime.scenes.showOverlay("test.overlay", SceneChange{Effect::Fade, 100}); });
+        button(view(), "back", 420, 290, [this] { goBack(runtime); });
     }
     void show(const SceneEvent& e) override {
         if (e.phase != ScenePhase::Did) return;
@@ -105,8 +108,9 @@ private:
 };
 
 // "test.overlay": a modal panel with a close button.
-class Overlay : public Scene {
+class Overlay : public TestScene {
 public:
+    using TestScene::TestScene;
     void create(const SceneEvent&) override {
         auto dim = newRect(view(), 240, 160, 480, 320);
         dim->setFillColor(0, 0, 0);
@@ -123,20 +127,21 @@ public:
 
 // "test.audio": a question clip on channel 4 that chains its continuation after a natural end
 // only, and a button that stops the channel.
-class AudioScene : public Scene {
+class AudioScene : public TestScene {
 public:
+    using TestScene::TestScene;
     void create(const SceneEvent&) override {
         auto bg = newRect(view(), 240, 160, 480, 320);
         bg->setFillColor(0.9, 1, 0.9);
-        first_ = rt().audio->loadSound("sounds/duble/game/GQ7.ogg");
-        second_ = rt().audio->loadSound("sounds/duble/game/GQ7_CONTINUE.ogg");
+        first_ = runtime.audio->loadSound("sounds/duble/game/GQ7.ogg");
+        second_ = runtime.audio->loadSound("sounds/duble/game/GQ7_CONTINUE.ogg");
         button(view(), "play", 120, 160, [this] { playChain(); });
-        button(view(), "stop", 360, 160, [] { rt().audio->stop(4); });
+        button(view(), "stop", 360, 160, [this] { runtime.audio->stop(4); });
     }
 
 private:
     void playChain() {
-        rt().audio->setVolume(4, 1);
+        runtime.audio->setVolume(4, 1);
         PlayOptions o;
         o.channel = 4;
         o.onComplete = [this](bool completed) {
@@ -145,9 +150,9 @@ private:
             PlayOptions next;
             next.channel = 4;
             next.onComplete = [](bool done) { consoleLine(std::string("second ") + (done ? "ended" : "stopped")); };
-            rt().audio->play(second_, next);
+            runtime.audio->play(second_, next);
         };
-        rt().audio->play(first_, o);
+        runtime.audio->play(first_, o);
     }
     SoundPtr first_, second_;
 };
@@ -155,16 +160,16 @@ private:
 }  // namespace
 
 void registerTestScenes(Runtime& runtime) {
-    runtime.keyListener = [](const KeyEvent& e) {
+    runtime.keyListener = [&runtime](const KeyEvent& e) {
         consoleLine("key " + e.name + " " + e.phase);
         // On "test.b" the back key goes back, whatever overlay stands.
-        if (e.name == "back" && e.phase == "down" && rt().scenes.current() == "test.b") goBack();
+        if (e.name == "back" && e.phase == "down" && runtime.scenes.current() == "test.b") goBack(runtime);
         return e.name == "back";
     };
-    runtime.scenes.registerScene("test.a", [] { return std::make_unique<SceneA>(); });
-    runtime.scenes.registerScene("test.b", [] { return std::make_unique<SceneB>(); });
-    runtime.scenes.registerScene("test.overlay", [] { return std::make_unique<Overlay>(); });
-    runtime.scenes.registerScene("test.audio", [] { return std::make_unique<AudioScene>(); });
+    runtime.scenes.registerScene("test.a", [&runtime] { return std::make_unique<SceneA>(runtime); });
+    runtime.scenes.registerScene("test.b", [&runtime] { return std::make_unique<SceneB>(runtime); });
+    runtime.scenes.registerScene("test.overlay", [&runtime] { return std::make_unique<Overlay>(runtime); });
+    runtime.scenes.registerScene("test.audio", [&runtime] { return std::make_unique<AudioScene>(runtime); });
 }
 
 }  // namespace pebble

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game reaches of the runtime, for the whole run: one loop, one stage, one scene
-// manager, the app's own scope, the services, the one key listener and the one random generator.
+// manager, the app's own scope, the alerts, the services, the one key listener and the one random
+// generator. It is handed to whatever needs it; there is no global of it.
 #include <functional>
 #include <memory>
 #include <random>
@@ -11,11 +12,13 @@
 #include "runtime/core/scope.h"
 #include "runtime/display/content_area.h"
 #include "runtime/display/stage.h"
+#include "runtime/platform/alerts.h"
 #include "runtime/platform/options.h"
 #include "runtime/scene/scene_manager.h"
 
 namespace pebble {
 
+class Media;
 class Audio;
 class HttpClient;
 class FileSystem;
@@ -38,10 +41,13 @@ public:
     Stage stage;
     SceneManager scenes;
     Scope appScope;  // what outlives a scene: toasts, the back key's guard, ...
+    Alerts alerts{*this};  // drawn on the stage above everything else
 
     // The services, never null: until the program hands in its own, each is a stand-in that does
-    // nothing (a silent audio, a network that answers every request with an error, a control
-    // that opens and stops nothing, the shipped settings). The files alone may be missing.
+    // nothing (a media that finds no picture and measures texts roughly, a silent audio, a
+    // network that answers every request with an error, a control that opens and stops nothing,
+    // the shipped settings). The files alone may be missing.
+    Media* media = nullptr;
     Audio* audio = nullptr;
     HttpClient* http = nullptr;
     FileSystem* files = nullptr;
@@ -64,14 +70,11 @@ public:
 
 private:
     double epoch_;
+    std::unique_ptr<Media> roughMedia_;
     std::unique_ptr<Audio> silentAudio_;
     std::unique_ptr<HttpClient> noNetwork_;
     std::unique_ptr<AppControl> inertControl_;
     std::unique_ptr<Settings> shippedSettings_;
 };
-
-Runtime& rt();
-bool hasRuntime();
-void setRuntime(Runtime* r);
 
 }  // namespace pebble

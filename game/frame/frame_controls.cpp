@@ -16,7 +16,7 @@ PressButton newReplayButton(const Services& services, Group* parent, std::functi
 
 std::shared_ptr<Image> newArrow(const Services& services, ArrowSide side, std::function<void()> onTap) {
     const bool next = side == ArrowSide::Next;
-    auto arrow = newImage(nullptr, "main/mainmenu/arrow.png");
+    auto arrow = newImage(services.media(), nullptr, "main/mainmenu/arrow.png");
     arrow->xScale = next ? arrowScale : -arrowScale;
     arrow->yScale = arrowScale;
     arrow->x = next ? services.contentWidth() - arrowInset : arrowInset;

@@ -43,8 +43,8 @@ void LevelScene::makeHeaderButtons() {
     double w = services().contentWidth();
     if (level_.deviation == FrameDeviation::PlainHeaderButtons) {
         // Plain pictures that act on a tap; the home path leaves the level loaded.
-        homeButton.up = newImage(view(), "main/button/home.png");
-        replayButton.up = newImage(view(), "main/button/replaysound.png");
+        homeButton.up = newImage(services().media(), view(), "main/button/home.png");
+        replayButton.up = newImage(services().media(), view(), "main/button/replaysound.png");
         homeButton.up->onTap = [this](const TapEvent&) {
             if (destroyed_) return true;
             ctx().feedback().playSfx("sfx_home");

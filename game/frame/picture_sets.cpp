@@ -65,7 +65,7 @@ void applyScale(DisplayObject& obj, double kindScale, double extraFactor) {
 }
 
 std::shared_ptr<Image> newLevelBackground(const Services& services, Group* parent, const std::string& path) {
-    auto bg = newImage(parent, path);
+    auto bg = newImage(services.media(), parent, path);
     double w = services.contentWidth(), h = services.contentHeight();
     bg->x = w / 2;
     bg->y = h / 2;
@@ -75,10 +75,10 @@ std::shared_ptr<Image> newLevelBackground(const Services& services, Group* paren
     return bg;
 }
 
-NumberBox newNumberBox(Group* parent, int number, double x, double y, double boxScale, const Color& restingTint,
+NumberBox newNumberBox(Media& media, Group* parent, int number, double x, double y, double boxScale, const Color& restingTint,
                        BoxLabel form, double digitScale, const std::string& numberField) {
     NumberBox b;
-    b.box = newImage(parent, numberBoxPicture);
+    b.box = newImage(media, parent, numberBoxPicture);
     b.box->x = x;
     b.box->y = y;
     b.box->xScale = b.box->yScale = boxScale;
@@ -86,13 +86,13 @@ NumberBox newNumberBox(Group* parent, int number, double x, double y, double box
     b.box->setField(numberField, number);
     std::string digit = form == BoxLabel::Digit ? countDigit(number) : std::string();
     if (!digit.empty()) {
-        auto d = newImage(parent, digit);
+        auto d = newImage(media, parent, digit);
         d->x = x;
         d->y = y;
         d->xScale = d->yScale = digitScale;
         b.label = d;
     } else {
-        b.label = newText(parent, std::to_string(number), x, y, boxLabelFont, boxLabelSize);
+        b.label = newText(media, parent, std::to_string(number), x, y, boxLabelFont, boxLabelSize);
     }
     return b;
 }

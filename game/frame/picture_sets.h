@@ -43,7 +43,7 @@ inline constexpr const char* boxLabelFont = "BHoma.ttf";
 inline constexpr double boxLabelSize = 40;
 // The number goes into the box's field `num` (`no` when numberField says so). A digit label for a
 // number outside 1 to 5 falls back to text.
-NumberBox newNumberBox(Group* parent, int number, double x, double y, double boxScale, const Color& restingTint,
+NumberBox newNumberBox(Media& media, Group* parent, int number, double x, double y, double boxScale, const Color& restingTint,
                        BoxLabel form = BoxLabel::Text, double digitScale = 0.3,
                        const std::string& numberField = "num");
 

@@ -8,8 +8,8 @@ PressButton newPressButton(const Services& services, Group* parent, const std::s
                            const std::string& type, double x, double y, double scale,
                            std::function<void(const std::string& type)> action) {
     PressButton b;
-    b.up = newImage(parent, upImage);
-    b.down = newImage(parent, downImage);
+    b.up = newImage(services.media(), parent, upImage);
+    b.down = newImage(services.media(), parent, downImage);
     for (auto* img : {b.up.get(), b.down.get()}) {
         img->x = x;
         img->y = y;

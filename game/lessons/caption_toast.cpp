@@ -30,7 +30,7 @@ CaptionToast newCaptionToast(const Services& services, Scope& scope, Group* pare
                              double lifeMs, std::function<void()> afterGone) {
     CaptionToast toast;
     toast.bubble = newGroup(parent);
-    auto label = newText(nullptr, text, 0, 0, "BYekan.ttf", textSize);
+    auto label = newText(services.media(), nullptr, text, 0, 0, "BYekan.ttf", textSize);
     label->setFillColor(0, 0, 0);
     auto box = newRoundedRect(toast.bubble.get(), 0, 0, label->width() + padding, label->height() + padding,
                               cornerRadius);

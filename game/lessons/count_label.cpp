@@ -5,7 +5,7 @@
 namespace pebble {
 
 std::shared_ptr<Text> newDialog(const Services& services, const std::string& text, double lifeMs, double x, double y) {
-    auto label = newText(services.stage().topLayer(), text, x, y, "BYekan.ttf", 30);
+    auto label = newText(services.media(), services.stage().topLayer(), text, x, y, "BYekan.ttf", 30);
     label->setFillColor(1, 1, 1);
     label->setField("name", "countLabel");
     Scope& scope = services.appScope();

@@ -35,7 +35,7 @@ void LessonBasket::buildContent() {
     dropSound = services().audio().loadSound(dropSoundPath);
 
     const Vec2 bp = basketPlace(services().area().centerX(), h, ipad);
-    basket = newImage(view(), "education/items/sabad.png");
+    basket = newImage(services().media(), view(), "education/items/sabad.png");
     basket->x = bp.x;
     basket->y = bp.y;
     basket->xScale = basket->yScale = basketScale;
@@ -47,7 +47,7 @@ void LessonBasket::buildContent() {
     for (int k = 1; k <= fruitCount; ++k) {
         Fruit& f = fruits[static_cast<std::size_t>(k - 1)];
         f.slot = fruitSlot(k, h, ipad);
-        f.image = newImage(view(), kind.picture);
+        f.image = newImage(services().media(), view(), kind.picture);
         f.image->setField("name", "obj" + std::to_string(k + 1));
         f.image->onTouch = [this, &f](const TouchEvent& e) { return onFruitTouch(f, e); };
     }

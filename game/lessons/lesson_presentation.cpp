@@ -33,7 +33,7 @@ void LessonPresentation::buildContent() {
     for (const PresentationGroup& g : lesson.groups) {
         std::vector<std::shared_ptr<Image>> pictures;
         for (const PresentationPicture& p : g.pictures) {
-            auto img = newImage(view(), "education/items/" + p.file);
+            auto img = newImage(services().media(), view(), "education/items/" + p.file);
             img->x = pictureX(p, contentWidth());
             img->y = pictureY(p, h, g.tabletLift ? lift : 0);
             img->xScale = p.mirrored ? -p.scale : p.scale;

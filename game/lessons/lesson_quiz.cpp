@@ -65,7 +65,7 @@ void LessonQuiz::buildContent() {
     std::vector<Bounds> boxes;
     for (int i = 0; i < 3; ++i) {
         const QuizFrame& qf = quiz.frames[static_cast<std::size_t>(i)];
-        auto f = newImage(nullptr, quizFramePicture);
+        auto f = newImage(services().media(), nullptr, quizFramePicture);
         f->xScale = f->yScale = qf.scale;
         if (qf.byCorner) {
             // It grows out of its corner too.
@@ -102,15 +102,14 @@ void LessonQuiz::buildContent() {
         const Bounds b = f->boundsInParent();
         const Bounds window{b.xMin + b.width() * rimSide, b.yMin + b.height() * rimTop, b.xMax - b.width() * rimSide,
                             b.yMax - b.height() * rimBottom};
-        auto probe = newImage(nullptr, "education/items/" + g.picture);
         // A turned picture takes the room of its turned box.
         const double rad = g.rotation * 3.14159265358979 / 180;
-        const double pw0 = probe->width(), ph0 = probe->height();
+        const auto [pw0, ph0] = services().media().pictureSize("education/items/" + g.picture);
         const double pw = std::fabs(pw0 * std::cos(rad)) + std::fabs(ph0 * std::sin(rad));
         const double ph = std::fabs(pw0 * std::sin(rad)) + std::fabs(ph0 * std::cos(rad));
         const FrameScatter scatter = scatterOverFrame(window, g.count, pw, ph, g.scale * fit.scale);
         for (const Vec2& p : scatter.places) {
-            auto img = newImage(view(), "education/items/" + g.picture);
+            auto img = newImage(services().media(), view(), "education/items/" + g.picture);
             img->x = p.x;
             img->y = p.y;
             img->xScale = img->yScale = scatter.scale;

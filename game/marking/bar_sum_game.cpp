@@ -27,8 +27,8 @@ BarSumGame::BarSumGame(const LevelInfo& info, Context& context) : LevelScene(inf
 
 void BarSumGame::makeFixedObjects() {
     fixed_ = newGroup(view());
-    frameB_ = newImage(fixed_.get(), pictureFrame('b'));
-    frameA_ = newImage(fixed_.get(), pictureFrame('a'));
+    frameB_ = newImage(services().media(), fixed_.get(), pictureFrame('b'));
+    frameA_ = newImage(services().media(), fixed_.get(), pictureFrame('a'));
     for (auto* f : {frameA_.get(), frameB_.get()}) {
         f->xScale = f->yScale = barSumFrameScale;
         f->y = framesY(services());
@@ -40,7 +40,7 @@ void BarSumGame::makeFixedObjects() {
     frameB_->x = cx(services()) + apart;
     frameA_->setField("frame", "a");
     frameB_->setField("frame", "b");
-    barFrame_ = newImage(fixed_.get(), "game/6-5/frame5.png");
+    barFrame_ = newImage(services().media(), fixed_.get(), "game/6-5/frame5.png");
     barFrame_->xScale = barFrame_->yScale = barFrameScale;
     barFrame_->x = cx(services());
     barFrame_->y = barY(services());
@@ -69,14 +69,14 @@ void BarSumGame::generateLevel() {
 
     generateBlocks();
 
-    pictureA_ = newImage(nullptr, entry.a);
+    pictureA_ = newImage(services().media(), nullptr, entry.a);
     pictureA_->xScale = pictureA_->yScale = barSumPictureAScale;
     pictureA_->x = frameA_->x;
     pictureA_->y = frameA_->y;
     pictureA_->setField("name", "groupA");
     pictureA_->setField("count", pictureCount(entry.a));
     pictureA_->setField("entry", index);
-    pictureB_ = newImage(nullptr, entry.b);
+    pictureB_ = newImage(services().media(), nullptr, entry.b);
     applyScale(*pictureB_, barSumPictureBScale, entry.bFactor);
     pictureB_->x = frameB_->x;
     pictureB_->y = frameB_->y;

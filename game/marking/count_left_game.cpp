@@ -33,9 +33,10 @@ double lineY(const Services& s) { return s.contentHeight() / 2 - countLeftLineRi
 std::vector<Bounds> lineRest(const Services& s) {
     double modelSide = 0, fadedSide = 0;
     for (const CountLeftEntry& e : countLeftTable()) {
-        auto m = newImage(nullptr, e.model), f = newImage(nullptr, e.faded);
-        modelSide = std::max({modelSide, m->width(), m->height()});
-        fadedSide = std::max({fadedSide, f->width(), f->height()});
+        const auto [mw, mh] = s.media().pictureSize(e.model);
+        const auto [fw, fh] = s.media().pictureSize(e.faded);
+        modelSide = std::max({modelSide, mw, mh});
+        fadedSide = std::max({fadedSide, fw, fh});
     }
     std::vector<Bounds> parts;
     auto slot = [&](double x, double side) {
@@ -55,7 +56,7 @@ CountLeftGame::CountLeftGame(const LevelInfo& info, Context& context) : LevelSce
 void CountLeftGame::makeFixedObjects() {
     fixed_ = newGroup(view());
     for (std::size_t i = 0; i < countLeftBoxes; ++i) {
-        auto box = newImage(fixed_.get(), numberBoxPicture);
+        auto box = newImage(services().media(), fixed_.get(), numberBoxPicture);
         box->xScale = box->yScale = countLeftBoxScale;
         box->x = boxX(services(), i);
         box->y = boxY(services());
@@ -91,7 +92,7 @@ void CountLeftGame::generateLevel() {
 
     line_ = newGroup(nullptr);
     line_->setField("name", "line");
-    model_ = newModelRow(entry.model, entry.shown, countLeftModelScale);
+    model_ = newModelRow(services().media(), entry.model, entry.shown, countLeftModelScale);
     for (std::size_t i = 0; i < model_.size(); ++i) {
         model_[i]->setField("entry", index);
         model_[i]->x = modelMiddle + (static_cast<double>(i) - 2) * modelSpacing;
@@ -100,7 +101,7 @@ void CountLeftGame::generateLevel() {
     // Shrunk at once so the model cannot be seen, grown slot by slot after its wait.
     popInRow({model_.begin(), model_.end()}, countLeftModelScale, popInRowWait);
 
-    faded_ = FadedRow(entry.faded, toggleRowScale);
+    faded_ = FadedRow(services().media(), entry.faded, toggleRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i) {
         faded_[i]->x = fadedMiddle + (static_cast<double>(i) - 2) * fadedSpacing;
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
@@ -112,7 +113,7 @@ void CountLeftGame::generateLevel() {
     layer()->insert(line_);
 
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        auto d = newImage(layer(), countDigit(static_cast<int>(i) + 1));
+        auto d = newImage(services().media(), layer(), countDigit(static_cast<int>(i) + 1));
         d->xScale = d->yScale = countLeftDigitScale;
         d->x = boxX(services(), i);
         d->y = boxY(services());

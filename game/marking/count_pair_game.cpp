@@ -45,9 +45,9 @@ double CountPairGame::cardY(int card) const {
 void CountPairGame::makeFixedObjects() {
     auto board = newGroup(view());
     boardGroup_ = board;
-    cardWidth_ = newImage(nullptr, settings_.cardImages[0][0])->width() * settings_.cardScale;
+    cardWidth_ = services().media().pictureSize(settings_.cardImages[0][0]).first * settings_.cardScale;
     if (settings_.layout == CountPairLayout::Grids) {
-        divider_ = newImage(board.get(), "game/2-3/mile.png");
+        divider_ = newImage(services().media(), board.get(), "game/2-3/mile.png");
         divider_->fill = {0, 0, 0};
         divider_->xScale = dividerAcross;
         divider_->yScale = dividerUp;
@@ -58,7 +58,7 @@ void CountPairGame::makeFixedObjects() {
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < perSide(); ++k) {
             int i = side * perSide() + k;
-            auto c = newImage(board.get(), settings_.cardImages[side][k]);
+            auto c = newImage(services().media(), board.get(), settings_.cardImages[side][k]);
             c->xScale = c->yScale = settings_.cardScale;
             c->x = cardX(i);
             c->y = cardY(i);
@@ -86,7 +86,7 @@ void CountPairGame::generateLevel() {
         std::size_t k = static_cast<std::size_t>(i % perSide());
         const auto& names = entry.pictures[side];
         int count = board_.cards()[i].count;
-        auto p = newImage(nullptr, countPairPicture(k < names.size() ? names[k] : ""));
+        auto p = newImage(services().media(), nullptr, countPairPicture(k < names.size() ? names[k] : ""));
         p->xScale = p->yScale = settings_.pictureScale;
         p->x = cards_[i]->x;
         p->y = cards_[i]->y - settings_.pictureRise;

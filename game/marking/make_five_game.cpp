@@ -24,7 +24,7 @@ double barY(const Services& s) {
 MakeFiveGame::MakeFiveGame(const LevelInfo& info, Context& context) : LevelScene(info, context) {}
 
 void MakeFiveGame::makeFixedObjects() {
-    barFrame_ = newImage(view(), "game/6-3/frame.png");
+    barFrame_ = newImage(services().media(), view(), "game/6-3/frame.png");
     barFrame_->xScale = barFrame_->yScale = barFrameScale;
     barFrame_->x = barX(services());
     barFrame_->y = barY(services());
@@ -53,7 +53,7 @@ void MakeFiveGame::generateLevel() {
     // The squares lie below the group.
     group_->toFront();
 
-    hand_ = newImage(nullptr, entry.hand);
+    hand_ = newImage(services().media(), nullptr, entry.hand);
     hand_->x = handX;
     hand_->xScale = hand_->yScale = makeFiveHandScale * 0.001;  // a dot until it grows
     hand_->setField("name", "hand");
@@ -70,7 +70,7 @@ void MakeFiveGame::generateLevel() {
                                                              .tag = scaleTransition});
     });
 
-    faded_ = FadedRow(entry.object, toggleRowScale);
+    faded_ = FadedRow(services().media(), entry.object, toggleRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i) {
         faded_[i]->x = rowStart + static_cast<double>(i) * rowSpacing;
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });

@@ -32,9 +32,9 @@ void MatchCountGame::generateLevel() {
     targetCount_ = entry.count;
     litCount_ = 0;
 
-    model_ = newModelRow(entry.model, entry.shown, matchRowScale);
+    model_ = newModelRow(services().media(), entry.model, entry.shown, matchRowScale);
     for (auto& o : model_) o->setField("entry", index);
-    faded_ = FadedRow(entry.faded, matchRowScale);
+    faded_ = FadedRow(services().media(), entry.faded, matchRowScale);
     for (std::size_t i = 0; i < faded_.size(); ++i)
         onAnswerTap(*faded_[i], [this, i] { onFadedTap(i); });
     placeRow(services(), model_, settings_.modelAbove);

@@ -4,10 +4,10 @@
 
 namespace pebble {
 
-std::vector<std::shared_ptr<Image>> newModelRow(const std::string& picture, const SlotMask& shown, double scale) {
+std::vector<std::shared_ptr<Image>> newModelRow(Media& media, const std::string& picture, const SlotMask& shown, double scale) {
     std::vector<std::shared_ptr<Image>> row;
     for (int slot = 1; slot <= rowSlots; ++slot) {
-        auto img = newImage(nullptr, picture);
+        auto img = newImage(media, nullptr, picture);
         img->xScale = img->yScale = scale;
         bool on = shown.count(slot) != 0;
         // A hidden slot keeps its place, so the mask decides where the shown ones stand.
@@ -20,10 +20,10 @@ std::vector<std::shared_ptr<Image>> newModelRow(const std::string& picture, cons
     return row;
 }
 
-FadedRow::FadedRow(const std::string& picture, double scale)
+FadedRow::FadedRow(Media& media, const std::string& picture, double scale)
     : lit_(std::make_shared<std::vector<bool>>(rowSlots, false)) {
     for (int no = 1; no <= rowSlots; ++no) {
-        auto img = newImage(nullptr, picture);
+        auto img = newImage(media, nullptr, picture);
         img->xScale = img->yScale = scale;
         img->alpha = fadedAlpha;
         img->setField("name", "faded");

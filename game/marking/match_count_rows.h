@@ -21,7 +21,7 @@ using SlotMask = std::set<int>;
 
 // Five objects of one picture in slot order; a slot outside the mask stands invisible in its
 // place. Fields: name "model", slot, shown. Not yet in any group, x and y left to the level.
-std::vector<std::shared_ptr<Image>> newModelRow(const std::string& picture, const SlotMask& shown, double scale);
+std::vector<std::shared_ptr<Image>> newModelRow(Media& media, const std::string& picture, const SlotMask& shown, double scale);
 
 enum class FadedForm {
     LightOnly,  // a lit object stays lit
@@ -47,7 +47,7 @@ public:
     FadedRow() = default;
     // Five unlit objects (alpha 0.4) with tag "1" and state "off"; fields name "faded", no 1 to
     // 5. Not yet in any group; the level gives each its tap listener.
-    FadedRow(const std::string& picture, double scale);
+    FadedRow(Media& media, const std::string& picture, double scale);
 
     const std::vector<std::shared_ptr<Image>>& objects() const { return objects_; }
     std::size_t size() const { return objects_.size(); }

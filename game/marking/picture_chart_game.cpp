@@ -71,11 +71,11 @@ Bounds PictureChartGame::chartRest() const {
 }
 
 void PictureChartGame::makeFixedObjects() {
-    pictureFrame_ = newChartFrame(view());
+    pictureFrame_ = newChartFrame(services().media(), view());
     // The three-row chart's frame stands in the scene; the group only carries the room's fit,
     // which is none wherever the chart lies clear of the controls.
     chartFixed_ = newGroup(view());
-    chartFrame_ = newImage(counted() ? view() : chartFixed_.get(), counted() ? "game/4-2/frame1.png" : "game/1-2/frame2.png");
+    chartFrame_ = newImage(services().media(), counted() ? view() : chartFixed_.get(), counted() ? "game/4-2/frame1.png" : "game/1-2/frame2.png");
     chartFrame_->setField("name", "chartFrame");
     if (counted()) {
         chartFrame_->xScale = chartFrame_->yScale = fourRowFrameScale;
@@ -112,14 +112,14 @@ void PictureChartGame::generateLevel() {
     generateBlocks();
 
     // The frame moves from the old picture into the new one.
-    ChartPicture pic = buildChartPicture(pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), chartY());
+    ChartPicture pic = buildChartPicture(services().media(), pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), chartY());
     picture_ = pic.group;
     objects_ = pic.objects;
     picture_->setField("entry", index);
     popIn(picture_, 500, chartPictureScale);
 
     for (std::size_t r = 0; r < rowCount() && r < entry.rows.size(); ++r) {
-        auto icon = newImage(chartParent(), chartItemPicture(entry.rows[r].icon));
+        auto icon = newImage(services().media(), chartParent(), chartItemPicture(entry.rows[r].icon));
         icon->xScale = icon->yScale = iconScale;
         icon->x = counted() ? fourRowIconX * fourRowFrameScale : chartX() + threeRowIconX * threeRowScale;
         icon->y = rowY(r);
@@ -181,7 +181,7 @@ void PictureChartGame::showDigit(std::size_t row) {
     digits_[row].reset();
     int n = rows_->count(row);
     if (n <= 0) return;
-    auto d = newImage(chartGroup_.get(), countDigit(n));
+    auto d = newImage(services().media(), chartGroup_.get(), countDigit(n));
     d->xScale = d->yScale = digitScale;
     d->x = fourRowDigitX * fourRowFrameScale;
     d->y = rowY(row);

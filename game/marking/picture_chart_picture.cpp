@@ -21,8 +21,8 @@ constexpr std::array<std::size_t, 6> sixOrder{0, 4, 5, 1, 6, 2};  // the middle 
 
 std::string chartItemPicture(const std::string& name) { return name.empty() ? "" : "game/1-2/" + name + ".png"; }
 
-std::shared_ptr<Image> newChartFrame(Group* parent) {
-    auto f = newImage(parent, chartFramePicture);
+std::shared_ptr<Image> newChartFrame(Media& media, Group* parent) {
+    auto f = newImage(media, parent, chartFramePicture);
     f->xScale = f->yScale = chartFrameScale;
     f->fill = chartFrameBlue;
     f->setField("name", "chartPictureFrame");
@@ -42,7 +42,7 @@ std::vector<ChartPlace> chartPlaces(std::size_t n) {
     return out;
 }
 
-ChartPicture buildChartPicture(Group* parent, const std::shared_ptr<Image>& frame,
+ChartPicture buildChartPicture(Media& media, Group* parent, const std::shared_ptr<Image>& frame,
                                const std::vector<ChartObjects>& objects, double x, double y) {
     ChartPicture pic;
     pic.group = newGroup(parent);
@@ -68,7 +68,7 @@ ChartPicture buildChartPicture(Group* parent, const std::shared_ptr<Image>& fram
 
     auto places = chartPlaces(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto img = newImage(pic.group.get(), chartItemPicture(*list[i].name));
+        auto img = newImage(media, pic.group.get(), chartItemPicture(*list[i].name));
         img->x = places[i].x;
         img->y = places[i].y;
         img->xScale = list[i].mirrored ? -places[i].scale : places[i].scale;

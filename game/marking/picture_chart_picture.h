@@ -28,7 +28,7 @@ inline constexpr Color chartFrameGreen{29.0 / 255, 184.0 / 255, 32.0 / 255};
 std::string chartItemPicture(const std::string& name);
 
 // The frame, tinted blue, in the parent.
-std::shared_ptr<Image> newChartFrame(Group* parent);
+std::shared_ptr<Image> newChartFrame(Media& media, Group* parent);
 
 // One object's place and size inside the frame (units of the group, before its own scale).
 struct ChartPlace {
@@ -44,7 +44,7 @@ struct ChartPicture {
 
 // A new group at the picture's scale at (x, y) in the parent; the frame moves into it, under the
 // objects. Objects carry name "chartObject", `kind` and `shown`.
-ChartPicture buildChartPicture(Group* parent, const std::shared_ptr<Image>& frame,
+ChartPicture buildChartPicture(Media& media, Group* parent, const std::shared_ptr<Image>& frame,
                                const std::vector<ChartObjects>& objects, double x, double y);
 
 // How many of this picture the objects show.

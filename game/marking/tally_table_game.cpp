@@ -77,18 +77,18 @@ SelectThenPlace::Rules TallyTableGame::rules() {
 
 void TallyTableGame::makeFixedObjects() {
     board_ = std::make_unique<SelectThenPlace>(ctx().feedback(), rules(), puzzle());
-    pictureFrame_ = newChartFrame(view());
+    pictureFrame_ = newChartFrame(services().media(), view());
     // The table and its boxes stand in the scene; the group only carries the room's fit, which is
     // none wherever they lie clear of the controls.
     tableFixed_ = newGroup(view());
-    tableFrame_ = newImage(tableFixed_.get(), "game/5-1/frame1.png");
+    tableFrame_ = newImage(services().media(), tableFixed_.get(), "game/5-1/frame1.png");
     tableFrame_->xScale = tableFrame_->yScale = tableScale;
     tableFrame_->x = tableX();
     tableFrame_->y = tableY();
     tableFrame_->fill = white;
     tableFrame_->setField("name", "tableFrame");
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto box = newImage(tableFixed_.get(), numberBoxPicture);
+        auto box = newImage(services().media(), tableFixed_.get(), numberBoxPicture);
         box->xScale = box->yScale = tallyBoxScale;
         box->x = boxX(c);
         box->y = boxY();
@@ -122,7 +122,7 @@ void TallyTableGame::generateLevel() {
     placeInRoom(table, {tableFixed_.get(), tableSpot_.get()});
 
     // The frame moves from the old picture into the new one.
-    ChartPicture pic = buildChartPicture(pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), pictureY());
+    ChartPicture pic = buildChartPicture(services().media(), pictureSpot_.get(), pictureFrame_, entry.objects, pictureX(), pictureY());
     picture_ = pic.group;
     picture_->setField("entry", index);
     popIn(picture_, 500, chartPictureScale);
@@ -141,7 +141,7 @@ void TallyTableGame::generateLevel() {
         blanks.push_back(block);
     }
     for (std::size_t c = 0; c < tallyColumns; ++c) {
-        auto h = newImage(tableSpot_.get(), chartItemPicture(entry.headers[c]));
+        auto h = newImage(services().media(), tableSpot_.get(), chartItemPicture(entry.headers[c]));
         double s = headerScale * (c == tallyColumns - 1 ? entry.lastHeaderFactor : 1);
         h->xScale = h->yScale = s;
         h->x = columnX(c);
@@ -158,7 +158,7 @@ void TallyTableGame::generateLevel() {
     for (std::size_t c = 0; c < tallyColumns; ++c) {
         auto& box = boxes_[c];
         box->setField("no", static_cast<int>(c) + 1);
-        auto d = newImage(tableSpot_.get(), countDigit(static_cast<int>(c) + 1));
+        auto d = newImage(services().media(), tableSpot_.get(), countDigit(static_cast<int>(c) + 1));
         d->xScale = d->yScale = boxDigitScale;
         d->setField("name", "num" + std::to_string(c + 1));
         digits_.push_back(d);
@@ -186,7 +186,7 @@ ObjectPtr TallyTableGame::writeEntry(const ObjectPtr& box, std::size_t column) {
     for (std::size_t c = 0; c < tallyColumns; ++c)
         if (boxes_[c] == box) no = static_cast<int>(c) + 1;
     if (column < tallyColumns) written_[column] = no;
-    auto e = newImage(entries_ ? entries_.get() : view(), countDigit(no));
+    auto e = newImage(services().media(), entries_ ? entries_.get() : view(), countDigit(no));
     e->xScale = e->yScale = entryScale;
     e->x = columnX(column);
     e->y = tableY() + entryPx * tableScale;

@@ -36,7 +36,7 @@ void AfterEduOverlay::create(const SceneEvent& e) {
     const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
     Group* v = view();
     dimBelow();
-    auto stars = newEmitter(v, "im_seeing_stars.json", scope());
+    auto stars = newEmitter(ctx.services().media(), ctx.services().files(), v, "im_seeing_stars.json", scope());
     stars->xScale = stars->yScale = 0.5;
     stars->x = cx;
     stars->y = cy;

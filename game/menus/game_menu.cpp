@@ -29,15 +29,16 @@ bool startHome(Context& context, const TouchEvent& e, int n) {
 }
 
 void GameMenu::create(const SceneEvent&) {
+    Media& media = ctx.services().media();
     const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
     const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
     const bool ipad = ctx.services().area().tablet;
     Group* v = view();
-    background = newImageRect(v, "main/mainmenu/leftmenu.png", w, h);
+    background = newImageRect(media, v, "main/mainmenu/leftmenu.png", w, h);
     background->x = cx;
     background->y = cy;
 
-    backArrow = newImage(v, "main/mainmenu/arrow.png");
+    backArrow = newImage(media, v, "main/mainmenu/arrow.png");
     backArrow->xScale = backArrow->yScale = 0.5;
     backArrow->x = w - 24;
     backArrow->y = cy;
@@ -53,7 +54,7 @@ void GameMenu::create(const SceneEvent&) {
     constexpr double margin = 1;
     for (const Home& home : homes) {
         int i = home.number - 1;
-        auto house = newImage(v, home.house);
+        auto house = newImage(media, v, home.house);
         if (i == 0) row = houseRow(room.xMin + margin, room.xMax - margin, house->width());
         house->anchorY = 1;
         house->xScale = house->yScale = row.scale;
@@ -65,7 +66,7 @@ void GameMenu::create(const SceneEvent&) {
     const double shrink = row.scale / houseScale;
     for (const Home& home : homes) {
         int i = home.number - 1;
-        auto cloud = newImage(v, home.cloud);
+        auto cloud = newImage(media, v, home.cloud);
         cloud->xScale = cloud->yScale = row.scale;
         cloud->x = houses[i]->x;
         cloud->y = bottom - houses[i]->height() * row.scale - cloud->height() * row.scale / 2 -

@@ -64,7 +64,7 @@ std::shared_ptr<Image> makePicture(const Services& services, Group* parent, cons
     if (!services.files()) return nullptr;
     std::optional<std::string> bytes = services.files()->read(Folder::Temporary, fileName);
     if (!bytes || !looksLikePicture(*bytes)) return nullptr;
-    auto picture = newImageRect(nullptr, fileName, kPictureWidth, kPictureHeight, Folder::Temporary);
+    auto picture = newImageRect(services.media(), nullptr, fileName, kPictureWidth, kPictureHeight, Folder::Temporary);
     if (picture->missing) return nullptr;
     picture->x = services.area().centerX();
     picture->y = services.area().centerY() + kPictureDrop;
@@ -98,11 +98,11 @@ void build() {
     b.picture = makePicture(b.context->services(), nullptr, kAdPictureNames[0]);
     if (b.picture) {
         double x = b.context->services().area().centerX(), y = b.context->services().area().centerY() + kPictureDrop;
-        b.frame = newImage(nullptr, "main/mainmenu/tablo_ad.png");
+        b.frame = newImage(b.context->services().media(), nullptr, "main/mainmenu/tablo_ad.png");
         b.frame->x = x;
         b.frame->y = y;
         b.frame->xScale = b.frame->yScale = kFrameScale;
-        b.shade = newImage(nullptr, "main/mainmenu/tablo_shade.png");
+        b.shade = newImage(b.context->services().media(), nullptr, "main/mainmenu/tablo_shade.png");
         b.shade->x = x;
         b.shade->y = y + kShadeDrop;
         b.shade->xScale = b.shade->yScale = kShadeScale;
@@ -112,7 +112,7 @@ void build() {
         style.font = "BHoma.ttf";
         style.size = kCaptionSize;
         style.width = kCaptionWidth;
-        b.caption = newText(nullptr, "", x, y + kCaptionDrop, style);
+        b.caption = newText(b.context->services().media(), nullptr, "", x, y + kCaptionDrop, style);
         fitTextHeight(*b.caption, capText(textOf(record, "adsAppName"), kMaxCaptionChars),
                       lineHeight(*b.caption) * 1.5);
         b.caption->setFillColor(0.35, 0.2, 0.08);

@@ -57,14 +57,15 @@ void startLesson(Context& context, int n, bool fromAfterEdu) {
 }
 
 void LessonMenu::create(const SceneEvent&) {
+    Media& media = ctx.services().media();
     const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
     const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
     Group* v = view();
-    background = newImageRect(v, "main/mainmenu/rightmenu.png", w, h);
+    background = newImageRect(media, v, "main/mainmenu/rightmenu.png", w, h);
     background->x = cx;
     background->y = cy;
 
-    backArrow = newImage(v, "main/mainmenu/arrow.png");
+    backArrow = newImage(media, v, "main/mainmenu/arrow.png");
     backArrow->xScale = -0.5;
     backArrow->yScale = 0.5;
     backArrow->x = 30;
@@ -75,7 +76,7 @@ void LessonMenu::create(const SceneEvent&) {
         ctx.services().scenes().gotoScene("mainmenu", SceneChange{Effect::SlideRight, 1000});
         return true;
     };
-    std::tie(cloud1, cloud2) = newMenuClouds(v, {62, 30}, {w - 62, 30});
+    std::tie(cloud1, cloud2) = newMenuClouds(media, v, {62, 30}, {w - 62, 30});
 
     // Three rows of three; the middle row stands off to the right by half a column. On a low
     // screen, where the rows come closer than most of a balloon's height, the columns stand wider,
@@ -84,7 +85,7 @@ void LessonMenu::create(const SceneEvent&) {
     double colStep = 84;
     for (int n = 1; n <= 9; ++n) {
         int row = (n - 1) / 3, col = (n - 1) % 3;
-        auto b = newImage(v, balloonImage(n));
+        auto b = newImage(media, v, balloonImage(n));
         b->xScale = b->yScale = balloonScale;
         if (n == 1 && rowStep < 0.85 * b->height() * balloonScale)
             colStep = std::max(colStep, 2 * 0.9 * b->width() * balloonScale);

@@ -54,8 +54,7 @@ double logoRestY(const Services& services, const Image& logo) {
 
 // The top of the row of buttons along the bottom edge.
 double bottomRowTop(const Services& services) {
-    auto probe = newImage(nullptr, bottomButtons.front().up);
-    return services.contentHeight() - probe->height() * bottomButtonScale;
+    return services.contentHeight() - services.media().pictureSize(bottomButtons.front().up).second * bottomButtonScale;
 }
 
 std::string localHour(const Services& services) {
@@ -124,6 +123,7 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::create(const SceneEvent&) {
+    Media& media = ctx.services().media();
     const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
     const double cx = ctx.services().area().centerX(), cy = ctx.services().area().centerY();
 
@@ -138,11 +138,11 @@ void MainMenu::create(const SceneEvent&) {
         ctx.records().saveSettings(settings);
     }
 
-    background = newImageRect(nullptr, "main/mainmenu/home.png", w, h);
+    background = newImageRect(media, nullptr, "main/mainmenu/home.png", w, h);
     background->x = cx;
     background->y = cy;
 
-    logo = newImage(nullptr, "main/mainmenu/logo.png");
+    logo = newImage(media, nullptr, "main/mainmenu/logo.png");
     logo->xScale = logo->yScale = logoScaleFor(ctx.services(), logo->height());
     logo->x = cx;
     logo->y = -100;
@@ -154,13 +154,13 @@ void MainMenu::create(const SceneEvent&) {
     };
     makeSigns(ctx.records().loadSettings());
 
-    sun = newImage(nullptr, "main/mainmenu/sun.png");
+    sun = newImage(media, nullptr, "main/mainmenu/sun.png");
     sun->xScale = sun->yScale = 0.4;
     sun->x = w - 52;
     sun->y = 44;
     sun->setField("name", "sun");
     logoDrop();
-    std::tie(cloud1, cloud2) = newMenuClouds(nullptr, {70, 34}, {w - 150, 58});
+    std::tie(cloud1, cloud2) = newMenuClouds(media, nullptr, {70, 34}, {w - 150, 58});
     cloud1->setField("name", "cloud1");
     cloud2->setField("name", "cloud2");
 
@@ -180,6 +180,7 @@ void MainMenu::create(const SceneEvent&) {
 }
 
 void MainMenu::makeSigns(const nlohmann::json& settings) {
+    Media& media = ctx.services().media();
     const double w = ctx.services().contentWidth(), cy = ctx.services().area().centerY();
     // A sign stands at centerY + 4, lower where its board would meet the logo at rest (a 5:4
     // screen), higher where its post would reach the buttons along the bottom (20:9, 21:9).
@@ -195,12 +196,12 @@ void MainMenu::makeSigns(const nlohmann::json& settings) {
     const std::string link = textField(settings, "pebbleHop2Link");
     const bool partTwo = !link.empty();
     if (partTwo) {
-        partTwoSign = newImage(nullptr, "main/mainmenu/tablo.png");
+        partTwoSign = newImage(media, nullptr, "main/mainmenu/tablo.png");
         partTwoSign->xScale = partTwoSign->yScale = signScale;
         partTwoSign->x = signX;
         partTwoSign->y = cy + 52;
         partTwoSign->setField("name", "partTwoSign");
-        partTwoCaption = newEmbossedText(nullptr, "بخش دوم بازی", signX, partTwoSign->y - captionRise, "BHoma.ttf", 15);
+        partTwoCaption = newEmbossedText(media, nullptr, "بخش دوم بازی", signX, partTwoSign->y - captionRise, "BHoma.ttf", 15);
         partTwoCaption->setField("name", "partTwoCaption");
         std::optional<std::string> package;
         if (settings.contains("pebbleHop2PackageName") && settings["pebbleHop2PackageName"].is_string())
@@ -212,24 +213,25 @@ void MainMenu::makeSigns(const nlohmann::json& settings) {
             return true;
         };
     }
-    gameSign = newImage(nullptr, partTwo ? "main/mainmenu/tablo.png" : "main/mainmenu/tablo2.png");
+    gameSign = newImage(media, nullptr, partTwo ? "main/mainmenu/tablo.png" : "main/mainmenu/tablo2.png");
     gameSign->xScale = partTwo ? signScale : -signScale;
     gameSign->yScale = signScale;
     gameSign->x = signX;
     gameSign->y = partTwo ? cy - 40 : signY(*gameSign, signX);
     gameSign->setField("name", "gameSign");
-    gameCaption = newEmbossedText(nullptr, "بخش اول بازی", signX, gameSign->y - captionRise, "BHoma.ttf", 16);
-    lessonSign = newImage(nullptr, "main/mainmenu/tablo2.png");
+    gameCaption = newEmbossedText(media, nullptr, "بخش اول بازی", signX, gameSign->y - captionRise, "BHoma.ttf", 16);
+    lessonSign = newImage(media, nullptr, "main/mainmenu/tablo2.png");
     lessonSign->xScale = lessonSign->yScale = signScale;
     lessonSign->x = w - signX;
     lessonSign->y = signY(*lessonSign, w - signX);
     lessonSign->setField("name", "lessonSign");
-    lessonCaption = newEmbossedText(nullptr, "بخش آموزش", w - signX, lessonSign->y - captionRise, "BHoma.ttf", 16);
+    lessonCaption = newEmbossedText(media, nullptr, "بخش آموزش", w - signX, lessonSign->y - captionRise, "BHoma.ttf", 16);
     gameSign->onTouch = [this](const TouchEvent& e) { return gotoGameMenu(ctx, e); };
     lessonSign->onTouch = [this](const TouchEvent& e) { return gotoEduMenu(ctx, e); };
 }
 
 void MainMenu::makeBottomButtons() {
+    Media& media = ctx.services().media();
     const double w = ctx.services().contentWidth(), h = ctx.services().contentHeight();
     auto place = [&](Image& img, int where) {
         img.anchorY = 1;
@@ -240,7 +242,7 @@ void MainMenu::makeBottomButtons() {
     };
     buttons.reserve(bottomButtons.size());
     for (const BottomButton& def : bottomButtons) {
-        BottomImages b{newImage(nullptr, def.up), newImage(nullptr, def.down), def.name};
+        BottomImages b{newImage(media, nullptr, def.up), newImage(media, nullptr, def.down), def.name};
         place(*b.up, def.place);
         place(*b.down, def.place);
         b.down->alpha = 0;
@@ -251,8 +253,8 @@ void MainMenu::makeBottomButtons() {
         buttons[i].up->onTouch = [this, i](const TouchEvent& e) { return touchForButtons(e, buttons[i]); };
         buttons[i].down->onTouch = buttons[i].up->onTouch;
     }
-    soundOn = newImage(soundGroup.get(), "main/button/sound up.png");
-    soundOff = newImage(soundGroup.get(), "main/button/sound off2.png");
+    soundOn = newImage(media, soundGroup.get(), "main/button/sound up.png");
+    soundOff = newImage(media, soundGroup.get(), "main/button/sound off2.png");
     place(*soundOn, musicButtonPlace);
     place(*soundOff, musicButtonPlace);
     soundOn->setField("name", "sound");

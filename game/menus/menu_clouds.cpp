@@ -2,9 +2,9 @@
 
 namespace pebble {
 
-std::pair<std::shared_ptr<Image>, std::shared_ptr<Image>> newMenuClouds(Group* parent, Vec2 first, Vec2 second) {
-    auto cloud1 = newImage(parent, "main/mainmenu/cloud1.png");
-    auto cloud2 = newImage(parent, "main/mainmenu/cloud2.png");
+std::pair<std::shared_ptr<Image>, std::shared_ptr<Image>> newMenuClouds(Media& media, Group* parent, Vec2 first, Vec2 second) {
+    auto cloud1 = newImage(media, parent, "main/mainmenu/cloud1.png");
+    auto cloud2 = newImage(media, parent, "main/mainmenu/cloud2.png");
     cloud1->x = first.x;
     cloud1->y = first.y;
     cloud2->x = second.x;

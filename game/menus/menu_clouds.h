@@ -10,6 +10,6 @@ namespace pebble {
 
 // cloud1 and cloud2 at 0.35 of their size, at the places given; with no parent they stand loose
 // until the menu inserts them.
-std::pair<std::shared_ptr<Image>, std::shared_ptr<Image>> newMenuClouds(Group* parent, Vec2 first, Vec2 second);
+std::pair<std::shared_ptr<Image>, std::shared_ptr<Image>> newMenuClouds(Media& media, Group* parent, Vec2 first, Vec2 second);
 
 }  // namespace pebble

@@ -12,7 +12,7 @@ void MenuOverlay::dimBelow() {
 }
 
 std::shared_ptr<Image> MenuOverlay::newBoard(const std::string& path, double scale) {
-    auto board = newImage(view(), path);
+    auto board = newImage(ctx.services().media(), view(), path);
     board->xScale = board->yScale = scale;
     board->x = ctx.services().area().centerX();
     board->y = ctx.services().area().centerY();
@@ -20,7 +20,7 @@ std::shared_ptr<Image> MenuOverlay::newBoard(const std::string& path, double sca
 }
 
 void MenuOverlay::newCaption(const std::string& text, double dy, double size) {
-    auto caption = newText(view(), text, ctx.services().area().centerX(), ctx.services().area().centerY() + dy, "BHoma.ttf", size);
+    auto caption = newText(ctx.services().media(), view(), text, ctx.services().area().centerX(), ctx.services().area().centerY() + dy, "BHoma.ttf", size);
     caption->setFillColor(0.45, 0.25, 0.1);
 }
 

@@ -14,7 +14,7 @@ std::shared_ptr<Group> currentToast() { return toast; }
 std::shared_ptr<Group> newToast(const Services& services, const std::string& text, double ms, Group* parent) {
     if (toast) return nullptr;
     auto group = newGroup(parent ? parent : services.stage().topLayer());
-    auto label = newText(nullptr, text, 0, 0, "BKoodak.ttf", 13);
+    auto label = newText(services.media(), nullptr, text, 0, 0, "BKoodak.ttf", 13);
     label->setFillColor(0, 0, 0);
     auto box = newRoundedRect(group.get(), 0, 0, label->width() + padding, label->height() + padding, 16);
     box->setFillColor(1, 1, 1);

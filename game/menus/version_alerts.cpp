@@ -32,13 +32,13 @@ void openStorePage(const Services& services) {
 }
 
 void newVersionAlert(const Services& services, const std::string& message) {
-    showAlert(kVersionAlertTitle, kNewVersionText + message, {kGetFromStoreButton, kLaterButton}, [&services](int button) {
+    services.alerts().show(kVersionAlertTitle, kNewVersionText + message, {kGetFromStoreButton, kLaterButton}, [&services](int button) {
         if (button == 1) openStorePage(services);
     });
 }
 
 void blockedVersionAlert(const Services& services, Records& records, const RunSettings& run) {
-    showAlert(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [&services, &records, &run](int button) {
+    services.alerts().show(kVersionAlertTitle, kBlockedVersionText, {kGetFromStoreButton, kQuitButton}, [&services, &records, &run](int button) {
         nlohmann::json record = records.loadSettings();
         storeBlockedVersion(record, updateCheckVersion(run));
         records.saveSettings(record);

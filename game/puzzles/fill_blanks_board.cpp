@@ -15,7 +15,8 @@ constexpr double growBy = 0.05;
 ObjectPtr copyPicture(const DisplayObject& o) {
     ObjectPtr c;
     if (auto* img = dynamic_cast<const Image*>(&o)) {
-        c = newImage(nullptr, img->path, img->folder);
+        // The same picture at the same size: the copy needs no measuring again.
+        c = std::make_shared<Image>(img->path, img->folder, img->w, img->h, img->missing);
     } else if (auto* r = dynamic_cast<const Rect*>(&o)) {
         c = r->radius > 0 ? ObjectPtr(newRoundedRect(nullptr, 0, 0, r->w, r->h, r->radius))
                           : ObjectPtr(newRect(nullptr, 0, 0, r->w, r->h));

@@ -64,7 +64,7 @@ FillBlanksRules LatinGridGame::rules() {
     } else if (table_.look == LatinGridLook::Apples) {
         // The apple of the selected colour, whatever picture the piece is.
         r.makePlaced = [this](const ObjectPtr&, const PieceValue& value, const FillBlanksBlank& b) -> ObjectPtr {
-            auto a = newImage(nullptr, valuePicture(value.color));
+            auto a = newImage(services().media(), nullptr, valuePicture(value.color));
             a->xScale = a->yScale = 0.3;
             a->x = b.restX;
             a->y = b.restY;
@@ -77,10 +77,10 @@ FillBlanksRules LatinGridGame::rules() {
 void LatinGridGame::makeFixedObjects() {
     // The frames and the placed pieces stand with the puzzle's grid wherever the room puts them.
     fixedLayer_ = newGroup(view());
-    boardFrame_ = newImage(fixedLayer_.get(), table_.framePicture);
+    boardFrame_ = newImage(services().media(), fixedLayer_.get(), table_.framePicture);
     boardFrame_->xScale = boardFrame_->yScale = boardFrameScale;
     boardFrame_->setField("name", "boardFrame");
-    frame2_ = newImage(fixedLayer_.get(), table_.paletteFramePicture);
+    frame2_ = newImage(services().media(), fixedLayer_.get(), table_.paletteFramePicture);
     frame2_->xScale = frame2_->yScale = frame2Scale;
     clearTint(*frame2_);
     frame2_->setField("name", "frame2");
@@ -104,10 +104,10 @@ ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
         cell = newRect(nullptr, 0, 0, s.w, s.h);
         cell->fill = namedColor(value).value_or(noTint);
     } else if (table_.look == LatinGridLook::Pictures) {
-        cell = newImage(nullptr, valuePicture(value));
+        cell = newImage(services().media(), nullptr, valuePicture(value));
         cell->xScale = cell->yScale = fourCellScale;
     } else {
-        cell = newImage(nullptr, valuePicture(value));
+        cell = newImage(services().media(), nullptr, valuePicture(value));
         cell->xScale = cell->yScale = 0.3;
     }
     return cell;
@@ -116,14 +116,14 @@ ObjectPtr LatinGridGame::makeCell(int number, const std::string& value) const {
 ObjectPtr LatinGridGame::makePiece(int slot, const std::string& value) const {
     ObjectPtr p;
     if (colourCells()) {
-        p = newImage(nullptr, table_.tintedPiecePicture);
+        p = newImage(services().media(), nullptr, table_.tintedPiecePicture);
         p->fill = namedColor(value).value_or(noTint);
         p->setField("color", value);
     } else if (table_.look == LatinGridLook::Pictures) {
-        p = newImage(nullptr, valuePicture(value));
+        p = newImage(services().media(), nullptr, valuePicture(value));
         p->setField("type", value);
     } else {
-        p = newImage(nullptr, valuePicture(value));
+        p = newImage(services().media(), nullptr, valuePicture(value));
         p->setField("type", "apple");
         p->setField("color", value);
     }

@@ -30,13 +30,13 @@ double PatternChoiceGame::optionsY() const { return stripY() + optionsBelowStrip
 void PatternChoiceGame::makeFixedObjects() {
     // The strip and the options stand with the puzzle's squares wherever the room puts them.
     fixedLayer_ = newGroup(view());
-    strip_ = newImage(fixedLayer_.get(), "game/2-2/frame1.png");
+    strip_ = newImage(services().media(), fixedLayer_.get(), "game/2-2/frame1.png");
     strip_->xScale = strip_->yScale = patternFrameScale;
     strip_->x = services().contentWidth() / 2;
     strip_->y = stripY();
     strip_->setField("name", "strip");
     for (int n = 1; n <= 3; ++n) {
-        auto o = newImage(fixedLayer_.get(), "game/2-2/frame2.png");
+        auto o = newImage(services().media(), fixedLayer_.get(), "game/2-2/frame2.png");
         o->xScale = o->yScale = patternFrameScale;
         o->x = optionX(n);
         o->y = optionsY();
@@ -57,7 +57,7 @@ void PatternChoiceGame::generateLevel() {
 
     std::vector<SlideItem> items;
     auto square = [&](const std::string& colour, double x, double y) {
-        auto s = newImage(nullptr, "game/2-2/2.png");
+        auto s = newImage(services().media(), nullptr, "game/2-2/2.png");
         s->xScale = s->yScale = squareScale;
         s->fill = namedColour(colour);
         s->setField("color", colour);

@@ -38,7 +38,7 @@ double PatternRowGame::paletteY() const { return services().contentHeight() - pa
 void PatternRowGame::makeFixedObjects() {
     // The frame and the placed pieces stand with the puzzle's cells wherever the room puts them.
     fixedLayer_ = newGroup(view());
-    boardFrame_ = newImage(fixedLayer_.get(), "game/2-2/frame1.png");
+    boardFrame_ = newImage(services().media(), fixedLayer_.get(), "game/2-2/frame1.png");
     boardFrame_->xScale = boardFrame_->yScale = frameScale;
     boardFrame_->x = services().contentWidth() / 2;
     boardFrame_->y = rowY();
@@ -61,7 +61,7 @@ void PatternRowGame::makeFixedObjects() {
 }
 
 ObjectPtr PatternRowGame::newPiece(const PatternPiece& piece, double scale) {
-    auto img = newImage(nullptr, patternPicture(settings_, piece));
+    auto img = newImage(services().media(), nullptr, patternPicture(settings_, piece));
     img->xScale = img->yScale = scale;
     img->fill = patternTint(settings_, piece).value_or(noTint);
     return img;
@@ -98,7 +98,7 @@ void PatternRowGame::generateLevel() {
     }
     for (int i = 0; i < 3; ++i) {
         const PatternPiece& expected = e.unit[static_cast<std::size_t>(i)];
-        auto cell = newImage(v, settings_.leaves ? patternPicture(settings_, expected) : "game/2-2/2.png");
+        auto cell = newImage(services().media(), v, settings_.leaves ? patternPicture(settings_, expected) : "game/2-2/2.png");
         cell->xScale = cell->yScale = settings_.cellScale;
         cell->x = blanks[static_cast<std::size_t>(i)].restX;
         cell->y = blanks[static_cast<std::size_t>(i)].restY;

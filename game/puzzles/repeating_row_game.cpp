@@ -32,7 +32,7 @@ void RepeatingRowGame::makeFixedObjects() {
     // The frames stand with the puzzle's rows wherever the room puts them.
     fixedLayer_ = newGroup(view());
     for (int tag = 1; tag <= 2; ++tag) {
-        auto f = newImage(fixedLayer_.get(), "game/1-6/frame.png");
+        auto f = newImage(services().media(), fixedLayer_.get(), "game/1-6/frame.png");
         f->xScale = f->yScale = frameScale;
         f->x = services().contentWidth() / 2;
         f->y = rowY(tag);
@@ -54,7 +54,7 @@ void RepeatingRowGame::generateLevel() {
         auto row = newGroup(layer());
         for (int slot = 0; slot < 6; ++slot) {
             int item = entry.rows[tag - 1][slot];
-            auto p = newImage(row.get(), repeatingRowPicture(item));
+            auto p = newImage(services().media(), row.get(), repeatingRowPicture(item));
             p->xScale = p->yScale = pictureScale;
             p->x = w / 2 + (slot - 2.5) * pictureGap;
             p->y = rowY(tag);

@@ -76,8 +76,8 @@ void TrainColoringGame::buildOpening() {
 void TrainColoringGame::makeTrain() {
     double cx = services().contentWidth() / 2, y = trainY();
     train_ = newGroup(view());
-    engine_ = newImage(train_.get(), "game/1-1/train.png");
-    double wagonW = newImage(nullptr, "game/1-1/rect.png")->width() * wagonScale;
+    engine_ = newImage(services().media(), train_.get(), "game/1-1/train.png");
+    double wagonW = services().media().pictureSize("game/1-1/rect.png").first * wagonScale;
     double engineW = engine_->width() * engineScale;
     double wagonPitch = wagonW + wagonGap;
     double length = (trainWagons - 1) * wagonPitch + wagonW + wagonGap + engineW;
@@ -89,7 +89,7 @@ void TrainColoringGame::makeTrain() {
     engine_->setField("name", "engine");
 
     for (int k = 1; k <= trainWagons; ++k) {
-        auto w = newImage(train_.get(), "game/1-1/rect.png");
+        auto w = newImage(services().media(), train_.get(), "game/1-1/rect.png");
         w->xScale = w->yScale = wagonScale;
         w->x = wagonX(k);
         w->y = y;
@@ -103,14 +103,14 @@ void TrainColoringGame::makeTrain() {
     }
     double wheelY = y + wagons_[0]->height() * wagonScale / 2 + 4;
     for (int k = 1; k <= trainWagons; ++k) {
-        auto wh = newImage(train_.get(), "game/1-1/charkh.png");
+        auto wh = newImage(services().media(), train_.get(), "game/1-1/charkh.png");
         wh->xScale = wh->yScale = wheelScale;
         wh->x = wagonX(k);
         wh->y = wheelY;
         wheels_.push_back(wh);
     }
     for (int k = 1; k < trainWagons; ++k) {
-        auto c = newImage(train_.get(), "game/1-1/mile.png");
+        auto c = newImage(services().media(), train_.get(), "game/1-1/mile.png");
         c->xScale = c->yScale = couplingScale;
         c->x = (wagonX(k) + wagonX(k + 1)) / 2;
         c->y = y + 14;
@@ -123,7 +123,7 @@ void TrainColoringGame::makeTrain() {
 
 void TrainColoringGame::makeSwatches() {
     for (int k = 1; k <= trainWagons; ++k) {
-        auto s = newImage(view(), "game/1-1/color_helper.png");
+        auto s = newImage(services().media(), view(), "game/1-1/color_helper.png");
         s->xScale = s->yScale = swatchScale;
         s->x = wagons_[k - 1]->x;
         s->y = trainY() - swatchAboveWagon;
@@ -139,7 +139,7 @@ void TrainColoringGame::makePots() {
     double cx = services().contentWidth() / 2, h = services().contentHeight();
     const auto& names = trainPots();
     for (std::size_t k = 0; k < names.size(); ++k) {
-        auto p = newImage(view(), "game/1-1/color.png");
+        auto p = newImage(services().media(), view(), "game/1-1/color.png");
         p->xScale = p->yScale = trainPotScale;
         double spacing = std::min(potSpacing, (services().contentWidth() - p->width() * trainPotScale - 2 * potMargin) /
                                                   static_cast<double>(names.size() - 1));

@@ -24,7 +24,7 @@ double handCardY(const Services& services) { return services.contentHeight() - c
 
 HandCard newHandCard(const Services& services, const HandCardFace& face, int slot) {
     HandCard card;
-    card.image = newImage(nullptr, face.drawing);
+    card.image = newImage(services.media(), nullptr, face.drawing);
     card.count = face.count;
     auto& img = *card.image;
     img.xScale = img.yScale = handCardScale;

@@ -41,7 +41,7 @@ void HandCardGame::makeFixedObjects() {
     // The frames stand in the scene; the group only carries the room's fit of the quantity.
     framesGroup_ = newGroup(view());
     for (std::size_t k = 0; k < which.size(); ++k) {
-        auto f = newImage(framesGroup_.get(), pictureFrame(which[k]));
+        auto f = newImage(services().media(), framesGroup_.get(), pictureFrame(which[k]));
         f->xScale = f->yScale = handCardFrameScale;
         f->x = pictureX(k, which.size());
         f->y = restY();
@@ -88,10 +88,10 @@ void HandCardGame::makeSlotRow(const HandCardEntry& entry) {
     double w = services().contentWidth();
     double scale = settings_.pictureScale * pic.extra;
     // Evenly spaced between the arrows, which stand at the row's height.
-    double objectW = newImage(nullptr, pic.path)->width() * scale;
+    double objectW = services().media().pictureSize(pic.path).first * scale;
     double spacing = std::min(slotSpacing, (w - 2 * arrowRoom - objectW) / (slotRowSize - 1));
     for (int slot = 1; slot <= slotRowSize; ++slot) {
-        auto img = newImage(nullptr, pic.path);
+        auto img = newImage(services().media(), nullptr, pic.path);
         img->xScale = img->yScale = scale;
         // Numbered from the right, slot 3 in the middle.
         img->x = w / 2 + (3 - slot) * spacing;
@@ -115,7 +115,7 @@ void HandCardGame::makeSlidingPictures(const HandCardEntry& entry) {
     std::vector<Bounds> rest;
     for (std::size_t k = 0; k < entry.pictures.size(); ++k) {
         const QuantityPicture& pic = entry.pictures[k];
-        auto img = newImage(nullptr, pic.path);
+        auto img = newImage(services().media(), nullptr, pic.path);
         applyScale(*img, settings_.pictureScale, pic.extra);
         int count = settings_.quantity == HandCardQuantity::OneItem ? entry.answer : pictureCount(pic.path);
         img->setField("name", "quantity");

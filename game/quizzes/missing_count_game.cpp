@@ -36,7 +36,7 @@ void MissingCountGame::generateLevel() {
 
     for (int p = 1; p <= 5; ++p) {
         for (bool upper : {true, false}) {
-            auto o = newImage(nullptr, objectPicture(upper ? entry.upper : entry.lower));
+            auto o = newImage(services().media(), nullptr, objectPicture(upper ? entry.upper : entry.lower));
             o->xScale = o->yScale = missingRowScale;
             o->x = placeX(upper, p);
             o->y = rowY(upper);

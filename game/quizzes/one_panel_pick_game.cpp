@@ -35,7 +35,7 @@ double OnePanelPickGame::pictureY() const {
 
 void OnePanelPickGame::makeFixedObjects() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        auto b = newImage(view(), numberBoxPicture);
+        auto b = newImage(services().media(), view(), numberBoxPicture);
         b->xScale = b->yScale = onePanelBoxScale;
         b->x = boxX(i);
         // Below the edge until the first puzzle brings the row up.
@@ -59,7 +59,7 @@ void OnePanelPickGame::generateLevel() {
     const OnePanelEntry& entry = this->entry(onePanelTable());
     answer_ = entry.answer;
 
-    picture_ = newImage(nullptr, groupPicture(entry.d, entry.drawing));
+    picture_ = newImage(services().media(), nullptr, groupPicture(entry.d, entry.drawing));
     picture_->xScale = picture_->yScale = onePanelPictureScale;
     picture_->x = services().contentWidth() / 2;
     picture_->y = pictureY();
@@ -68,7 +68,7 @@ void OnePanelPickGame::generateLevel() {
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         int n = entry.numbers[i];
         numbers_[i] = n;
-        auto d = newImage(nullptr, countDigit(n));
+        auto d = newImage(services().media(), nullptr, countDigit(n));
         d->xScale = d->yScale = onePanelDigitScale;
         d->setField("name", "countDigit");
         d->setField("num", n);

@@ -35,13 +35,12 @@ double TwoPanelPickGame::panelX(int panel) const {
 double TwoPanelPickGame::widestPanelHalf() const {
     double half = 0;
     if (settings_.frames)
-        half = newImage(nullptr, pictureFrame((*settings_.frames)[0]))->width() * twoPanelFrameScale / 2;
+        half = services().media().pictureSize(pictureFrame((*settings_.frames)[0])).first * twoPanelFrameScale / 2;
     for (const auto& entry : settings_.table)
         for (const auto& pics : entry.pictures)
             for (const auto& pic : pics) {
-                auto img = newImage(nullptr, pic.path);
-                applyScale(*img, settings_.pictureScale, pic.extra);
-                half = std::max(half, img->width() * std::abs(img->xScale) / 2 + (pics.size() == 2 ? twoHandsApart : 0));
+                const double w = services().media().pictureSize(pic.path).first * std::abs(settings_.pictureScale * pic.extra);
+                half = std::max(half, w / 2 + (pics.size() == 2 ? twoHandsApart : 0));
             }
     return half;
 }
@@ -61,7 +60,7 @@ double TwoPanelPickGame::boxY() const { return services().contentHeight() - boxR
 double TwoPanelPickGame::pictureY() const { return services().contentHeight() / 2 - settings_.restAboveCentre; }
 
 double TwoPanelPickGame::boxTop() const {
-    return boxY() - newImage(nullptr, numberBoxPicture)->height() * twoPanelBoxScale / 2;
+    return boxY() - services().media().pictureSize(numberBoxPicture).second * twoPanelBoxScale / 2;
 }
 
 const Color& TwoPanelPickGame::restingTint(int box) const {
@@ -72,7 +71,7 @@ void TwoPanelPickGame::makeFixedObjects() {
     panelHalf_ = widestPanelHalf();
     bool rising = settings_.entrance == TwoPanelEntrance::GrowAndRise;
     for (int i = 0; i < 6; ++i) {
-        auto b = newImage(view(), numberBoxPicture);
+        auto b = newImage(services().media(), view(), numberBoxPicture);
         b->xScale = b->yScale = twoPanelBoxScale;
         boxes_[i] = b;
         b->x = boxX(i);
@@ -94,7 +93,7 @@ void TwoPanelPickGame::makeFixedObjects() {
     framesGroup_ = newGroup(view());
     if (settings_.frames) {
         for (int p = 0; p < 2; ++p) {
-            auto f = newImage(framesGroup_.get(), pictureFrame((*settings_.frames)[p]));
+            auto f = newImage(services().media(), framesGroup_.get(), pictureFrame((*settings_.frames)[p]));
             f->xScale = f->yScale = twoPanelFrameScale;
             f->x = panelX(p);
             f->y = pictureY();
@@ -130,7 +129,7 @@ void TwoPanelPickGame::makePictures(const TwoPanelEntry& entry) {
     for (int p = 0; p < 2; ++p) {
         const auto& pics = entry.pictures[p];
         for (std::size_t k = 0; k < pics.size(); ++k) {
-            auto img = newImage(nullptr, pics[k].path);
+            auto img = newImage(services().media(), nullptr, pics[k].path);
             applyScale(*img, settings_.pictureScale, pics[k].extra);
             double x = panelX(p);
             if (pics.size() == 2) x += (k == 0 ? -twoHandsApart : twoHandsApart);
@@ -162,14 +161,14 @@ void TwoPanelPickGame::makeLabels(const TwoPanelEntry& entry) {
     for (int i = 0; i < 6; ++i) {
         int n = entry.boxes[i];
         if (settings_.labels == BoxLabel::Digit && !countDigit(n).empty()) {
-            auto d = newImage(nullptr, countDigit(n));
+            auto d = newImage(services().media(), nullptr, countDigit(n));
             d->xScale = d->yScale = twoPanelDigitScale;
             labels_[i] = d;
         } else if (auto* t = dynamic_cast<Text*>(labels_[i].get())) {
             t->setText(std::to_string(n));
         } else {
             // Made once for text labels, then reused; a digit level falls back to text past 5.
-            labels_[i] = newText(nullptr, std::to_string(n), 0, 0, boxLabelFont, boxLabelSize);
+            labels_[i] = newText(services().media(), nullptr, std::to_string(n), 0, 0, boxLabelFont, boxLabelSize);
         }
         labels_[i]->x = boxX(i);
         labels_[i]->y = boxes_[i]->y;

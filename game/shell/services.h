@@ -1,11 +1,13 @@
 #pragma once
 // What a scene reaches of the runtime, handed to it with the context: the scene manager, the
-// stage and its content area, the app's scope, the audio, the network, the files, the app's
-// control and settings, the wall clock, the key listener and the app's one random generator.
+// stage and its content area, the app's scope, the alerts, the media that measures pictures and
+// texts, the audio, the network, the files, the app's control and settings, the wall clock, the
+// key listener and the app's one random generator.
 #include <cstdint>
 #include <functional>
 
 #include "runtime/audio/audio.h"
+#include "runtime/display/media.h"
 #include "runtime/net/http.h"
 #include "runtime/platform/app_control.h"
 #include "runtime/platform/file_system.h"
@@ -24,6 +26,9 @@ public:
     double contentWidth() const { return runtime_.stage.contentWidth(); }
     double contentHeight() const { return runtime_.stage.contentHeight(); }
     Scope& appScope() const { return runtime_.appScope; }
+    // What measures pictures and texts: every maker of one is handed it.
+    Media& media() const { return *runtime_.media; }
+    Alerts& alerts() const { return runtime_.alerts; }
     Audio& audio() const { return *runtime_.audio; }
     HttpClient& http() const { return *runtime_.http; }
     // The files alone may be missing.

@@ -6,7 +6,6 @@ namespace pebble {
 namespace {
 std::uint64_t nextObjectId = 1;
 std::size_t liveObjects = 0;
-Media* currentMedia = nullptr;
 }  // namespace
 
 const char* kindName(ObjectKind k) {
@@ -185,24 +184,17 @@ std::optional<Bounds> Group::contentBounds() const {
     return out;
 }
 
-Text::Text(std::string text, TextStyle style) : DisplayObject(ObjectKind::Text), style_(std::move(style)) {
+Text::Text(Media& media, std::string text, TextStyle style)
+    : DisplayObject(ObjectKind::Text), media_(&media), style_(std::move(style)) {
     setText(text);
 }
 
 void Text::setText(const std::string& text) {
     text_ = text;
-    if (currentMedia) {
-        auto [w, h] = currentMedia->textSize(text_, style_);
-        w_ = w;
-        h_ = h;
-    } else {
-        w_ = style_.size * 0.5 * static_cast<double>(text_.size());
-        h_ = style_.size * 1.2;
-    }
+    auto [w, h] = media_->textSize(text_, style_);
+    w_ = w;
+    h_ = h;
 }
-
-void setMedia(Media* m) { currentMedia = m; }
-Media* media() { return currentMedia; }
 
 std::shared_ptr<Group> newGroup(Group* parent) {
     auto g = std::make_shared<Group>();
@@ -210,40 +202,41 @@ std::shared_ptr<Group> newGroup(Group* parent) {
     return g;
 }
 
-std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Folder folder) {
-    std::optional<std::pair<double, double>> size;
-    if (currentMedia) size = currentMedia->imageSize(path, folder);
+std::shared_ptr<Image> newImage(Media& media, Group* parent, const std::string& path, Folder folder) {
+    std::optional<std::pair<double, double>> size = media.imageSize(path, folder);
     auto img = std::make_shared<Image>(path, folder, size ? size->first : 0, size ? size->second : 0, !size);
     if (parent) parent->insert(img);
     return img;
 }
 
-std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, double w, double h, Folder folder) {
-    bool missing = currentMedia ? !currentMedia->imageSize(path, folder) : true;
+std::shared_ptr<Image> newImageRect(Media& media, Group* parent, const std::string& path, double w, double h,
+                                    Folder folder) {
+    bool missing = !media.imageSize(path, folder);
     auto img = std::make_shared<Image>(path, folder, w, h, missing);
     if (parent) parent->insert(img);
     return img;
 }
 
-std::shared_ptr<Text> newText(Group* parent, const std::string& text, double x, double y, const TextStyle& style) {
-    auto t = std::make_shared<Text>(text, style);
+std::shared_ptr<Text> newText(Media& media, Group* parent, const std::string& text, double x, double y,
+                              const TextStyle& style) {
+    auto t = std::make_shared<Text>(media, text, style);
     t->x = x;
     t->y = y;
     if (parent) parent->insert(t);
     return t;
 }
 
-std::shared_ptr<Text> newText(Group* parent, const std::string& text, double x, double y, const std::string& font,
-                              double size) {
+std::shared_ptr<Text> newText(Media& media, Group* parent, const std::string& text, double x, double y,
+                              const std::string& font, double size) {
     TextStyle s;
     s.font = font;
     s.size = size;
-    return newText(parent, text, x, y, s);
+    return newText(media, parent, text, x, y, s);
 }
 
-std::shared_ptr<Text> newEmbossedText(Group* parent, const std::string& text, double x, double y,
+std::shared_ptr<Text> newEmbossedText(Media& media, Group* parent, const std::string& text, double x, double y,
                                       const std::string& font, double size) {
-    auto t = newText(parent, text, x, y, font, size);
+    auto t = newText(media, parent, text, x, y, font, size);
     t->embossed = true;
     return t;
 }

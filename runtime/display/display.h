@@ -145,15 +145,19 @@ public:
 
 class Text : public DisplayObject {
 public:
-    Text(std::string text, TextStyle style);
+    // The media measures the text now and whenever it changes.
+    Text(Media& media, std::string text, TextStyle style);
     const std::string& text() const { return text_; }
     const TextStyle& style() const { return style_; }
+    // What measures it.
+    Media& media() const { return *media_; }
     void setText(const std::string& text);
     bool embossed = false;
     double width() const override { return w_; }
     double height() const override { return h_; }
 
 private:
+    Media* media_;
     std::string text_;
     TextStyle style_;
     double w_ = 0, h_ = 0;
@@ -182,20 +186,18 @@ public:
     std::vector<Particle> particles;
 };
 
-// The media that measures pictures and texts for every new object.
-void setMedia(Media* media);
-Media* media();
-
-// Makers, in the manner of the game: the object is put into `parent` when one is given.
+// Makers, in the manner of the game: the object is put into `parent` when one is given. A
+// picture or a text is measured by the media handed in.
 std::shared_ptr<Group> newGroup(Group* parent = nullptr);
-std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Folder folder = Folder::Resource);
+std::shared_ptr<Image> newImage(Media& media, Group* parent, const std::string& path, Folder folder = Folder::Resource);
 // A picture shown at the given size in content units, whatever its pixels.
-std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, double w, double h,
+std::shared_ptr<Image> newImageRect(Media& media, Group* parent, const std::string& path, double w, double h,
                                     Folder folder = Folder::Resource);
-std::shared_ptr<Text> newText(Group* parent, const std::string& text, double x, double y, const std::string& font,
-                              double size);
-std::shared_ptr<Text> newText(Group* parent, const std::string& text, double x, double y, const TextStyle& style);
-std::shared_ptr<Text> newEmbossedText(Group* parent, const std::string& text, double x, double y,
+std::shared_ptr<Text> newText(Media& media, Group* parent, const std::string& text, double x, double y,
+                              const std::string& font, double size);
+std::shared_ptr<Text> newText(Media& media, Group* parent, const std::string& text, double x, double y,
+                              const TextStyle& style);
+std::shared_ptr<Text> newEmbossedText(Media& media, Group* parent, const std::string& text, double x, double y,
                                       const std::string& font, double size);
 std::shared_ptr<Rect> newRect(Group* parent, double x, double y, double w, double h);
 std::shared_ptr<Rect> newRoundedRect(Group* parent, double x, double y, double w, double h, double radius);

@@ -3,7 +3,6 @@
 #include "runtime/core/trace.h"
 #include "runtime/display/emitter_simulation.h"
 #include "runtime/platform/file_system.h"
-#include "runtime/runtime.h"
 
 namespace pebble {
 namespace {
@@ -21,15 +20,16 @@ struct Ticker {
 
 }  // namespace
 
-std::shared_ptr<Emitter> newEmitter(Group* parent, const std::string& descriptionResourcePath, Scope& scope) {
-    return newEmitter(parent, descriptionResourcePath, scope, [](const std::string& path) -> std::optional<std::string> {
-        if (!hasRuntime() || !rt().files) return std::nullopt;
-        return rt().files->read(Folder::Resource, path);
+std::shared_ptr<Emitter> newEmitter(Media& media, FileSystem* files, Group* parent,
+                                    const std::string& descriptionResourcePath, Scope& scope) {
+    return newEmitter(media, parent, descriptionResourcePath, scope, [files](const std::string& path) -> std::optional<std::string> {
+        if (!files) return std::nullopt;
+        return files->read(Folder::Resource, path);
     });
 }
 
-std::shared_ptr<Emitter> newEmitter(Group* parent, const std::string& descriptionResourcePath, Scope& scope,
-                                    const ResourceReader& read) {
+std::shared_ptr<Emitter> newEmitter(Media& media, Group* parent, const std::string& descriptionResourcePath,
+                                    Scope& scope, const ResourceReader& read) {
     auto e = std::make_shared<Emitter>();
     e->textureW = e->textureH = kFallbackTextureSize;
     if (parent) parent->insert(e);
@@ -46,13 +46,11 @@ std::shared_ptr<Emitter> newEmitter(Group* parent, const std::string& descriptio
         return e;
     }
     e->texture = description->texture;
-    if (Media* m = media()) {
-        if (auto size = m->imageSize(e->texture, Folder::Resource)) {
-            e->textureW = size->first;
-            e->textureH = size->second;
-        } else {
-            consoleLine("emitter: texture " + e->texture + " is missing");
-        }
+    if (auto size = media.imageSize(e->texture, Folder::Resource)) {
+        e->textureW = size->first;
+        e->textureH = size->second;
+    } else {
+        consoleLine("emitter: texture " + e->texture + " is missing");
     }
 
     auto ticker = std::make_shared<Ticker>(Ticker{EmitterSimulation(std::move(*description)), e, {}, scope.loop().now()});

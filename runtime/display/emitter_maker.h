@@ -15,10 +15,14 @@ namespace pebble {
 // Reads a resource's text; nullopt when it cannot be read.
 using ResourceReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-// Reads the description from the resource folder. A missing or bad description makes an emitter
+class FileSystem;
+
+// Reads the description from the resource folder of `files` (none: it cannot be read), and
+// measures its particle's picture with `media`. A missing or bad description makes an emitter
 // that emits nothing, with one console line saying why.
-std::shared_ptr<Emitter> newEmitter(Group* parent, const std::string& descriptionResourcePath, Scope& scope);
-std::shared_ptr<Emitter> newEmitter(Group* parent, const std::string& descriptionResourcePath, Scope& scope,
-                                    const ResourceReader& read);
+std::shared_ptr<Emitter> newEmitter(Media& media, FileSystem* files, Group* parent,
+                                    const std::string& descriptionResourcePath, Scope& scope);
+std::shared_ptr<Emitter> newEmitter(Media& media, Group* parent, const std::string& descriptionResourcePath,
+                                    Scope& scope, const ResourceReader& read);
 
 }  // namespace pebble

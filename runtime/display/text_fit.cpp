@@ -37,8 +37,7 @@ void fitTextHeight(Text& t, const std::string& full, double maxHeight) {
 }
 
 double lineHeight(const Text& t) {
-    Media* m = media();
-    return m ? m->textSize("…", t.style()).second : t.style().size;
+    return t.media().textSize("…", t.style()).second;
 }
 
 }  // namespace pebble

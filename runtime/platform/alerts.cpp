@@ -27,6 +27,8 @@ constexpr double kMargin = 8;  // least room between the panel and the screen's 
 const Color kButtonFill{0.93, 0.95, 0.98};
 const Color kButtonPressed{0.80, 0.86, 0.94};
 
+}  // namespace
+
 struct StandingAlert {
     int id = 0;
     std::string title;
@@ -43,30 +45,9 @@ struct AlertStack {
     int nextId = 1;
 };
 
-// The stack lives inside the runtime's key interceptor, so it ends with the runtime; this only
-// finds it again.
-std::weak_ptr<AlertStack> currentStack;
+namespace {
 
 bool interceptKey(AlertStack& s, const KeyEvent& ev);
-
-AlertStack& stack() {
-    auto s = currentStack.lock();
-    Runtime& r = rt();
-    if (!s || s->owner != &r) {
-        s = std::make_shared<AlertStack>();
-        s->owner = &r;
-        s->layer = newGroup(nullptr);
-        r.keyInterceptors.push_back([s](const KeyEvent& ev) { return interceptKey(*s, ev); });
-        currentStack = s;
-    }
-    Group* top = r.stage.topLayer();
-    if (s->layer->parent() != top) {
-        s->layer->removeSelf();
-        top->insert(s->layer);
-    }
-    r.stage.setTopModal(s->layer.get());
-    return *s;
-}
 
 // One dim, right under the top alert, as on a phone: the alerts below it are dimmed with the rest.
 // The dims of those below stay as clear glass that still holds touches.
@@ -108,13 +89,13 @@ bool interceptKey(AlertStack& s, const KeyEvent& ev) {
     return !s.alerts.empty();
 }
 
-std::shared_ptr<Text> addText(Group* g, const std::string& text, double size, double width, const Color& color) {
+std::shared_ptr<Text> addText(Media& media, Group* g, const std::string& text, double size, double width, const Color& color) {
     TextStyle style;
     style.font = kFont;
     style.size = size;
     style.width = width;
     style.align = "right";
-    auto t = newText(g, text, 0, 0, style);
+    auto t = newText(media, g, text, 0, 0, style);
     t->fill = color;
     return t;
 }
@@ -126,6 +107,8 @@ struct AlertButton {
     std::shared_ptr<Text> label;
 };
 struct AlertView {
+    Runtime& runtime;
+    std::weak_ptr<AlertStack> stack;
     GroupPtr group;
     std::shared_ptr<Rect> panel;
     std::shared_ptr<Text> title, message;
@@ -153,25 +136,25 @@ std::shared_ptr<Rect> addPanel(Group* g, int id, double w, double h, double pane
 }
 
 // The title or the message; nothing when it has no words.
-std::shared_ptr<Text> addPart(Group* g, int id, const char* part, const std::string& text, double size,
+std::shared_ptr<Text> addPart(Media& media, Group* g, int id, const char* part, const std::string& text, double size,
                               double width, const Color& color) {
     if (text.empty()) return nullptr;
-    auto t = addText(g, text, size, width, color);
+    auto t = addText(media, g, text, size, width, color);
     t->setField("alert", id);
     t->setField("alertPart", part);
     return t;
 }
 
 // A button lights while the finger is on it, and holds the touch until it is lifted.
-bool pressButton(const std::weak_ptr<Rect>& weakBox, const TouchEvent& e) {
+bool pressButton(Stage& stage, const std::weak_ptr<Rect>& weakBox, const TouchEvent& e) {
     auto b = weakBox.lock();
     if (!b) return true;
     if (e.phase == TouchPhase::Began) {
         b->fill = kButtonPressed;
-        rt().stage.setFocus(b.get());
+        stage.setFocus(b.get());
     } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
         b->fill = kButtonFill;
-        rt().stage.setFocus(nullptr);
+        stage.setFocus(nullptr);
     }
     return true;
 }
@@ -186,8 +169,8 @@ void addButton(AlertView& v, int id, int k, const std::string& text) {
     box->setField("alert", id);
     box->setField("alertButton", k);
     std::weak_ptr<Rect> weakBox = box;
-    box->onTouch = [weakBox](const TouchEvent& e) { return pressButton(weakBox, e); };
-    std::weak_ptr<AlertStack> weakStack = currentStack;
+    box->onTouch = [stage = &v.runtime.stage, weakBox](const TouchEvent& e) { return pressButton(*stage, weakBox, e); };
+    std::weak_ptr<AlertStack> weakStack = v.stack;
     box->onTap = [weakStack, id, k](const TapEvent&) {
         if (auto st = weakStack.lock()) answer(*st, id, k);
         return true;
@@ -195,7 +178,7 @@ void addButton(AlertView& v, int id, int k, const std::string& text) {
     TextStyle style;
     style.font = kFont;
     style.size = kButtonTextSize;
-    auto label = newText(g, text, 0, 0, style);
+    auto label = newText(*v.runtime.media, g, text, 0, 0, style);
     label->fill = Color{0.08, 0.42, 0.78};
     label->setField("alert", id);
     label->setField("alertButtonLabel", k);
@@ -258,18 +241,18 @@ void layOut(AlertView& v, const std::string& message, double w, double h, double
     placeButtons(v, inRow, w / 2 - panelW / 2, w / 2 + panelW / 2, innerW, y);
 }
 
-GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::string& message,
+GroupPtr buildView(const std::shared_ptr<AlertStack>& s, int id, const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons) {
-    Runtime& r = rt();
+    Runtime& r = *s->owner;
     const double w = r.stage.contentWidth(), h = r.stage.contentHeight();
     const double panelW = std::min(360.0, w - 40);
     const double innerW = panelW - 2 * kPad;
-    AlertView v;
-    v.group = newGroup(s.layer.get());
+    AlertView v{r, s};
+    v.group = newGroup(s->layer.get());
     addDim(v.group.get(), id, w, h);
     v.panel = addPanel(v.group.get(), id, w, h, panelW);
-    v.title = addPart(v.group.get(), id, "title", title, kTitleSize, innerW, Color{0.1, 0.1, 0.12});
-    v.message = addPart(v.group.get(), id, "message", message, kMessageSize, innerW, Color{0.3, 0.3, 0.33});
+    v.title = addPart(*r.media, v.group.get(), id, "title", title, kTitleSize, innerW, Color{0.1, 0.1, 0.12});
+    v.message = addPart(*r.media, v.group.get(), id, "message", message, kMessageSize, innerW, Color{0.3, 0.3, 0.33});
     for (std::size_t i = 0; i < buttons.size(); ++i) addButton(v, id, static_cast<int>(i) + 1, buttons[i]);
     layOut(v, message, w, h, panelW, innerW);
     return v.group;
@@ -277,9 +260,26 @@ GroupPtr buildView(AlertStack& s, int id, const std::string& title, const std::s
 
 }  // namespace
 
-int showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
-              AlertListener listener) {
-    if (!hasRuntime()) return 0;
+AlertStack& Alerts::stack() {
+    if (!stack_) {
+        auto s = std::make_shared<AlertStack>();
+        s->owner = &runtime_;
+        s->layer = newGroup(nullptr);
+        runtime_.keyInterceptors.push_back([s](const KeyEvent& ev) { return interceptKey(*s, ev); });
+        stack_ = s;
+    }
+    AlertStack& s = *stack_;
+    Group* top = runtime_.stage.topLayer();
+    if (s.layer->parent() != top) {
+        s.layer->removeSelf();
+        top->insert(s.layer);
+    }
+    runtime_.stage.setTopModal(s.layer.get());
+    return s;
+}
+
+int Alerts::show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
+                 AlertListener listener) {
     AlertStack& s = stack();
     s.layer->toFront();
     int id = s.nextId++;
@@ -287,7 +287,7 @@ int showAlert(const std::string& title, const std::string& message, std::vector<
     a.id = id;
     a.title = title;
     a.buttonCount = static_cast<int>(buttons.size());
-    a.view = buildView(s, id, title, message, buttons);
+    a.view = buildView(stack_, id, title, message, buttons);
     a.listener = std::move(listener);
     s.alerts.push_back(std::move(a));
     restack(s);
@@ -295,8 +295,8 @@ int showAlert(const std::string& title, const std::string& message, std::vector<
     return id;
 }
 
-bool cancelAlert(int id) {
-    if (!hasRuntime()) return false;
+bool Alerts::cancel(int id) {
+    if (!stack_) return false;
     AlertStack& s = stack();
     auto it = std::find_if(s.alerts.begin(), s.alerts.end(), [id](const StandingAlert& a) { return a.id == id; });
     if (it == s.alerts.end()) return false;
@@ -306,13 +306,10 @@ bool cancelAlert(int id) {
     return true;
 }
 
-int standingAlerts() {
-    if (!hasRuntime()) return 0;
-    return static_cast<int>(stack().alerts.size());
-}
+int Alerts::standing() const { return stack_ ? static_cast<int>(stack_->alerts.size()) : 0; }
 
-bool answerTopAlert(const Json& button, std::string& error) {
-    if (!hasRuntime() || stack().alerts.empty()) {
+bool Alerts::answerTop(const Json& button, std::string& error) {
+    if (!stack_ || stack_->alerts.empty()) {
         error = "no alert is standing";
         return false;
     }

@@ -46,7 +46,7 @@ std::string makePicture(const fs::path& dir) {
 // 500 pictures, each moving, turning and tinted, on endless transitions of one scope.
 void buildScene(Runtime& rt, const std::string& picture, std::vector<std::shared_ptr<Image>>& keep) {
     for (int i = 0; i < 500; ++i) {
-        auto img = newImage(rt.stage.sceneLayer(), picture);
+        auto img = newImage(*rt.media, rt.stage.sceneLayer(), picture);
         img->x = (i * 37) % 480;
         img->y = (i * 53) % 270;
         img->setFillColor(0.3 + (i % 7) / 10.0, 0.5, 1 - (i % 5) / 10.0);
@@ -96,13 +96,12 @@ Cost frameCost(Runtime& rt, SDL_Renderer* r, SdlMedia& media, int w, int h, bool
 int main() {
     fs::path dir = fs::temp_directory_path() / "pebblehop-bench";
     SdlMedia media([dir](Folder, const std::string& name) { return (dir / name).string(); });
-    setMedia(&media);
     std::string pic = makePicture(dir);
     const int W = 960, H = 540;
 
     {
         Runtime rt(Options{}, contentAreaFor(W, H));
-        setRuntime(&rt);
+        rt.media = &media;
         std::vector<std::shared_ptr<Image>> keep;
         buildScene(rt, pic, keep);
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -120,7 +119,6 @@ int main() {
         std::printf("headless loop: %.0f virtual seconds per wall second (500 busy pictures)\n",
                     (rt.loop.now() - startT) / 1000.0 / wall);
         rt.appScope.cancelAll();
-        setRuntime(nullptr);
     }
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -131,7 +129,7 @@ int main() {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(r, &info);
             Runtime rt(Options{}, contentAreaFor(W, H));
-            setRuntime(&rt);
+            rt.media = &media;
             std::vector<std::shared_ptr<Image>> keep;
             buildScene(rt, pic, keep);
             Cost c = frameCost(rt, r, media, W, H, true, 120);
@@ -139,13 +137,11 @@ int main() {
                         "walking the tree and submitting, the rest rasterizing\n",
                         info.name, c.total, c.submit);
             rt.appScope.cancelAll();
-            setRuntime(nullptr);
             SDL_DestroyRenderer(r);
         }
         if (win) SDL_DestroyWindow(win);
     } else {
         std::printf("window renderer: no display (%s)\n", SDL_GetError());
     }
-    setMedia(nullptr);
     return 0;
 }

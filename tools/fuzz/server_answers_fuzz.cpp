@@ -35,8 +35,6 @@ bool Records::saveSettings(const nlohmann::json& r) {
 }
 void newVersionAlert(const Services&, const std::string&) { ++alerts; }
 void blockedVersionAlert(const Services&, Records&, const RunSettings&) { ++alerts; }
-bool hasRuntime() { return false; }
-Runtime& rt() { std::abort(); }
 int Runtime::randomInt(int lo, int) { return lo; }
 }  // namespace pebble
 

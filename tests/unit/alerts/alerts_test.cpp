@@ -21,12 +21,10 @@ struct AlertFixture : ::testing::Test {
     std::vector<std::string> answers;
 
     void SetUp() override {
-        setRuntime(&rt);
         Trace::setSink([this](const Json& e) { events.push_back(e); });
     }
     void TearDown() override {
         Trace::setSink(nullptr);
-        setRuntime(nullptr);
     }
 
     AlertListener note(const std::string& who) {
@@ -59,11 +57,11 @@ struct AlertFixture : ::testing::Test {
 };
 
 TEST_F(AlertFixture, TwoStandingAlertsAreAnsweredTopFirstAndOnlyTheTopTakesTaps) {
-    ASSERT_EQ(standingAlerts(), 0);  // a new runtime starts with none
-    int low = showAlert("پبل هاپ!", "این نسخه از بازی دیگه از کار افتاده\nنسخه جدید پبل هاپ رو بگیر",
+    ASSERT_EQ(rt.alerts.standing(), 0);  // a new runtime starts with none
+    int low = rt.alerts.show("پبل هاپ!", "این نسخه از بازی دیگه از کار افتاده\nنسخه جدید پبل هاپ رو بگیر",
                         {"همین الان از کافه بازار بگیر", "خروج", "بعدا"}, note("low"));
-    int top = showAlert("تازه", "", {"بله", "بعدا"}, note("top"));
-    EXPECT_EQ(standingAlerts(), 2);
+    int top = rt.alerts.show("تازه", "", {"بله", "بعدا"}, note("top"));
+    EXPECT_EQ(rt.alerts.standing(), 2);
 
     // The lower alert's last button lies outside the top panel, under the top alert's dim.
     auto lowButton = boundsOf(low, "alertButton", 3);
@@ -73,7 +71,7 @@ TEST_F(AlertFixture, TwoStandingAlertsAreAnsweredTopFirstAndOnlyTheTopTakesTaps)
     ASSERT_FALSE(topPanel->contains(lx, ly));
     rt.stage.tap(lx, ly);
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(standingAlerts(), 2);
+    EXPECT_EQ(rt.alerts.standing(), 2);
 
     // The first button stands on the right, as Persian reads.
     EXPECT_GT(boundsOf(top, "alertButton", 1)->xMin, boundsOf(top, "alertButton", 2)->xMax);
@@ -83,7 +81,7 @@ TEST_F(AlertFixture, TwoStandingAlertsAreAnsweredTopFirstAndOnlyTheTopTakesTaps)
     EXPECT_FALSE(boundsOf(top, "alertPart", "panel"));  // its objects are gone from the tree
     tapButton(low, 1);
     EXPECT_EQ(answers, (std::vector<std::string>{"top 2", "low 1"}));
-    EXPECT_EQ(standingAlerts(), 0);
+    EXPECT_EQ(rt.alerts.standing(), 0);
     EXPECT_EQ(rt.stage.topLayer()->numChildren(), 1u);  // the empty holder of alerts, nothing more
 }
 
@@ -93,13 +91,13 @@ TEST_F(AlertFixture, BackKeyDismissesTheTopAlertOnlyAndNeverReachesTheApp) {
         keys.push_back(e.name + " " + e.phase);
         return true;
     };
-    showAlert("a", "", {"ok"}, note("a"));
-    showAlert("b", "", {"ok"}, note("b"));
+    rt.alerts.show("a", "", {"ok"}, note("a"));
+    rt.alerts.show("b", "", {"ok"}, note("b"));
 
     EXPECT_TRUE(rt.key({"back", "down"}));
     EXPECT_EQ(answers, (std::vector<std::string>{"b 0"}));
     EXPECT_TRUE(rt.key({"back", "up"}));
-    EXPECT_EQ(standingAlerts(), 1);
+    EXPECT_EQ(rt.alerts.standing(), 1);
 
     // The last alert's dismissal still swallows its "up", although no alert stands by then.
     EXPECT_TRUE(rt.key({"back", "down"}));
@@ -134,14 +132,14 @@ TEST_F(AlertFixture, TouchesUnderAnAlertReachNothingUntilItGoes) {
         heard.push_back("overlay tap");
         return true;
     };
-    int id = showAlert("t", "m", {"ok"}, note("a"));
+    int id = rt.alerts.show("t", "m", {"ok"}, note("a"));
     rt.stage.tap(20, 20);
     rt.stage.tap(460, 250);
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(answers.empty());
 
-    EXPECT_TRUE(cancelAlert(id));
-    EXPECT_FALSE(cancelAlert(id));
+    EXPECT_TRUE(rt.alerts.cancel(id));
+    EXPECT_FALSE(rt.alerts.cancel(id));
     EXPECT_TRUE(answers.empty());  // a cancelled alert tells nobody
     rt.stage.tap(20, 20);
     EXPECT_EQ(heard, (std::vector<std::string>{"touch began", "touch ended", "tap"}));
@@ -149,7 +147,7 @@ TEST_F(AlertFixture, TouchesUnderAnAlertReachNothingUntilItGoes) {
 
 TEST_F(AlertFixture, EventsCarryTheTextsAndTheAnswer) {
     const std::string message = std::string("نسخه جدید پبل هاپ رو بگیر ، اینم تغییرات جدیدش : \n ") + "رفع اشکال";
-    showAlert("پبل هاپ!", message, {"همین الان از کافه بازار بگیر", "بعدا"}, note("v"));
+    rt.alerts.show("پبل هاپ!", message, {"همین الان از کافه بازار بگیر", "بعدا"}, note("v"));
     auto shown = named("alert.show");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]["title"], "پبل هاپ!");
@@ -171,31 +169,31 @@ TEST_F(AlertFixture, EventsCarryTheTextsAndTheAnswer) {
 
 TEST_F(AlertFixture, DriverAnswersFitTheTopAlertOrAreRefused) {
     std::string error;
-    EXPECT_FALSE(answerTopAlert(1, error));
+    EXPECT_FALSE(rt.alerts.answerTop(1, error));
     EXPECT_EQ(error, "no alert is standing");
 
-    showAlert("low", "", {"a", "b"}, note("low"));
-    showAlert("top", "", {"a", "b"}, note("top"));
+    rt.alerts.show("low", "", {"a", "b"}, note("low"));
+    rt.alerts.show("top", "", {"a", "b"}, note("top"));
     for (const Json& bad : {Json(0), Json(3), Json(1.5), Json(-1), Json("1"), Json(nullptr), Json::array({1})}) {
         error.clear();
-        EXPECT_FALSE(answerTopAlert(bad, error)) << bad.dump();
+        EXPECT_FALSE(rt.alerts.answerTop(bad, error)) << bad.dump();
         EXPECT_FALSE(error.empty()) << bad.dump();
     }
-    EXPECT_EQ(standingAlerts(), 2);
+    EXPECT_EQ(rt.alerts.standing(), 2);
     EXPECT_TRUE(named("alert.answer").empty());
 
     // A listener may show the next alert; it stands above the one left.
-    EXPECT_TRUE(answerTopAlert(2.0, error));
+    EXPECT_TRUE(rt.alerts.answerTop(2.0, error));
     EXPECT_EQ(answers, (std::vector<std::string>{"top 2"}));
-    showAlert("next", "", {"a"}, [this](int k) {
+    rt.alerts.show("next", "", {"a"}, [this](int k) {
         answers.push_back("next " + std::to_string(k));
-        showAlert("after", "", {"a"}, note("after"));
+        rt.alerts.show("after", "", {"a"}, note("after"));
     });
-    EXPECT_TRUE(answerTopAlert("dismiss", error));
-    EXPECT_TRUE(answerTopAlert(1, error));
-    EXPECT_TRUE(answerTopAlert("dismiss", error));
+    EXPECT_TRUE(rt.alerts.answerTop("dismiss", error));
+    EXPECT_TRUE(rt.alerts.answerTop(1, error));
+    EXPECT_TRUE(rt.alerts.answerTop("dismiss", error));
     EXPECT_EQ(answers, (std::vector<std::string>{"top 2", "next 0", "after 1", "low 0"}));
-    EXPECT_FALSE(answerTopAlert("dismiss", error));
+    EXPECT_FALSE(rt.alerts.answerTop("dismiss", error));
 }
 
 // Measures like a font that wraps: every character half the size wide.
@@ -221,11 +219,10 @@ public:
 
 TEST_F(AlertFixture, AMessageTooLongForTheScreenIsCutAndTheButtonsStayOnIt) {
     WrappingMedia wrapping;
-    setMedia(&wrapping);
+    rt.media = &wrapping;
     std::string notes;
     for (int i = 0; i < 200; ++i) notes += "رفع اشکال ";
-    showAlert("پبل هاپ!", "تغییرات : \n " + notes, {"همین الان از کافه بازار بگیر", "بعدا"}, note("v"));
-    setMedia(nullptr);
+    rt.alerts.show("پبل هاپ!", "تغییرات : \n " + notes, {"همین الان از کافه بازار بگیر", "بعدا"}, note("v"));
 
     EXPECT_EQ(named("alert.show")[0]["message"], "تغییرات : \n " + notes);  // the event tells it whole
     for (auto& o : describeStage(rt.stage)) {

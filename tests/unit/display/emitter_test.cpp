@@ -23,14 +23,12 @@ struct EmitterFixture : ::testing::Test {
     std::vector<std::string> prints;
 
     void SetUp() override {
-        setRuntime(&rt);
         Trace::setSink([this](const Json& e) {
             if (e["ev"] == "print") prints.push_back(e["text"]);
         });
     }
     void TearDown() override {
         Trace::setSink(nullptr);
-        setRuntime(nullptr);
     }
 
     ResourceReader reader() {
@@ -42,7 +40,7 @@ struct EmitterFixture : ::testing::Test {
     }
     std::shared_ptr<Emitter> make(Json description, Group* parent = nullptr) {
         files["fx.json"] = description.dump();
-        return newEmitter(parent ? parent : rt.stage.sceneLayer(), "fx.json", scope, reader());
+        return newEmitter(*rt.media, parent ? parent : rt.stage.sceneLayer(), "fx.json", scope, reader());
     }
     static Json base() {
         return Json{{"texture", "particles/star.png"}, {"maxParticles", 100}, {"emitRate", 30},
@@ -147,7 +145,7 @@ TEST_F(EmitterFixture, BadDescriptionsEmitNothingAndSaySoOnce) {
         files.clear();
         prints.clear();
         if (text) files["bad.json"] = *text;
-        auto e = newEmitter(rt.stage.sceneLayer(), "bad.json", scope, reader());
+        auto e = newEmitter(*rt.media, rt.stage.sceneLayer(), "bad.json", scope, reader());
         rt.loop.advanceBy(500);
         EXPECT_TRUE(e->particles.empty()) << name;
         ASSERT_EQ(prints.size(), 1u) << name;
@@ -157,7 +155,7 @@ TEST_F(EmitterFixture, BadDescriptionsEmitNothingAndSaySoOnce) {
     }
     // Without a resource folder at all it is the same.
     prints.clear();
-    auto e = newEmitter(rt.stage.sceneLayer(), "im_seeing_stars.json", scope);
+    auto e = newEmitter(*rt.media, rt.files, rt.stage.sceneLayer(), "im_seeing_stars.json", scope);
     rt.loop.advanceBy(100);
     EXPECT_TRUE(e->particles.empty());
     EXPECT_EQ(prints.size(), 1u);
@@ -186,7 +184,7 @@ TEST_F(EmitterFixture, RemovalStopsTheUpdatesAndTheTimer) {
 
     // One made before it is put in a group starts when it is put there.
     files["fx.json"] = base().dump();
-    auto later = newEmitter(nullptr, "fx.json", scope, reader());
+    auto later = newEmitter(*rt.media, nullptr, "fx.json", scope, reader());
     rt.loop.advanceBy(300);
     EXPECT_TRUE(later->particles.empty());
     EXPECT_EQ(scope.liveTimers(), 1u);

@@ -60,12 +60,13 @@ TEST(LiveFields, SquaresAndFadedObjectsShowTheirOwnMarksAfterTheRowIsDealtAfresh
     EXPECT_EQ(earlier->field("status"), "on");
     EXPECT_EQ(squares[1].rect->field("status"), "off");
 
-    FadedRow row("game/6-3/frame.png", 0.5);
+    RoughMedia media;
+    FadedRow row(media, "game/6-3/frame.png", 0.5);
     EXPECT_EQ(row.tap(scope, ears, 2, {FadedForm::Toggling}), 1);
     EXPECT_EQ(row[2]->field("state"), "on");
     EXPECT_EQ(row[2]->field("tag"), "1");
     auto lit = row[2];
-    row = FadedRow("game/6-3/frame.png", 0.5);
+    row = FadedRow(media, "game/6-3/frame.png", 0.5);
     EXPECT_EQ(lit->field("state"), "on");
     EXPECT_EQ(row[2]->field("state"), "off");
 }

@@ -67,8 +67,7 @@ protected:
     std::vector<std::pair<std::string, bool>>& questions = shell_.ears.questions;
 
     void SetUp() override {
-        setMedia(&media_);
-        setRuntime(&rt_);
+        rt_.media = &media_;
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
         for (const auto& l : levelTable()) {
             const LevelInfo* info = &l;
@@ -80,8 +79,6 @@ protected:
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        setRuntime(nullptr);
-        setMedia(nullptr);
     }
     void advance(double ms) { rt_.loop.advanceBy(ms); }
     ProbeLevel* level(const std::string& name) { return static_cast<ProbeLevel*>(rt_.scenes.find(name)); }
@@ -274,9 +271,8 @@ TEST_F(LevelSceneTest, ALevelLeftLoadedKeepsItsPuzzleAndItsIndexAndOneRemovedSta
 
 TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     FixedMedia media;
-    setMedia(&media);
     Runtime r{Options{}, ContentArea{480, 270}};
-    setRuntime(&r);
+    r.media = &media;
     HeardContext shell(r);
     LevelKinds kinds = gameLevelKinds();
     kinds.add("barSumGame", nullptr);
@@ -297,8 +293,6 @@ TEST(LevelKinds, AKindPlugsInWithTheContextAndALevelWithoutOneStopsTheStart) {
     EXPECT_NE(dynamic_cast<LevelScene*>(r.scenes.find("game6-3")), nullptr);
     r.scenes.scope().cancelAll();
     r.appScope.cancelAll();
-    setRuntime(nullptr);
-    setMedia(nullptr);
 }
 
 namespace {
@@ -333,14 +327,13 @@ protected:
 
 TEST(LevelSceneRoom, ARowOnAControlIsFittedAsAWholeAndStillSlidesInFromBeyondTheScreen) {
     FixedMedia media;
-    setMedia(&media);
     struct Case {
         ContentArea area;
         bool moves;
     } cases[] = {{{480, 270}, false}, {{400, 320}, true}};
     for (const auto& c : cases) {
         Runtime rt{Options{}, c.area};
-        setRuntime(&rt);
+        rt.media = &media;
         HeardContext shell{rt};
         const LevelInfo* info = findLevel("game1-3");
         rt.scenes.registerScene(info->name, [&shell, info]() -> std::unique_ptr<Scene> {
@@ -366,7 +359,5 @@ TEST(LevelSceneRoom, ARowOnAControlIsFittedAsAWholeAndStillSlidesInFromBeyondThe
         EXPECT_EQ(l->taps, 1) << at;
         rt.scenes.scope().cancelAll();
         rt.appScope.cancelAll();
-        setRuntime(nullptr);
     }
-    setMedia(nullptr);
 }

@@ -63,10 +63,9 @@ public:
 
 TEST(PictureSets, BackgroundCoversEveryContentAreaAndTheBoxLabelTakesNoTaps) {
     FixedMedia fixed;
-    setMedia(&fixed);
     for (auto [w, h] : {std::pair{480, 270}, std::pair{480, 360}, std::pair{480, 320}}) {
         Runtime r{Options{}, ContentArea{w, h}};
-        setRuntime(&r);
+        r.media = &fixed;
         auto bg = newLevelBackground(Services(r), r.stage.sceneLayer(), "background/a4.jpg");
         auto b = bg->contentBounds();
         ASSERT_TRUE(b);
@@ -76,7 +75,7 @@ TEST(PictureSets, BackgroundCoversEveryContentAreaAndTheBoxLabelTakesNoTaps) {
         EXPECT_DOUBLE_EQ(b->yMax, h);
 
         int taps = 0;
-        auto box = newNumberBox(r.stage.sceneLayer(), 6, 100, 100, 0.4, numberBoxBlue, BoxLabel::Digit);
+        auto box = newNumberBox(fixed, r.stage.sceneLayer(), 6, 100, 100, 0.4, numberBoxBlue, BoxLabel::Digit);
         box.box->onTap = [&](const TapEvent&) { return ++taps, true; };
         EXPECT_EQ(box.box->field("num"), 6);
         EXPECT_EQ(box.box->fill, numberBoxBlue);
@@ -85,14 +84,12 @@ TEST(PictureSets, BackgroundCoversEveryContentAreaAndTheBoxLabelTakesNoTaps) {
         EXPECT_EQ(static_cast<Text&>(*box.label).text(), "6");
         EXPECT_EQ(static_cast<Text&>(*box.label).style().font, "BHoma.ttf");
         EXPECT_EQ(static_cast<Text&>(*box.label).style().size, 40);
-        auto digit = newNumberBox(r.stage.sceneLayer(), 3, 300, 100, 0.4, numberBoxPink, BoxLabel::Digit, 0.3, "no");
+        auto digit = newNumberBox(fixed, r.stage.sceneLayer(), 3, 300, 100, 0.4, numberBoxPink, BoxLabel::Digit, 0.3, "no");
         digit.box->onTap = [&](const TapEvent&) { return taps += 10, true; };
         EXPECT_EQ(std::static_pointer_cast<Image>(digit.label)->path, "game/4-2/3.png");
         EXPECT_EQ(digit.box->field("no"), 3);
         r.stage.tap(100, 100);  // on the label
         r.stage.tap(300, 100);
         EXPECT_EQ(taps, 11);
-        setRuntime(nullptr);
     }
-    setMedia(nullptr);
 }

@@ -272,13 +272,11 @@ protected:
 
     const LevelKinds kinds_ = gameLevelKinds();
 
-    void SetUp() override { setMedia(&media_); }
-    void TearDown() override { setMedia(nullptr); }
 
     // Runs `body` on a fresh runtime with the content area.
     void onArea(const ContentArea& a, const std::function<void(Runtime&, Context&)>& body) {
         Runtime rt{Options{}, a};
-        setRuntime(&rt);
+        rt.media = &media_;
         {
             Context context{rt, nullptr};  // silent: no sounds, no tags
             registerMenuScenes(rt, context);
@@ -286,7 +284,6 @@ protected:
             rt.scenes.scope().cancelAll();
             rt.appScope.cancelAll();
         }
-        setRuntime(nullptr);
     }
 };
 

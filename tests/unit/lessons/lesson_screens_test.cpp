@@ -93,15 +93,13 @@ class LessonScreens : public ::testing::Test {
 protected:
     SdlMedia media_{[](Folder, const std::string& name) { return std::string(PEBBLE_RESOURCES) + "/" + name; }};
 
-    void SetUp() override { setMedia(&media_); }
-    void TearDown() override { setMedia(nullptr); }
 
     // Each lesson's step `step` on every screen, at rest once `settleMs` have passed.
     void eachStep(const char* step, double settleMs, const std::function<void(int n, const ContentArea&, const Step&)>& check) {
         for (auto [pw, ph] : screens) {
             const ContentArea a = contentAreaFor(pw, ph);
             Runtime rt{Options{}, a};
-            setRuntime(&rt);
+            rt.media = &media_;
             {
                 Context context{rt, nullptr};
                 rt.scenes.registerScene("edumenu", [] { return std::make_unique<Scene>(); });
@@ -120,7 +118,6 @@ protected:
                 rt.scenes.scope().cancelAll();
                 rt.appScope.cancelAll();
             }
-            setRuntime(nullptr);
         }
     }
 };

@@ -38,16 +38,13 @@ protected:
     std::vector<std::string>& heard = shell_.ears.heard;  // "sfx_select", "praise", "warning", ...
 
     void SetUp() override {
-        setMedia(&media_);
-        setRuntime(&rt_);
+        rt_.media = &media_;
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
         registerLevelScenes(rt_, shell_.context, kinds_);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        setRuntime(nullptr);
-        setMedia(nullptr);
     }
 
     void enter(const std::string& level) {

@@ -74,15 +74,13 @@ protected:
 
     const LevelKinds kinds_ = gameLevelKinds();
 
-    void SetUp() override { setMedia(&media_); }
-    void TearDown() override { setMedia(nullptr); }
 
     // Every entry of each level on the screen of w x h pixels, handed to `look` at rest.
     void walk(std::pair<int, int> screen, const std::vector<std::string>& levels,
               const std::function<void(const Built&)>& look) {
         const ContentArea a = contentAreaFor(screen.first, screen.second);
         Runtime rt{Options{}, a};
-        setRuntime(&rt);
+        rt.media = &media_;
         {
             Context context{rt, nullptr};
             rt.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
@@ -113,7 +111,6 @@ protected:
             rt.scenes.scope().cancelAll();
             rt.appScope.cancelAll();
         }
-        setRuntime(nullptr);
     }
 
     // Whole on the screen and off every header button and arrow; what a finger taps at least 32

@@ -22,10 +22,10 @@ TEST_F(ScreenShapes, MarkingLevelsKeepTheirPlacesWhereTheyFit) {
 
 namespace {
 // One level on a 21:9 screen with its entrances over; `body` gets its pieces and a tap.
-void onWideScreen(const std::string& level,
+void onWideScreen(Media& media, const std::string& level,
                   const std::function<void(Runtime&, const std::function<void(const DisplayObject&)>&)>& body) {
     Runtime rt{Options{}, contentAreaFor(1280, 540)};
-    setRuntime(&rt);
+    rt.media = &media;
     {
         Context context{rt, nullptr};
         rt.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
@@ -43,7 +43,6 @@ void onWideScreen(const std::string& level,
         rt.scenes.scope().cancelAll();
         rt.appScope.cancelAll();
     }
-    setRuntime(nullptr);
 }
 
 std::vector<const DisplayObject*> named(Runtime& rt, const std::string& level, const std::string& name) {
@@ -59,7 +58,7 @@ std::vector<const DisplayObject*> named(Runtime& rt, const std::string& level, c
 // A moved and scaled cluster still takes its taps where the child sees its pieces: game3-5's
 // balloons on 21:9 pair by their counts and solve the puzzle.
 TEST_F(ScreenShapes, APairedPuzzleIsSolvedThroughTheFitOnAWideScreen) {
-    onWideScreen("game3-5", [](Runtime& rt, const auto& tap) {
+    onWideScreen(media_, "game3-5", [](Runtime& rt, const auto& tap) {
         auto cards = named(rt, "game3-5", "pairCard");
         ASSERT_EQ(cards.size(), 8u);
         EXPECT_LT(cards[0]->contentBounds()->height(), 112) << "the balloons are scaled to the room";
@@ -75,7 +74,7 @@ TEST_F(ScreenShapes, APairedPuzzleIsSolvedThroughTheFitOnAWideScreen) {
 
 // The number written into a column of the moved tally table stands in that column.
 TEST_F(ScreenShapes, ANumberWrittenIntoTheMovedTallyTableStandsInItsColumn) {
-    onWideScreen("game5-1", [](Runtime& rt, const auto& tap) {
+    onWideScreen(media_, "game5-1", [](Runtime& rt, const auto& tap) {
         auto boxes = named(rt, "game5-1", "box");
         ASSERT_EQ(boxes.size(), 4u);
         Built b;

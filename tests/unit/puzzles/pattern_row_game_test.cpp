@@ -39,16 +39,13 @@ protected:
     std::vector<std::string>& heard = shell_.ears.heard;  // "praise", "warning" and the effects by name
 
     void SetUp() override {
-        setMedia(&media_);
-        setRuntime(&rt_);
+        rt_.media = &media_;
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
         registerLevelScenes(rt_, shell_.context, kinds_);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        setRuntime(nullptr);
-        setMedia(nullptr);
     }
     PatternRowGame& enter(const std::string& name) {
         rt_.scenes.gotoScene(name);

@@ -47,16 +47,13 @@ protected:
     std::vector<std::string>& heard = shell_.ears.heard;
 
     void SetUp() override {
-        setMedia(&media_);
-        setRuntime(&rt_);
+        rt_.media = &media_;
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
         registerLevelScenes(rt_, shell_.context, kinds_);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        setRuntime(nullptr);
-        setMedia(nullptr);
     }
     TrainColoringGame& enter() {
         rt_.scenes.gotoScene("game1-1");

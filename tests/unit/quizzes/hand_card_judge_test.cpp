@@ -23,12 +23,9 @@ protected:
     FixedMedia media_;
     Runtime rt_{Options{}, ContentArea{480, 270}};
     void SetUp() override {
-        setMedia(&media_);
-        setRuntime(&rt_);
+        rt_.media = &media_;
     }
     void TearDown() override {
-        setRuntime(nullptr);
-        setMedia(nullptr);
     }
 };
 

@@ -34,16 +34,13 @@ protected:
     int& praised = shell_.ears.praises;
 
     void SetUp() override {
-        setMedia(&media_);
-        setRuntime(&rt_);
+        rt_.media = &media_;
         rt_.scenes.registerScene("gamemenu", [] { return std::make_unique<Scene>(); });
         registerLevelScenes(rt_, shell_.context, kinds_);
     }
     void TearDown() override {
         rt_.scenes.scope().cancelAll();
         rt_.appScope.cancelAll();
-        setRuntime(nullptr);
-        setMedia(nullptr);
     }
     std::vector<DisplayObject*> boxes(const std::string& level) {
         std::vector<DisplayObject*> out;

@@ -13,7 +13,6 @@ TEST(ContextFeedback, WhatHeldTheFeedbackBeforeTheStartUpIsHeardAfterIt) {
     Runtime runtime{Options{.simulator = true}, ContentArea{480, 270}};
     FakeAudio audio;
     runtime.audio = &audio;
-    setRuntime(&runtime);
     Context context(runtime, nullptr);
     Feedback& held = context.feedback();
     held.playSfx("sfx_select");
@@ -23,19 +22,16 @@ TEST(ContextFeedback, WhatHeldTheFeedbackBeforeTheStartUpIsHeardAfterIt) {
     held.playPraise();
     EXPECT_EQ(audio.plays.size(), 2u);
     EXPECT_EQ(&held, &context.feedback());
-    setRuntime(nullptr);
 }
 
 TEST(ContextFeedback, ATestsOwnFeedbackStaysAfterTheStartUp) {
     Runtime runtime{Options{.simulator = true}, ContentArea{480, 270}};
     FakeAudio audio;
     runtime.audio = &audio;
-    setRuntime(&runtime);
     HeardFeedback ears;
     Context context(runtime, nullptr, &ears);
     context.startUp();
     context.feedback().playWarning();
     EXPECT_TRUE(audio.plays.empty());
     EXPECT_EQ(ears.warnings, 1);
-    setRuntime(nullptr);
 }

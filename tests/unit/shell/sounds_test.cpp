@@ -29,12 +29,10 @@ struct SoundWorld {
     }
     explicit SoundWorld(double epoch = 1767225600.0)
         : runtime(makeRuntime(epoch)), services(*runtime), sounds(audio, services, &bridge) {
-        setRuntime(runtime.get());
         sounds.load();
         audio.plays.clear();
         audio.loaded.clear();
     }
-    ~SoundWorld() { setRuntime(nullptr); }
 };
 
 TEST(ShellSounds, LoadsEverythingOnceAndOpensTheChannels) {

@@ -98,13 +98,12 @@ Vec2 centre(const DisplayObject& o) {
 // What every screen of the game writes, walked on 16:9.
 Gathered walkTheGame(Media& media) {
     Gathered seen;
-    setMedia(&media);
     const LevelKinds kinds = gameLevelKinds();
     const ContentArea area = contentAreaFor(960, 540);
     pebble::testing::Folders folders;
     QuietBridge bridge(folders.files);
     Runtime rt{Options{}, area};
-    setRuntime(&rt);
+    rt.media = &media;
     {
         Context context{rt, &bridge};
         auto look = [&](const std::string& where) { seen.from(*rt.stage.root(), where); };
@@ -206,8 +205,6 @@ Gathered walkTheGame(Media& media) {
         rt.scenes.scope().cancelAll();
         rt.appScope.cancelAll();
     }
-    setRuntime(nullptr);
-    setMedia(nullptr);
 
     // What shows only where the walk does not go: the second part's sign, when that game is
     // installed, and box labels of every number a puzzle may ask for.

@@ -21,7 +21,6 @@ class StageRendererTest : public ::testing::Test {
 protected:
     StageRendererTest()
         : media([](Folder, const std::string& name) { return std::string(PEBBLE_RESOURCES) + "/" + name; }) {
-        setMedia(&media);
         // Two scenes mid-slide, each filling the area, and a cloud half above its top edge.
         for (double x : {-140.0, 340.0}) {
             auto scene = newGroup(stage.sceneLayer());
@@ -30,14 +29,13 @@ protected:
             bg->setFillColor(0.3, 0.6, 0.9);
             scenes.push_back(scene);
         }
-        cloud = newImage(scenes[0].get(), "main/mainmenu/1.png");
+        cloud = newImage(media, scenes[0].get(), "main/mainmenu/1.png");
         cloud->x = 300;
         cloud->y = 0;
         dim = newRect(stage.overlayLayer(), 240, 135, 2000, 2000);  // the exit overlay's dimming
         dim->setFillColor(0, 0, 0);
         dim->alpha = 0.5;
     }
-    ~StageRendererTest() override { setMedia(nullptr); }
 
     // Counts pixels of `t` outside the content area that are not black.
     static int litBarPixels(const Target& t, const Letterbox& box) {
@@ -125,7 +123,6 @@ TEST_F(StageRendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingItW
 // Pictures that left the screen (a removed scene's) give their memory back beyond a small spare.
 TEST(StageRendererTextures, PicturesNoLongerShownAreReleasedBeyondTheSpare) {
     SdlMedia media([](Folder, const std::string& name) { return std::string(PEBBLE_RESOURCES) + "/" + name; });
-    setMedia(&media);
     std::vector<std::string> pictures;
     for (auto& e : std::filesystem::recursive_directory_iterator(std::string(PEBBLE_RESOURCES) + "/game")) {
         std::string name = e.path().filename().string();
@@ -139,7 +136,7 @@ TEST(StageRendererTextures, PicturesNoLongerShownAreReleasedBeyondTheSpare) {
     std::size_t decoded = 0;
     for (const std::string& p : pictures) {
         auto scene = newGroup(stage.sceneLayer());
-        newImage(scene.get(), p)->x = 240;
+        newImage(media, scene.get(), p)->x = 240;
         painter.update(stage, box, false);
         auto size = pictureVariant(media.resolver(), Folder::Resource, p, box.scale);
         auto px = readImageHeaderSize(size.path);
@@ -150,7 +147,6 @@ TEST(StageRendererTextures, PicturesNoLongerShownAreReleasedBeyondTheSpare) {
         scene->removeSelf();  // the scene is removed: its picture is no longer on screen
     }
     EXPECT_GT(decoded, 2 * StageRenderer::kSpareTextureBytes) << "too few pictures to show a release";
-    setMedia(nullptr);
 }
 
 }  // namespace

@@ -75,8 +75,6 @@ TEST(TextLayout, AWordLongerThanTheLineIsBrokenBetweenItsCharacters) {
 struct TextOnStage : ::testing::Test {
     SdlMedia media{[](Folder, const std::string& name) { return resource(name); }};
     Stage stage{480, 270};
-    TextOnStage() { setMedia(&media); }
-    ~TextOnStage() override { setMedia(nullptr); }
 };
 
 TEST_F(TextOnStage, NoTextBecomesAPictureLargerThanTheScreen) {
@@ -86,7 +84,7 @@ TEST_F(TextOnStage, NoTextBecomesAPictureLargerThanTheScreen) {
     for (auto [text, width] : {std::pair{repeat("ب", 20000), 0.0},           // one line, no width
                                std::pair{repeat("ماهی ", 4000), 300.0}}) {     // a tall page
         auto scene = newGroup(stage.sceneLayer());
-        auto shown = newText(scene.get(), text, 240, 135, style(width));
+        auto shown = newText(media, scene.get(), text, 240, 135, style(width));
         ASSERT_GT(shown->width() * box.scale * shown->height() * box.scale, 960.0 * 540) << "not bigger than the screen";
         painter.update(stage, box, false);
         EXPECT_GE(painter.textureCount(), 1u);
@@ -105,7 +103,7 @@ TEST_F(TextOnStage, AMovingPictureBesideAStandingTextRepaintsOnlyItsOwnPlace) {
     bg->setFillColor(0.3, 0.6, 0.9);
     auto cloud = newRect(stage.sceneLayer(), 200, 100, 20, 20);
     cloud->setFillColor(1, 1, 1);
-    auto message = newText(stage.topLayer(), repeat("ماهی های تازه و بازی های نو ", 12), 240, 135, style(328));
+    auto message = newText(media, stage.topLayer(), repeat("ماهی های تازه و بازی های نو ", 12), 240, 135, style(328));
     auto c = cloud->contentBounds(), m = message->contentBounds();
     ASSERT_TRUE(c && m);
     ASSERT_TRUE(c->xMax > m->xMin && c->xMin < m->xMax && c->yMax > m->yMin && c->yMin < m->yMax) << "they overlap";
