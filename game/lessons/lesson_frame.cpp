@@ -2,7 +2,7 @@
 
 #include "game/frame/frame_controls.h"
 #include "game/frame/picture_sets.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/shell/sounds.h"
 #include "runtime/audio/audio.h"
 #include "runtime/runtime.h"

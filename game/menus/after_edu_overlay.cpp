@@ -6,7 +6,7 @@
 #include "game/frame/press_button.h"
 #include "game/menus/lesson_menu.h"
 #include "game/menus/menu_calls.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/menus/menu_tables.h"
 #include "runtime/display/emitter_maker.h"
 #include "runtime/runtime.h"

@@ -4,7 +4,7 @@
 
 #include "game/menus/main_menu.h"
 #include "game/menus/menu_calls.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/shell/context.h"
 
 namespace pebble {
@@ -38,7 +38,7 @@ bool onKeyEvent(Context& context, const KeyEvent& ev) {
     if (sh.isMainMenuShown && current == "mainmenu") {
         setGuard(context.services().appScope(), sh);
         scenes.showOverlay("exit", SceneChange{Effect::Fade, 100});
-        removeMainMenuBoard();
+        removeMainMenuBoard(scenes);
         setChannelVolume(context.services().audio(), popUpChannel, popUpVolume);
         feedback.playSfx("sfx_popUp", popUpChannel);
         return true;

@@ -3,7 +3,7 @@
 #include "game/frame/room_fit.h"
 #include "game/frame/transition_tags.h"
 #include "game/menus/menu_calls.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/menus/menu_tables.h"
 #include "game/shell/house_ads.h"
 #include "game/shell/sounds.h"
@@ -11,18 +11,13 @@
 
 namespace pebble {
 
-int& homeMusicChannel() {
-    static int channel = 0;
-    return channel;
-}
-
 bool startHome(Context& context, const TouchEvent& e, int n) {
     if (e.phase != TouchPhase::Began) return true;
     MenuMusic music = homeMusic(n);
     context.feedback().playSfx("sfx_home");
     stopChannel(context.services().audio(), 1);
     setChannelVolume(context.services().audio(), ShellSounds::bgMusicChannel, sectionMusicVolume(music, context.settings().bgMainVolume));
-    homeMusicChannel() = playMusic(context.services().audio(), music, 4000);
+    context.menus().homeMusicChannel = context.music().play(context.services().audio(), music, 4000);
     context.services().scenes().gotoScene(firstLevel(n), SceneChange{Effect::Fade, 200});
     // Claimed, so that where a cloud overlaps its house the home starts once.
     return true;
@@ -124,12 +119,12 @@ void GameMenu::show(const SceneEvent& e) {
     sh.prevScene = "mainmenu";
     // A level the back key left loaded would otherwise ask its first question over the menu.
     sh.firstQuestionWait.cancel();
-    if (homeMusicChannel()) {
-        stopChannel(ctx.services().audio(), homeMusicChannel());
-        homeMusicChannel() = 0;
+    if (int& homeMusic = ctx.menus().homeMusicChannel) {
+        stopChannel(ctx.services().audio(), homeMusic);
+        homeMusic = 0;
     }
     setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
-    playMusic(ctx.services().audio(), MenuMusic::Menu, 4000);
+    ctx.music().play(ctx.services().audio(), MenuMusic::Menu, 4000);
     const std::string previous = ctx.services().scenes().previous();
     if (!previous.empty() && previous != "mainmenu" && !isLastLevel(previous)) {
         // A record that does not read is left for start-up to rebuild, not overwritten.

@@ -11,10 +11,6 @@
 
 namespace pebble {
 
-// The channel of the home music that startHome started, or 0; the game menu's show stops it
-// (`gameMusicPlay`).
-int& homeMusicChannel();
-
 // The touch listener of house n and cloud n: acts when the touch goes down.
 bool startHome(Context& context, const TouchEvent& e, int n);
 

@@ -7,7 +7,7 @@
 #include "game/frame/transition_tags.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_clouds.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/menus/menu_tables.h"
 #include "game/shell/house_ads.h"
 #include "game/shell/sounds.h"
@@ -18,25 +18,20 @@ namespace pebble {
 
 namespace {
 
-// The channel of the lesson music startLesson started last; 0: none.
-int lessonMusic = 0;
-// The two clips of the spoken lesson title.
-SoundPtr lessonTitleClip, lessonNumberClip;
-
 constexpr double balloonTapDelay = 250;
 
-void playTitle(Audio& audio, int n) {
-    lessonTitleClip = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
-    lessonNumberClip = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
+void playTitle(Audio& audio, MenuMemory& memory, int n) {
+    memory.lessonTitleClip = audio.loadSound("sounds/duble/other/Amoozeshe adade.ogg");
+    memory.lessonNumberClip = audio.loadSound("sounds/duble/edu/1/" + std::to_string(n) + "B.ogg");
     PlayOptions first;
     first.channel = ShellSounds::narratorChannel;
     // The number follows the words whether they played out or were cut short.
-    first.onComplete = [&audio](bool) {
+    first.onComplete = [&audio, &memory](bool) {
         PlayOptions second;
         second.channel = ShellSounds::narratorChannel;
-        audio.play(lessonNumberClip, second);
+        audio.play(memory.lessonNumberClip, second);
     };
-    audio.play(lessonTitleClip, first);
+    audio.play(memory.lessonTitleClip, first);
 }
 
 }  // namespace
@@ -45,7 +40,10 @@ void startLesson(Context& context, int n, bool fromAfterEdu) {
     SceneManager& scenes = context.services().scenes();
     context.feedback().playSfx("sfx_home");
     removeScenes(context.services().scenes(), {"edu1", "edu3", "edu4"});
-    if (fromAfterEdu) context.services().appScope().after(100, [&audio = context.services().audio(), n] { playTitle(audio, n); });
+    if (fromAfterEdu)
+        context.services().appScope().after(100, [&audio = context.services().audio(), &memory = context.menus(), n] {
+            playTitle(audio, memory, n);
+        });
     context.handOver().isFromAfterEdu = fromAfterEdu;
     context.handOver().numberToLearn = n;
     scenes.gotoScene("edu1", SceneChange{Effect::Fade, 200});
@@ -53,7 +51,7 @@ void startLesson(Context& context, int n, bool fromAfterEdu) {
     stopChannel(context.services().audio(), 1);
     setChannelVolume(context.services().audio(), ShellSounds::bgMusicChannel,
                      sectionMusicVolume(MenuMusic::Edu, context.settings().bgMainVolume));
-    lessonMusic = playMusic(context.services().audio(), MenuMusic::Edu);
+    context.menus().lessonMusicChannel = context.music().play(context.services().audio(), MenuMusic::Edu);
 }
 
 void LessonMenu::create(const SceneEvent&) {
@@ -121,12 +119,12 @@ void LessonMenu::bounce(const std::shared_ptr<Image>& balloon) {
 void LessonMenu::show(const SceneEvent& e) {
     if (e.phase != ScenePhase::Did) return;
     removeScenes(ctx.services().scenes(), {"edu1", "edu3", "edu4"});
-    if (lessonMusic) {
+    if (int& lessonMusic = ctx.menus().lessonMusicChannel) {
         stopChannel(ctx.services().audio(), lessonMusic);
         lessonMusic = 0;
     }
     setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
-    playMusic(ctx.services().audio(), MenuMusic::Menu, 4000);
+    ctx.music().play(ctx.services().audio(), MenuMusic::Menu, 4000);
     ctx.navigation().prevScene = "mainmenu";
     if (ctx.services().scenes().previous() == "mainmenu") getAdsFromServer(ctx.services(), ctx.records());
 }

@@ -11,7 +11,7 @@
 #include "game/menus/house_ad_board.h"
 #include "game/menus/menu_calls.h"
 #include "game/menus/menu_clouds.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/menus/menu_tables.h"
 #include "game/menus/toast.h"
 #include "game/menus/version_alerts.h"
@@ -24,11 +24,6 @@
 namespace pebble {
 
 namespace {
-
-// Module state kept for the whole run.
-bool firstShow = true;
-bool volumeHintPending = true;
-MainMenu* liveMenu = nullptr;
 
 const char* const supportText = "برای پشتیبانی ۲ ثانیه دکمه را نگه دارید";
 const char* const volumeText = "صدای گوشیتو بلند تر کن که صدای\n تولا بلوم رو بهتر بشنوی";
@@ -94,8 +89,8 @@ void loadMainMenuModule(Context& context) {
     context.services().setKeyListener([&context](const KeyEvent& e) { return onKeyEvent(context, e); });
 }
 
-void removeMainMenuBoard() {
-    if (liveMenu) liveMenu->removeBoard();
+void removeMainMenuBoard(SceneManager& scenes) {
+    if (auto* menu = dynamic_cast<MainMenu*>(scenes.find("mainmenu"))) menu->removeBoard();
 }
 
 bool gotoGameMenu(Context& context, const TouchEvent& e) {
@@ -116,11 +111,9 @@ bool gotoEduMenu(Context& context, const TouchEvent& e) {
     return false;
 }
 
-MainMenu::MainMenu(Context& context) : ctx(context) { liveMenu = this; }
+MainMenu::MainMenu(Context& context) : ctx(context), adBoard(context, *this) {}
 
-MainMenu::~MainMenu() {
-    if (liveMenu == this) liveMenu = nullptr;
-}
+MainMenu::~MainMenu() = default;
 
 void MainMenu::create(const SceneEvent&) {
     Media& media = ctx.services().media();
@@ -358,7 +351,7 @@ void MainMenu::runButtonAction(const std::string& name) {
 
 void MainMenu::supportHold() {
     supportHoldFlag = true;
-    newToast(ctx.services(), supportText, 2000);
+    newToast(ctx.services(), ctx.menus().toast, supportText, 2000);
     holdTimer.start(scope(), 2000, [this] {
         if (!supportHoldFlag) return;
         if (Bridge* b = ctx.deviceBridge()) b->openPebbleHopTelegram();
@@ -390,9 +383,9 @@ void MainMenu::logSessionStart() {
 void MainMenu::volumeHint() {
     Bridge* b = ctx.deviceBridge();
     if (!b) return;
-    if (b->getMusicVolume() < 10 && volumeHintPending) {
-        volumeHintPending = false;
-        newToast(ctx.services(), volumeText, 3500);
+    if (b->getMusicVolume() < 10 && ctx.menus().volumeHintPending) {
+        ctx.menus().volumeHintPending = false;
+        newToast(ctx.services(), ctx.menus().toast, volumeText, 3500);
     }
 }
 
@@ -435,7 +428,7 @@ void MainMenu::sunSpin() {
 }
 
 void MainMenu::removeBoard() {
-    removeHouseAdBoard();
+    adBoard.remove();
     if (board) {
         board->removeSelf();
         board.reset();
@@ -451,10 +444,10 @@ void MainMenu::show(const SceneEvent& e) {
         cloudDrift(cloud2);
         sunSpin();
         setChannelVolume(ctx.services().audio(), ShellSounds::bgMusicChannel, ctx.settings().bgMainVolume);
-        playMusic(ctx.services().audio(), MenuMusic::Menu);
-        bool first = firstShow;
-        firstShow = false;
-        showHouseAdBoard(ctx, *this, board.get(), first);
+        ctx.music().play(ctx.services().audio(), MenuMusic::Menu);
+        const bool first = !ctx.menus().mainMenuShown;
+        ctx.menus().mainMenuShown = true;
+        adBoard.show(board.get(), first);
         return;
     }
     ctx.navigation().isMainMenuShown = true;
@@ -479,7 +472,7 @@ void MainMenu::hide(const SceneEvent& e) {
         nav.backRemovalWait.cancel();
         scope().cancelTag(moveCloudTransition);
         scope().cancelTag(sunRotationTransition);
-        stopHouseAdBoard();
+        adBoard.stop();
         return;
     }
     nav.isMainMenuShown = false;
@@ -487,10 +480,9 @@ void MainMenu::hide(const SceneEvent& e) {
 }
 
 void MainMenu::destroy(const SceneEvent&) {
-    removeHouseAdBoard();
+    adBoard.remove();
     ctx.navigation().backRemovalWait.cancel();
     scope().cancelAll();
-    if (liveMenu == this) liveMenu = nullptr;
 }
 
 }  // namespace pebble

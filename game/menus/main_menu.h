@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/menus/house_ad_board.h"
 #include "game/shell/context.h"
 #include "runtime/display/display.h"
 #include "runtime/scene/scene.h"
@@ -15,7 +16,7 @@ namespace pebble {
 void loadMainMenuModule(Context& context);
 
 // The back key's exit question takes the house-ad board off the screen.
-void removeMainMenuBoard();
+void removeMainMenuBoard(SceneManager& scenes);
 
 // Touch handlers of the two signs.
 bool gotoGameMenu(Context& context, const TouchEvent& e);
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<Text> gameCaption, lessonCaption, partTwoCaption;
     std::vector<BottomImages> buttons;
     std::shared_ptr<Group> board;
+    HouseAdBoard adBoard;
     bool supportHoldFlag = false;
     WaitSlot holdTimer;
     WaitSlot sunTimer;

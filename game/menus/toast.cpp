@@ -4,15 +4,13 @@
 
 namespace pebble {
 namespace {
-std::shared_ptr<Group> toast;
 constexpr double fadeTime = 250;
 constexpr double padding = 24;
 }  // namespace
 
-std::shared_ptr<Group> currentToast() { return toast; }
-
-std::shared_ptr<Group> newToast(const Services& services, const std::string& text, double ms, Group* parent) {
-    if (toast) return nullptr;
+std::shared_ptr<Group> newToast(const Services& services, std::weak_ptr<Group>& shown, const std::string& text, double ms,
+                                Group* parent) {
+    if (!shown.expired()) return nullptr;
     auto group = newGroup(parent ? parent : services.stage().topLayer());
     auto label = newText(services.media(), nullptr, text, 0, 0, "BKoodak.ttf", 13);
     label->setFillColor(0, 0, 0);
@@ -26,7 +24,7 @@ std::shared_ptr<Group> newToast(const Services& services, const std::string& tex
     group->alpha = 0;
     group->x = services.contentWidth() / 2;
     group->y = services.contentHeight() * 0.8;
-    toast = group;
+    shown = group;
     std::weak_ptr<Group> weak = group;
     Scope* appScope = &services.appScope();
     appScope->to(std::weak_ptr<TweenTarget>(group), TweenParams{.alpha = 1.0, .time = fadeTime});
@@ -37,8 +35,7 @@ std::shared_ptr<Group> newToast(const Services& services, const std::string& tex
         out.onComplete = [weak] {
             auto g2 = weak.lock();
             if (!g2) return;
-            g2->removeSelf();
-            if (toast == g2) toast.reset();
+            g2->removeSelf();  // and so it is no longer shown
         };
         appScope->to(std::weak_ptr<TweenTarget>(g), out);
     });

@@ -11,9 +11,9 @@
 namespace pebble {
 
 // Stays `ms` from the call (fade-in included), then fades out and goes. No parent: it stands
-// above every scene. Returns the toast's group, or nullptr when one is already shown.
-std::shared_ptr<Group> newToast(const Services& services, const std::string& text, double ms, Group* parent = nullptr);
-// The toast on screen, or nullptr.
-std::shared_ptr<Group> currentToast();
+// above every scene. `shown` is the toast on screen, which the screen alone keeps: while it
+// stands, nothing is shown and nullptr returned; otherwise the new toast's group.
+std::shared_ptr<Group> newToast(const Services& services, std::weak_ptr<Group>& shown, const std::string& text,
+                                double ms, Group* parent = nullptr);
 
 }  // namespace pebble

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/shell/feedback.h"
+#include "game/shell/menu_memory.h"
+#include "game/shell/music.h"
 #include "game/shell/navigation.h"
 #include "game/shell/records.h"
 #include "game/shell/services.h"
@@ -55,6 +57,9 @@ public:
     Navigation& navigation() { return navigation_; }
     RunSettings& settings() { return settings_; }
     HandOver& handOver() { return handOver_; }
+    MenuMemory& menus() { return menus_; }
+    // The run's music streams; the start-up opens them all.
+    MusicStreams& music() { return music_; }
     // What the scenes reach of the runtime.
     const Services& services() const { return services_; }
     // The bridge on a device; nullptr in the simulator (and before start-up), where every bridge
@@ -67,6 +72,7 @@ private:
     Bridge* givenBridge_;
     bool started_ = false;
     SilentFeedback silent_;
+    MusicStreams music_;  // before the sounds, which hold it
     std::unique_ptr<ShellSounds> sounds_;
     mutable SwitchedFeedback feedback_;
     bool ownFeedback_;
@@ -75,6 +81,7 @@ private:
     Navigation navigation_;
     RunSettings settings_;
     HandOver handOver_;
+    MenuMemory menus_;
 };
 
 }  // namespace pebble

@@ -22,12 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-// Handles of the main menu's own exchange: its list request and the downloads its answer started.
-std::set<int>& mainMenuHandles() {
-    static std::set<int> handles;
-    return handles;
-}
-
 const std::string* textMember(const json& object, const char* key) {
     auto it = object.find(key);
     return (it != object.end() && it->is_string()) ? it->get_ptr<const std::string*>() : nullptr;
@@ -49,7 +43,7 @@ std::vector<std::string> photoLinks(const json& ad) {
 
 struct DownloadChain {
     std::vector<std::string> photos;
-    AdRequester requester;
+    AdExchange* exchange;  // the main menu's; none for another menu's
 };
 
 void downloadPhoto(const Services& services, std::shared_ptr<DownloadChain> chain, std::size_t index) {
@@ -58,12 +52,12 @@ void downloadPhoto(const Services& services, std::shared_ptr<DownloadChain> chai
     request.url = chain->photos[index];
     int id = services.http().download(request, services.files()->folderPath(Folder::Temporary), kAdPictureNames[index],
                                  [&services, chain, index](const HttpResponse& done) {
-                                     mainMenuHandles().erase(done.id);
+                                     if (chain->exchange) chain->exchange->erase(done.id);
                                      // A network error ends the chain; the pictures fetched so far stay.
                                      if (done.isError) return;
                                      downloadPhoto(services, chain, index + 1);
                                  });
-    if (chain->requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
+    if (chain->exchange) chain->exchange->insert(id);
 }
 
 }  // namespace
@@ -105,7 +99,7 @@ void deleteAdPictures(const Services& services) {
     for (const char* name : kAdPictureNames) services.files()->remove(Folder::Temporary, name);
 }
 
-void getAdsFromServer(const Services& services, Records& records, AdRequester requester) {
+void getAdsFromServer(const Services& services, Records& records, AdExchange* exchange) {
     const Settings& s = services.settings();
     HttpRequest request;
     request.method = "GET";
@@ -114,14 +108,15 @@ void getAdsFromServer(const Services& services, Records& records, AdRequester re
     request.body = adListRequestBody(s.adsEmail, s.adsPassword.reveal());
     // The account never shows in a trace or a console line.
     request.secrets = {s.adsEmail, s.adsPassword.reveal()};
-    int id = services.http().request(request, [&services, &records, requester](const HttpResponse& event) {
-        mainMenuHandles().erase(event.id);
-        getAdsFromServerListener(services, records, event, requester);
+    int id = services.http().request(request, [&services, &records, exchange](const HttpResponse& event) {
+        if (exchange) exchange->erase(event.id);
+        getAdsFromServerListener(services, records, event, exchange);
     });
-    if (requester == AdRequester::MainMenu) mainMenuHandles().insert(id);
+    if (exchange) exchange->insert(id);
 }
 
-void getAdsFromServerListener(const Services& services, Records& records, const HttpResponse& event, AdRequester requester) {
+void getAdsFromServerListener(const Services& services, Records& records, const HttpResponse& event,
+                              AdExchange* exchange) {
     if (event.isError) return;
     std::optional<HouseAdChoice> choice =
         chooseHouseAd(event.body, [&services](int n) { return services.randomInt(1, n) - 1; });
@@ -132,12 +127,12 @@ void getAdsFromServerListener(const Services& services, Records& records, const 
     records.saveSettings(record);
     if (choice->photos.empty()) return;
     deleteAdPictures(services);
-    downloadPhoto(services, std::make_shared<DownloadChain>(DownloadChain{std::move(choice->photos), requester}), 0);
+    downloadPhoto(services, std::make_shared<DownloadChain>(DownloadChain{std::move(choice->photos), exchange}), 0);
 }
 
-void cancelMainMenuAdExchange(const Services& services) {
+void cancelAdExchange(const Services& services, AdExchange& exchange) {
     std::set<int> handles;
-    handles.swap(mainMenuHandles());
+    handles.swap(exchange);
     for (int id : handles) services.http().cancel(id);
 }
 

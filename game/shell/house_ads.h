@@ -4,6 +4,7 @@
 // after another into the temporary folder as "ads1.png" to "ads3.png".
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ class Services;
 
 namespace pebble {
 
-// The main menu keeps the handles of its own exchange (request and downloads) so that leaving it
-// can cancel them; the lesson and game menus keep none and nothing cancels theirs.
-enum class AdRequester { MainMenu, OtherMenu };
+// The list request and the downloads of one exchange that are still under way, by their ids. The
+// main menu keeps its own (`MenuMemory::mainMenuAdExchange`) so that leaving it can cancel them;
+// the lesson and game menus keep none and nothing cancels theirs.
+using AdExchange = std::set<int>;
 
 extern const char* const kAdPictureNames[3];
 
@@ -38,11 +40,12 @@ struct HouseAdChoice {
 std::optional<HouseAdChoice> chooseHouseAd(const std::string& body, const std::function<int(int n)>& pick);
 
 // The chosen ad's caption and link go into the settings record of `records`.
-void getAdsFromServer(const Services& services, Records& records, AdRequester requester = AdRequester::OtherMenu);
+// `exchange`: where the main menu keeps its own; none for another menu's.
+void getAdsFromServer(const Services& services, Records& records, AdExchange* exchange = nullptr);
 void getAdsFromServerListener(const Services& services, Records& records, const HttpResponse& event,
-                              AdRequester requester);
-// Cancels the main menu's request and downloads that are still under way.
-void cancelMainMenuAdExchange(const Services& services);
+                              AdExchange* exchange);
+// Cancels the exchange's request and downloads that are still under way.
+void cancelAdExchange(const Services& services, AdExchange& exchange);
 // Deletes the three pictures from the temporary folder; a missing one is no error.
 void deleteAdPictures(const Services& services);
 

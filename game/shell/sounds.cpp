@@ -23,13 +23,6 @@ constexpr std::pair<const char*, const char*> kEffects[] = {
     {"sfx_win", "sounds/sfx/snd_afterEdu.mp3"},
 };
 
-constexpr std::pair<Music, const char*> kMusic[] = {
-    {Music::Menu, "sounds/bgMusic2.ogg"},
-    {Music::Game1, "sounds/game1.ogg"},
-    {Music::Game2, "sounds/game2.ogg"},
-    {Music::Edu, "sounds/edu.ogg"},
-};
-
 }  // namespace
 
 void ShellSounds::load() {
@@ -38,7 +31,7 @@ void ShellSounds::load() {
         praiseClips_[k - 1] = audio_.loadSound("sounds/duble/tashvighe ziad/" + std::to_string(k) + ".ogg");
     for (int k = 1; k <= 4; ++k)
         warningClips_[k - 1] = audio_.loadSound("sounds/duble/tanbih/" + std::to_string(k) + ".ogg");
-    for (const auto& [music, path] : kMusic) music_[music] = audio_.loadStream(path);
+    music_.open(audio_);
     audio_.setVolume(narratorChannel, 1);
     audio_.setVolume(sfxChannel, 1);
     audio_.setVolume(bgMusicChannel, 1);
@@ -90,26 +83,5 @@ void ShellSounds::playQuestion(const std::string& levelName, bool quiet) {
     }
     audio_.play(question, options);
 }
-
-double ShellSounds::musicVolume(Music music, double bgMainVolume) {
-    switch (music) {
-        case Music::Menu: return bgMainVolume;
-        case Music::Edu: return bgMainVolume == 0 ? 0 : 0.1;
-        case Music::Game1:
-        case Music::Game2: return bgMainVolume == 0 ? 0 : 0.08;
-    }
-    return 0;
-}
-
-void ShellSounds::playMusic(Music music, double bgMainVolume, int fadeInMs) {
-    audio_.setVolume(bgMusicChannel, musicVolume(music, bgMainVolume));
-    audio_.play(music_[music], PlayOptions{.channel = bgMusicChannel, .loops = -1, .fadeInMs = fadeInMs});
-}
-
-void ShellSounds::playGameMusic(int home, double bgMainVolume) {
-    playMusic(home <= 3 ? Music::Game1 : Music::Game2, bgMainVolume, 4000);
-}
-
-void ShellSounds::stopMusic() { audio_.stop(bgMusicChannel); }
 
 }  // namespace pebble

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/shell/feedback.h"
+#include "game/shell/music.h"
 #include "game/shell/services.h"
 #include "runtime/audio/audio.h"
 
@@ -13,17 +14,16 @@ namespace pebble {
 
 class Bridge;
 
-enum class Music { Menu, Edu, Game1, Game2 };
-
 class ShellSounds : public Feedback {
 public:
     static constexpr int bgMusicChannel = 1;
     static constexpr int popUpChannel = 5;  // the exit pop-up only
 
-    // services: the scene named in the tags and the generator that picks a clip; bridge: where
-    // the narration's tags go, nullptr in the simulator.
-    ShellSounds(Audio& audio, const Services& services, Bridge* bridge)
-        : audio_(audio), services_(services), bridge_(bridge) {}
+    // services: the scene named in the tags and the generator that picks a clip; music: the run's
+    // streams, which the menus play; bridge: where the narration's tags go, nullptr in the
+    // simulator.
+    ShellSounds(Audio& audio, const Services& services, MusicStreams& music, Bridge* bridge)
+        : audio_(audio), services_(services), music_(music), bridge_(bridge) {}
 
     // Loads the effects, the praise and warning clips and opens the music streams, then sets the
     // volume of channels 4, 3 and 1 to 1.
@@ -42,14 +42,6 @@ public:
     // quiet: the replay click and its tag first.
     void playQuestion(const std::string& sceneName, bool quiet = false) override;
 
-    // Looped music on channel 1 at `bgMainVolume` (menu) or at the lesson's 0.1 and the homes'
-    // 0.08, all silent while the music is off.
-    void playMusic(Music music, double bgMainVolume, int fadeInMs = 0);
-    // A home's music (homes 1 to 3 share one stream, 4 to 6 the other), with its 4000 ms fade-in.
-    void playGameMusic(int home, double bgMainVolume);
-    void stopMusic();
-    static double musicVolume(Music music, double bgMainVolume);
-
     // The sounds as loaded, for checks and for the few scenes that play one themselves; the
     // praise and warning clips are the "tashvigh" and "tanbih" folders' k-th.
     SoundPtr sfx(const std::string& name) const;
@@ -61,11 +53,11 @@ private:
 
     Audio& audio_;
     const Services& services_;
+    MusicStreams& music_;
     Bridge* bridge_;
     std::map<std::string, SoundPtr> sfx_;
     std::array<SoundPtr, 6> praiseClips_{};
     std::array<SoundPtr, 4> warningClips_{};
-    std::map<Music, SoundPtr> music_;
 };
 
 }  // namespace pebble

@@ -82,7 +82,7 @@ void Context::startUp() {
     navigation_.isMainMenuShown = true;
     navigation_.backKeyGuarded = false;
     // Effects, channels, clips and streams, then the volumes of channels 4, 3 and 1.
-    sounds_ = std::make_unique<ShellSounds>(*runtime.audio, services_, bridge);
+    sounds_ = std::make_unique<ShellSounds>(*runtime.audio, services_, music_, bridge);
     sounds_->load();
     sh.bgMainVolume = 1;
     navigation_.prevScene.clear();

@@ -6,7 +6,7 @@
 #include "game/menus/after_edu_overlay.h"
 #include "game/menus/back_key.h"
 #include "game/menus/menu_calls.h"
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 #include "game/menus/menu_tables.h"
 
 using namespace pebble;

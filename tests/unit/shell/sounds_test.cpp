@@ -20,6 +20,7 @@ struct SoundWorld {
     FakeAudio audio;
     std::unique_ptr<Runtime> runtime;
     Services services;
+    MusicStreams music;
     ShellSounds sounds;
 
     static std::unique_ptr<Runtime> makeRuntime(double epoch) {
@@ -28,7 +29,7 @@ struct SoundWorld {
         return std::make_unique<Runtime>(o, ContentArea{480, 270});
     }
     explicit SoundWorld(double epoch = 1767225600.0)
-        : runtime(makeRuntime(epoch)), services(*runtime), sounds(audio, services, &bridge) {
+        : runtime(makeRuntime(epoch)), services(*runtime), sounds(audio, services, music, &bridge) {
         sounds.load();
         audio.plays.clear();
         audio.loaded.clear();
@@ -40,7 +41,8 @@ TEST(ShellSounds, LoadsEverythingOnceAndOpensTheChannels) {
     FakeAudio audio;
     Runtime runtime{Options{}, ContentArea{480, 270}};
     Services services(runtime);
-    ShellSounds sounds(audio, services, nullptr);
+    MusicStreams music;
+    ShellSounds sounds(audio, services, music, nullptr);
     sounds.load();
     ASSERT_EQ(audio.loaded.size(), 8u + 6u + 4u + 4u);
     EXPECT_EQ(audio.loaded.front(), "sounds/sfx/snd_confirmationPopup.mp3");
@@ -143,7 +145,10 @@ TEST(ShellSounds, MusicLoopsOnItsChannelAndFallsSilentWithTheMusicOff) {
     for (const Case& c : {Case{1, 2, "sounds/game1.ogg", 0.08}, Case{1, 4, "sounds/game2.ogg", 0.08},
                           Case{0, 6, "sounds/game2.ogg", 0}}) {
         SoundWorld w;
-        w.sounds.playGameMusic(c.home, c.bgMainVolume);
+        // A home starting, as its house does: the channel at the home's volume, then the stream.
+        setChannelVolume(w.audio, ShellSounds::bgMusicChannel, sectionMusicVolume(homeMusic(c.home), c.bgMainVolume));
+        w.music.play(w.audio, homeMusic(c.home), 4000);
+        EXPECT_TRUE(w.audio.loaded.empty()) << "the stream the start-up opened plays";
         ASSERT_EQ(w.audio.plays.size(), 1u);
         EXPECT_EQ(w.audio.plays[0].path, c.stream);
         EXPECT_EQ(w.audio.plays[0].options.channel, ShellSounds::bgMusicChannel);
@@ -151,10 +156,10 @@ TEST(ShellSounds, MusicLoopsOnItsChannelAndFallsSilentWithTheMusicOff) {
         EXPECT_EQ(w.audio.plays[0].options.fadeInMs, 4000);
         EXPECT_DOUBLE_EQ(w.audio.volume(1), c.volume);
     }
-    EXPECT_DOUBLE_EQ(ShellSounds::musicVolume(Music::Edu, 1), 0.1);
-    EXPECT_DOUBLE_EQ(ShellSounds::musicVolume(Music::Edu, 0), 0);
-    EXPECT_DOUBLE_EQ(ShellSounds::musicVolume(Music::Menu, 1), 1);
-    EXPECT_DOUBLE_EQ(ShellSounds::musicVolume(Music::Menu, 0), 0);
+    EXPECT_DOUBLE_EQ(sectionMusicVolume(MenuMusic::Edu, 1), 0.1);
+    EXPECT_DOUBLE_EQ(sectionMusicVolume(MenuMusic::Edu, 0), 0);
+    EXPECT_DOUBLE_EQ(sectionMusicVolume(MenuMusic::Menu, 1), 1);
+    EXPECT_DOUBLE_EQ(sectionMusicVolume(MenuMusic::Menu, 0), 0);
 }
 
 }  // namespace

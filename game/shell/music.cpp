@@ -1,10 +1,9 @@
-#include "game/menus/menu_music.h"
+#include "game/shell/music.h"
 
 #include <map>
 
 #include "game/shell/sounds.h"
 #include "runtime/audio/audio.h"
-#include "runtime/runtime.h"
 
 namespace pebble {
 
@@ -31,10 +30,18 @@ double sectionMusicVolume(MenuMusic music, double bgMainVolume) {
     return bgMainVolume;
 }
 
-int playMusic(Audio& audio, MenuMusic music, int fadeInMs) {
-    static std::map<MenuMusic, SoundPtr> streams;
-    SoundPtr& s = streams[music];
+SoundPtr& MusicStreams::stream(Audio& audio, MenuMusic music) {
+    SoundPtr& s = streams_[music];
     if (!s) s = audio.loadStream(musicFile(music));
+    return s;
+}
+
+void MusicStreams::open(Audio& audio) {
+    for (MenuMusic m : {MenuMusic::Menu, MenuMusic::Game1, MenuMusic::Game2, MenuMusic::Edu}) stream(audio, m);
+}
+
+int MusicStreams::play(Audio& audio, MenuMusic music, int fadeInMs) {
+    SoundPtr& s = stream(audio, music);
     PlayOptions o;
     o.channel = ShellSounds::bgMusicChannel;
     o.loops = -1;
