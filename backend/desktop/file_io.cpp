@@ -157,10 +157,6 @@ std::optional<std::string> writeNewFile(const std::string& path, const ContentPr
     return tmp;
 }
 
-}  // namespace
-
-namespace {
-
 // One try; renameErr gets the errno of a failed rename (0 otherwise).
 bool writeFileAtomicOnce(const std::string& path, const ContentProducer& produce, std::string* error, int& renameErr) {
     renameErr = 0;

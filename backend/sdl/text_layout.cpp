@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "runtime/core/trace.h"
+#include "runtime/display/utf8.h"
 
 namespace pebble {
 namespace {
@@ -225,10 +226,7 @@ std::vector<std::string> TextLayout::breakWord(TTF_Font* f, int pixelSize, const
                                                std::string& rest) {
     // Whole characters: the longest start that fits, found by doubling and then halving, so
     // that a long word costs a few measurements a line rather than one a character.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80 || i == 0) starts.push_back(i);
-    starts.push_back(word.size());
+    const std::vector<std::size_t> starts = characterStarts(word);
     std::vector<std::string> out;
     std::size_t from = 0;  // index into starts
     const std::size_t last = starts.size() - 1;

@@ -148,23 +148,7 @@ TimerHandle LevelScene::popInRow(const std::vector<ObjectPtr>& row, double targe
 }
 
 TimerHandle LevelScene::slideIn(const std::vector<SlideItem>& items, SlideGroup group, std::function<void()> onMove) {
-    TimerHandle wait = pebble::slideIn(services(), puzzleScope(), items, group, std::move(onMove));
-    // The start lies beyond the screen's edge in the parent's units; in a group fitted into the
-    // room (moved, scaled down) the same number would stand on the screen, so it is taken back
-    // through the group's move to lie beyond the screen's own edge.
-    const double w = services().contentWidth(), h = services().contentHeight();
-    for (const SlideItem& it : items) {
-        if (!it.obj || !it.obj->parent()) continue;
-        const Affine m = it.obj->parent()->worldTransform();
-        if (m.a == 1 && m.d == 1 && m.e == 0 && m.f == 0) continue;
-        DisplayObject& o = *it.obj;
-        switch (it.from) {
-            case SlideEdge::Top: o.y -= m.f / m.d; break;
-            case SlideEdge::Bottom: o.y += (h - m.f) / m.d - h; break;
-            case SlideEdge::Right: o.x += (w - m.e) / m.a - w; break;
-        }
-    }
-    return wait;
+    return pebble::slideIn(services(), puzzleScope(), items, group, std::move(onMove));
 }
 
 void LevelScene::goHome() {

@@ -13,6 +13,12 @@ bool overlaps(const Bounds& a, const Bounds& b) {
     return dx > roomTouching && dy > roomTouching;
 }
 
+// Whether `p` lies inside `r`, a touch over its edges allowed.
+bool inside(const Bounds& p, const Bounds& r) {
+    return p.xMin >= r.xMin - roomTouching && p.yMin >= r.yMin - roomTouching && p.xMax <= r.xMax + roomTouching &&
+           p.yMax <= r.yMax + roomTouching;
+}
+
 // The centre of a span of `size` kept as near `centre` as the span [lo, hi] allows.
 double keepInside(double centre, double size, double lo, double hi) {
     if (size >= hi - lo) return (lo + hi) / 2;
@@ -54,9 +60,7 @@ Bounds roomBetweenControls(double width, double height, const std::vector<Bounds
 bool clearOfControls(const std::vector<Bounds>& parts, double width, double height,
                      const std::vector<Bounds>& controls) {
     for (const Bounds& p : parts) {
-        if (p.xMin < -roomTouching || p.yMin < -roomTouching || p.xMax > width + roomTouching ||
-            p.yMax > height + roomTouching)
-            return false;
+        if (!inside(p, Bounds{0, 0, width, height})) return false;
         for (const Bounds& c : controls)
             if (overlaps(p, c)) return false;
     }
@@ -95,9 +99,7 @@ RoomFit fitIntoRoom(const std::vector<Bounds>& parts, double width, double heigh
     bool kept = clearOfControls(parts, width, height, obstacles);
     if (within)
         for (const Bounds& p : parts)
-            if (p.xMin < within->xMin - roomTouching || p.yMin < within->yMin - roomTouching ||
-                p.xMax > within->xMax + roomTouching || p.yMax > within->yMax + roomTouching)
-                kept = false;
+            if (!inside(p, *within)) kept = false;
     if (kept) return RoomFit{};
     Bounds box = parts.front();
     for (const Bounds& p : parts) {

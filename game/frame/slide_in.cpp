@@ -28,17 +28,24 @@ TimerHandle slideIn(const Services& services, Scope& scope, const std::vector<Sl
         if (!it.obj) continue;
         auto& o = *it.obj;
         double w = o.width() * std::abs(o.xScale), h = o.height() * std::abs(o.yScale);
+        // The start lies beyond the screen's own edge. In a group that is moved or scaled (fitted
+        // into the room, or a scene mid-slide) the edge is taken back through the group's move
+        // into the parent's units.
+        const Affine m = o.parent() ? o.parent()->worldTransform() : Affine{};
         switch (it.from) {
             case SlideEdge::Top:
                 o.x = it.restX;
                 o.y = -h;
+                o.y -= m.f / m.d;
                 break;
             case SlideEdge::Bottom:
                 o.x = it.restX;
                 o.y = screenH + h;
+                o.y += (screenH - m.f) / m.d - screenH;
                 break;
             case SlideEdge::Right:
                 o.x = screenW + w;
+                o.x += (screenW - m.e) / m.a - screenW;
                 o.y = it.restY;
                 break;
         }

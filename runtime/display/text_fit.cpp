@@ -2,21 +2,9 @@
 
 #include <vector>
 
+#include "runtime/display/utf8.h"
+
 namespace pebble {
-
-namespace {
-
-// Byte offsets where UTF-8 characters begin, and the end.
-std::vector<std::size_t> characterStarts(const std::string& text) {
-    std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) out.push_back(i);
-    }
-    out.push_back(text.size());
-    return out;
-}
-
-}  // namespace
 
 void fitTextHeight(Text& t, const std::string& full, double maxHeight) {
     if (t.text() != full) t.setText(full);

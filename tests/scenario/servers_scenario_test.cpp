@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/utf8.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/scenario_helpers.h"
@@ -567,11 +568,7 @@ double peakMiB(int pid) {
     return -1;
 }
 
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
+std::size_t characters(const std::string& s) { return pebble::characterStarts(s).size() - 1; }
 
 std::string repeated(const std::string& s, std::size_t bytes) {
     std::string out;

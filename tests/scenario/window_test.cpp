@@ -2,13 +2,27 @@
 // the console stays quiet unless asked, and --help answers without a display.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "tests/support/driver_client.h"
 #include "tests/support/window_process.h"
 
 namespace pebble::test {
 namespace {
+
+// The window's size and content area, from the line the game prints once its window is open.
+struct OpenedWindow {
+    int w = 0, h = 0;
+    std::string area;
+};
+std::optional<OpenedWindow> openedWindow(const std::string& err) {
+    std::smatch m;
+    if (!std::regex_search(err, m, std::regex(R"(window (\d+)x(\d+) pixels, content area (\d+x\d+))")))
+        return std::nullopt;
+    return OpenedWindow{std::stoi(m[1]), std::stoi(m[2]), m[3].str()};
+}
 
 TEST(Window, HelpListsTheOptionsAndExitsWithZero) {
     GameProcess p({"--help"});
@@ -32,12 +46,11 @@ TEST(Window, FullscreenTakesTheDisplaysSizeAndFillsItByItsShape) {
         TempDir data;
         GameProcess p({"--fullscreen", "--verbose", "--simulator", "--data-dir", data.path}, x.display());
         ASSERT_TRUE(p.waitFor("content area", 20000)) << p.err();
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(p.err(), m, std::regex(R"(window (\d+)x(\d+) pixels, content area (\d+x\d+))")))
-            << p.err();
-        EXPECT_EQ(std::stoi(m[1]), c.w) << p.err();
-        EXPECT_EQ(std::stoi(m[2]), c.h) << p.err();
-        EXPECT_EQ(m[3].str(), c.area) << c.w << "x" << c.h;
+        std::optional<OpenedWindow> opened = openedWindow(p.err());
+        ASSERT_TRUE(opened) << p.err();
+        EXPECT_EQ(opened->w, c.w) << p.err();
+        EXPECT_EQ(opened->h, c.h) << p.err();
+        EXPECT_EQ(opened->area, c.area) << c.w << "x" << c.h;
     }
 }
 
@@ -74,12 +87,11 @@ TEST(Window, AWindowLargerThanTheDisplayFitsItKeepingItsShape) {
         TempDir data;
         GameProcess p({"--screen", c.screen, "--verbose", "--simulator", "--data-dir", data.path}, x.display());
         ASSERT_TRUE(p.waitFor("content area", 20000)) << p.err();
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(p.err(), m, std::regex(R"(window (\d+)x(\d+) pixels, content area (\d+x\d+))")))
-            << p.err();
-        EXPECT_EQ(std::stoi(m[1]), c.w) << p.err();
-        EXPECT_EQ(std::stoi(m[2]), c.h) << p.err();
-        EXPECT_EQ(m[3].str(), c.area);
+        std::optional<OpenedWindow> opened = openedWindow(p.err());
+        ASSERT_TRUE(opened) << p.err();
+        EXPECT_EQ(opened->w, c.w) << p.err();
+        EXPECT_EQ(opened->h, c.h) << p.err();
+        EXPECT_EQ(opened->area, c.area);
     }
 }
 

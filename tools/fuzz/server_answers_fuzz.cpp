@@ -16,6 +16,7 @@
 #include "game/shell/server_text.h"
 #include "game/shell/update_check.h"
 #include "runtime/core/bounded_json.h"
+#include "runtime/display/utf8.h"
 #include "runtime/runtime.h"
 
 // The listeners' neighbours, kept to what the answer handling touches: the settings record in
@@ -40,11 +41,7 @@ int Runtime::randomInt(int lo, int) { return lo; }
 
 namespace {
 
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
+std::size_t characters(const std::string& s) { return pebble::characterStarts(s).size() - 1; }
 
 // Aborts unless the text is whole UTF-8 (the JSON writer throws on a broken character).
 void requireUtf8(const std::string& s) {

@@ -7,17 +7,14 @@
 #include "game/shell/house_ads.h"
 #include "game/shell/server_text.h"
 #include "game/shell/update_check.h"
+#include "runtime/display/utf8.h"
 
 namespace pebble {
 namespace {
 
 using nlohmann::json;
 
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
+std::size_t characters(const std::string& s) { return pebble::characterStarts(s).size() - 1; }
 
 std::string repeat(const std::string& s, std::size_t n) {
     std::string out;
